@@ -1,0 +1,157 @@
+// The engine's real type `Real` under its two precision models, chosen by
+// the compile definition EPHEM_SOFTWARE_REAL.
+//
+// Hardware model (libephem_hw.so): a Real holds a 6-byte value; arithmetic
+// on Real values yields long double (x87 80-bit extended), and the result is
+// rounded to 6 bytes when it is stored into a Real. Constants are long
+// double literals and stay extended inside expressions. `Ext`, the type of
+// an expression, is long double.
+//
+// Software model (libephem_sw.so): Real is a value class whose every
+// operator, square root, sine, cosine, arctangent and conversion rounds its
+// result to 6 bytes; a constant is rounded to the nearest 6-byte value
+// before use. `Ext` is Real itself.
+//
+// Every formula of the engine is written once against these names; the
+// model decides the precision. The value is kept in a double, which holds
+// every 6-byte value exactly, so that loading it costs nothing.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "real48.h"
+#include "runtime_error.h"
+
+namespace ephem {
+
+// Rounds to the 6-byte real; overflow (or an undefined value) is run-time
+// error 205, as on the original store.
+inline double StoreRounded(long double x) {
+  bool overflow = false;
+  const long double v = real48::Round(x, &overflow);
+  if (overflow) RunTimeError(kFloatOverflow);
+  return static_cast<double>(v);
+}
+
+#if !defined(EPHEM_SOFTWARE_REAL)
+
+class Real {
+ public:
+  Real() = default;
+  Real(long double x) : v_(StoreRounded(x)) {}  // NOLINT: rounding on store is the model
+  explicit Real(const Real48& r) : v_(static_cast<double>(real48::ToLongDouble(r))) {}
+  operator long double() const { return v_; }  // NOLINT: loading is exact
+  long double Value() const { return v_; }
+
+  Real& operator+=(long double x) { return *this = Real(v_ + x); }
+  Real& operator-=(long double x) { return *this = Real(v_ - x); }
+  Real& operator*=(long double x) { return *this = Real(v_ * x); }
+  Real& operator/=(long double x) { return *this = Real(v_ / x); }
+
+ private:
+  double v_ = 0.0;
+};
+
+using Ext = long double;
+
+inline Ext Sin(Ext x) { return sinl(x); }
+inline Ext Cos(Ext x) { return cosl(x); }
+inline Ext ArcTan(Ext x) { return atanl(x); }
+inline Ext Sqrt(Ext x) { return sqrtl(x); }
+inline Ext Abs(Ext x) { return fabsl(x); }
+inline Ext Sqr(Ext x) { return x * x; }
+
+// Truncation toward zero to a 32-bit integer; outside the range (or for an
+// undefined value) the coprocessor's integer indefinite, -2147483648.
+inline int32_t Trunc(Ext x) {
+  if (!(x > -2147483649.0L && x < 2147483648.0L)) return INT32_MIN;
+  return static_cast<int32_t>(x);
+}
+
+#else  // software model
+
+class Real {
+ public:
+  Real() = default;
+  Real(long double x) : v_(StoreRounded(x)) {}  // NOLINT: constants round on use
+  Real(int32_t i) : v_(static_cast<double>(i)) {}  // NOLINT: exact in 40 bits
+  explicit Real(const Real48& r) : v_(static_cast<double>(real48::ToLongDouble(r))) {}
+  long double Value() const { return v_; }
+
+  friend Real operator+(Real a, Real b) { return Real(a.Value() + b.Value()); }
+  friend Real operator-(Real a, Real b) { return Real(a.Value() - b.Value()); }
+  friend Real operator*(Real a, Real b) { return Real(a.Value() * b.Value()); }
+  friend Real operator/(Real a, Real b) {
+    if (b.v_ == 0.0) RunTimeError(kDivisionByZero);
+    return Real(a.Value() / b.Value());
+  }
+  friend Real operator-(Real a) { return FromExact(-a.v_); }
+
+  friend bool operator<(Real a, Real b) { return a.v_ < b.v_; }
+  friend bool operator>(Real a, Real b) { return a.v_ > b.v_; }
+  friend bool operator<=(Real a, Real b) { return a.v_ <= b.v_; }
+  friend bool operator>=(Real a, Real b) { return a.v_ >= b.v_; }
+  friend bool operator==(Real a, Real b) { return a.v_ == b.v_; }
+  friend bool operator!=(Real a, Real b) { return a.v_ != b.v_; }
+
+  Real& operator+=(Real x) { return *this = *this + x; }
+  Real& operator-=(Real x) { return *this = *this - x; }
+  Real& operator*=(Real x) { return *this = *this * x; }
+  Real& operator/=(Real x) { return *this = *this / x; }
+
+  static Real FromExact(double v) {
+    Real r;
+    r.v_ = v;
+    return r;
+  }
+
+ private:
+  double v_ = 0.0;
+};
+
+using Ext = Real;
+
+inline Real Sin(Real x) { return Real(sinl(x.Value())); }
+inline Real Cos(Real x) { return Real(cosl(x.Value())); }
+inline Real ArcTan(Real x) { return Real(atanl(x.Value())); }
+inline Real Sqrt(Real x) {
+  if (x.Value() < 0) RunTimeError(kInvalidOperation);
+  return Real(sqrtl(x.Value()));
+}
+inline Real Abs(Real x) { return Real::FromExact(std::fabs(static_cast<double>(x.Value()))); }
+inline Real Sqr(Real x) { return x * x; }
+
+// Truncation toward zero; outside the 32-bit range it is run-time error 207.
+inline int32_t Trunc(Real x) {
+  const long double v = x.Value();
+  if (!(v > -2147483649.0L && v < 2147483648.0L)) RunTimeError(kInvalidOperation);
+  return static_cast<int32_t>(v);
+}
+
+#endif
+
+// Rounding to the nearest integer, halves away from zero.
+inline int32_t Round(Ext x) { return x >= 0 ? Trunc(x + 0.5L) : Trunc(x - 0.5L); }
+
+// Boundary conversions.
+inline Real FromBoundary(const Real48& r) { return Real(r); }
+inline void ToBoundary(Real x, Real48* out) { real48::FromLongDouble(x.Value(), out); }
+
+// The largest 6-byte value, standing for the infinite quotient of a
+// division by an exact zero: its arctangent is 90 degrees.
+inline const Real kHugeReal = Real(real48::kMaxValue);
+
+// n / d, with the limiting value for an exact zero divisor: the largest
+// 6-byte value with the sign of n, or 0 for 0 / 0. An arctangent of the
+// result is then plus or minus 90 degrees.
+inline Ext Quotient(Ext n, Ext d) {
+  if (d == 0) {
+    if (n > 0) return kHugeReal;
+    if (n < 0) return -kHugeReal;
+    return Real(0);
+  }
+  return n / d;
+}
+
+}  // namespace ephem
