@@ -1,0 +1,25 @@
+// Loading a shared library at run time and finding its exports by name:
+// LoadLibrary, GetProcAddress and FreeLibrary over dlopen.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+using LibraryHandle = void*;
+
+// Loads the library at `path`. On failure returns nullptr and, when
+// `error` is given, the loader's reason.
+LibraryHandle LoadLibrary(const std::string& path, std::string* error = nullptr);
+
+// The address of export `name`, looked up without regard to letter case:
+// the name is upper-cased first, as every export has an upper-case name
+// ("AstroExtras" finds ASTROEXTRAS). nullptr when there is no such export.
+void* GetProcAddress(LibraryHandle library, const std::string& name);
+
+void FreeLibrary(LibraryHandle library);
+
+// The directory of the running executable (without a trailing slash).
+std::string ExecutableDirectory();
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// The program's handle on the astronomy engine: chooses the build that
+// suits the machine, loads it from the program's own directory and looks
+// each export up by name right before it is called.
+//
+//   EngineLibrary engine;
+//   if (!engine.Load()) { ... engine.LoadError() ... }
+//   auto riseAndSet = engine.Entry<RISEANDSET_PROC>("RISEANDSET");
+//   riseAndSet(...);
+#pragma once
+
+#include <string>
+
+#include "dynamic_library.h"
+#include "engine/ephem.h"
+
+namespace platform {
+
+inline constexpr const char* kHardwareEngineFile = "libephem_hw.so";
+inline constexpr const char* kSoftwareEngineFile = "libephem_sw.so";
+
+// The build for this machine: the hardware build where long double is the
+// x87 80-bit extended type the hardware build computes in, else the
+// software build.
+std::string PreferredEngineFile();
+
+class EngineLibrary {
+ public:
+  EngineLibrary() = default;
+  ~EngineLibrary();
+  EngineLibrary(const EngineLibrary&) = delete;
+  EngineLibrary& operator=(const EngineLibrary&) = delete;
+
+  // Loads `file` (default: the preferred build) from `directory` (default:
+  // the executable's directory). Returns false on failure; LoadError() and
+  // FilePath() then say what and why.
+  bool Load(const std::string& file = PreferredEngineFile(),
+            const std::string& directory = ExecutableDirectory());
+  void Free();
+  bool IsLoaded() const { return handle_ != nullptr; }
+
+  const std::string& FilePath() const { return path_; }
+  const std::string& LoadError() const { return error_; }
+
+  // The export `name` (any letter case), or nullptr when it is missing or
+  // nothing is loaded.
+  void* Lookup(const std::string& name) const { return GetProcAddress(handle_, name); }
+  template <typename Proc>
+  Proc Entry(const std::string& name) const {
+    return reinterpret_cast<Proc>(Lookup(name));
+  }
+
+ private:
+  LibraryHandle handle_ = nullptr;
+  std::string path_;
+  std::string error_;
+};
+
+}  // namespace platform
