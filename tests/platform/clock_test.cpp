@@ -22,7 +22,12 @@ INSTANTIATE_TEST_SUITE_P(Dates, FixedClockDays,
                                            DayOfWeekCase{2000, 2, 29, 2},    // Tuesday
                                            DayOfWeekCase{1753, 1, 1, 1},     // Monday
                                            DayOfWeekCase{2153, 12, 31, 1},   // Monday
-                                           DayOfWeekCase{1995, 9, 23, 6}));  // Saturday
+                                           DayOfWeekCase{1995, 9, 23, 6}),   // Saturday
+                         [](const auto& info) {
+                           return std::to_string(info.param.year) + "_" +
+                                  std::to_string(info.param.month) + "_" +
+                                  std::to_string(info.param.day);
+                         });
 
 TEST(FixedClock, AdvancesAcrossTheYearEnd) {
   FixedClock clock(1999, 12, 31, 23, 59, 59, 42);
