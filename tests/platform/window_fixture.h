@@ -2,7 +2,8 @@
 // queue run and to read pixels.
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTimer>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -63,7 +64,10 @@ class RecordingWindow : public Window {
 
  protected:
   void DefaultProcessing(Message& message) override {
-    if (message.message == WM_COMMAND) defaulted.push_back(message.message);
+    if (message.message == WM_COMMAND) {
+      defaulted.push_back(message.message);
+      received.push_back(message);
+    }
     Window::DefaultProcessing(message);
   }
 };
@@ -76,6 +80,22 @@ inline void DoubleClick(const Window& window, Qt::MouseButton button, QPoint cli
   const QPoint at = window.Widget()->mapTo(top, client + QPoint(origin, origin));
   QTest::mouseDClick(top->windowHandle(), button, Qt::NoModifier, at);
 }
+
+// Runs `act` on the widget `find` returns as soon as there is one (a
+// modal dialog or an open menu), from inside the nested loop that shows it.
+inline void WhenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> act,
+                      int triesLeft = 500) {
+  QTimer::singleShot(10, [find, act, triesLeft] {
+    if (QWidget* widget = find(); widget != nullptr && widget->isVisible()) {
+      act(widget);
+    } else if (triesLeft > 0) {
+      WhenShown(find, act, triesLeft - 1);
+    }
+  });
+}
+
+inline QWidget* OpenMenu() { return QApplication::activePopupWidget(); }
+inline QWidget* ModalWidget() { return QApplication::activeModalWidget(); }
 
 // Lets every queued message and paint run.
 inline void Settle() {

@@ -53,7 +53,6 @@ TEST_F(WindowTest, DispatchesByMessageNumberCommandIdAndChildId) {
   SendMessage(&window, WM_COMMAND, MAKEWPARAM(100, 5), reinterpret_cast<LPARAM>(&control));
   EXPECT_EQ(notification, 5);
   // A command without a handler goes to the default processing.
-  window.received.clear();
   SendMessage(&window, WM_COMMAND, 999, 0);
   EXPECT_EQ(window.defaulted, (std::vector<std::uint32_t>{WM_COMMAND}));
 }
