@@ -24,6 +24,9 @@ inline constexpr int kRecentPlaceCount = 5;
 inline constexpr int kUserCityContinent = 10;
 inline constexpr int kUserCityIndex = -1;
 
+// The highest Country value (New Zealand).
+inline constexpr int16_t kLastCountry = 10;
+
 // The home zone text: sign, two digits of whole hours, ".", "0" or "5".
 inline constexpr std::size_t kZoneTextLength = 5;
 inline constexpr const char* kDefaultZoneText = "+00.0";

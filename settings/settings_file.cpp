@@ -30,13 +30,13 @@ void VisitValueLines(S& s, Visitor& v) {
   v.Boolean(s.ShowWeekNumbers);
   v.Boolean(s.ApproximatePhases);
   v.Boolean(s.ShowEarthPosition);
-  v.Integer(s.Country, 0, 10);
+  v.Integer(s.Country, 0, kLastCountry);
   v.Boolean(s.ShowOnThisDayAtStartup);
   v.Integer(s.DistanceUnit, 0, 3);
   v.Integer(s.TwilightType, 0, 2);
   v.Boolean(s.DisableDst);
   v.Boolean(s.ReservedFlag);
-  v.Integer(s.HomeContinent, 1, 10);
+  v.Integer(s.HomeContinent, 1, kUserCityContinent);
   v.Integer(s.HomeCityIndex, INT32_MIN, INT32_MAX);
   v.Boolean(s.UserCityDefined);
   for (auto& place : s.RecentPlaces) {

@@ -7,6 +7,9 @@
 
 namespace settings {
 
+// `text` without the blanks and tabs at its end.
+std::string_view TrimTrailingBlanks(std::string_view text);
+
 // `text` without the blanks and tabs around it.
 std::string_view TrimBlanks(std::string_view text);
 
