@@ -23,6 +23,9 @@
 #include "fpu.h"
 #include "real48.h"
 #include "runtime_error.h"
+#if defined(EPHEM_SOFTWARE_REAL)
+#include "software_rounding.h"
+#endif
 
 namespace ephem {
 
@@ -108,13 +111,11 @@ class Real {
   explicit Real(const Real48& r) : v_(static_cast<double>(real48::ToLongDouble(r))) {}
   long double Value() const { return v_; }
 
-  friend Real operator+(Real a, Real b) { return Real(a.Value() + b.Value()); }
-  friend Real operator-(Real a, Real b) { return Real(a.Value() - b.Value()); }
-  friend Real operator*(Real a, Real b) { return Real(a.Value() * b.Value()); }
-  friend Real operator/(Real a, Real b) {
-    if (b.v_ == 0.0) RunTimeError(kDivisionByZero);
-    return Real(a.Value() / b.Value());
-  }
+  friend Real operator+(Real a, Real b) { return FromExact(software::Add(a.v_, b.v_)); }
+  friend Real operator-(Real a, Real b) { return FromExact(software::Add(a.v_, -b.v_)); }
+  friend Real operator*(Real a, Real b) { return FromExact(software::Multiply(a.v_, b.v_)); }
+  friend Real operator/(Real a, Real b) { return FromExact(software::Divide(a.v_, b.v_)); }
+  double Raw() const { return v_; }
   friend Real operator-(Real a) { return FromExact(-a.v_); }
 
   friend bool operator<(Real a, Real b) { return a.v_ < b.v_; }
@@ -150,10 +151,7 @@ constexpr Constant MakeConstant(long double x) {
 inline Real Sin(Real x) { return Real(FpuSin(x.Value())); }
 inline Real Cos(Real x) { return Real(FpuCos(x.Value())); }
 inline Real ArcTan(Real x) { return Real(FpuArcTan(x.Value())); }
-inline Real Sqrt(Real x) {
-  if (x.Value() < 0) RunTimeError(kInvalidOperation);
-  return Real(sqrtl(x.Value()));
-}
+inline Real Sqrt(Real x) { return Real::FromExact(software::SquareRoot(x.Raw())); }
 struct SinCosPair {
   Real sin, cos;
 };

@@ -154,3 +154,53 @@ TEST(Positions, QuadrantsAndAzimuths) {
 
 }  // namespace
 }  // namespace ephem
+
+#if defined(EPHEM_SOFTWARE_REAL)
+namespace ephem {
+namespace {
+
+// Products of 32-bit significands and sums of close 40-bit values are exact
+// in long double, so the bit-level rounding of that exact value is the
+// reference for the software model's operations.
+TEST(SoftwareRounding, OperationsRoundTheExactResult) {
+  uint64_t seed = 0x2545F4914F6CDD1Du;
+  auto next = [&] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const double a = std::ldexp(static_cast<double>((next() >> 32) | 0x80000000u),
+                                static_cast<int>(next() % 40) - 20);
+    double b = std::ldexp(static_cast<double>((next() >> 32) | 0x80000000u),
+                          static_cast<int>(next() % 40) - 50);
+    if (i % 3 == 0) b = -b;
+    bool overflow = false;
+    const long double product = static_cast<long double>(a) * b;  // exact
+    ASSERT_EQ(software::Multiply(a, b), static_cast<double>(real48::Round(product, &overflow)))
+        << std::hexfloat << a << " * " << b;
+    const double a40 = static_cast<double>(real48::Round(a * 1.37, &overflow));
+    const double b40 = static_cast<double>(real48::Round(std::ldexp(b, 30) * 0.91, &overflow));
+    const long double sum = static_cast<long double>(a40) + b40;  // exact: close exponents
+    ASSERT_EQ(software::Add(a40, b40), static_cast<double>(real48::Round(sum, &overflow)))
+        << std::hexfloat << a40 << " + " << b40;
+  }
+}
+
+TEST(SoftwareRounding, TiesAndNearTies) {
+  const double one = 1.0, ulp = 0x1p-39;
+  // 1 + ulp/2 exactly: a tie, away from zero.
+  EXPECT_EQ(software::Add(one, ulp / 2), one + ulp);
+  EXPECT_EQ(software::Add(-one, -ulp / 2), -(one + ulp));
+  // Just below the tie: the double sum lands on the tie pattern, the exact
+  // sum is below it.
+  EXPECT_EQ(software::Add(one + ulp / 2, -0x1p-80), one);
+  EXPECT_EQ(software::Divide(3, 3), 1.0);
+  EXPECT_EQ(software::SquareRoot(2.25), 1.5);
+  EXPECT_EXIT(software::Divide(1, 0), ::testing::ExitedWithCode(200), "Runtime error 200");
+}
+
+}  // namespace
+}  // namespace ephem
+#endif
