@@ -28,15 +28,15 @@ SavingDays NewZealandSavingRule(int year, int jan1Weekday) {
 SavingRule SavingRuleOfCountry(int country) {
   switch (country) {
     case 0: case 1: case 2: case 3: case 4:
-      return kBritish;
+      return kBritishRule;
     case 5: case 7:
-      return kNorthAmerican;
+      return kNorthAmericanRule;
     case 6:
-      return kEuropean;
+      return kEuropeanRule;
     case 9:
-      return kAustralian;
+      return kAustralianRule;
     case 10:
-      return kNewZealand;
+      return kNewZealandRule;
     default:
       return kNoSavingRule;
   }
@@ -45,11 +45,11 @@ SavingRule SavingRuleOfCountry(int country) {
 namespace {
 SavingDays SavingDaysUnder(SavingRule rule, int year, int jan1Weekday) {
   switch (rule) {
-    case kBritish: return BritishSavingRule(year, jan1Weekday);
-    case kNorthAmerican: return NorthAmericanSavingRule(year, jan1Weekday);
-    case kEuropean: return EuropeanSavingRule(year, jan1Weekday);
-    case kAustralian: return AustralianSavingRule(year, jan1Weekday);
-    case kNewZealand: return NewZealandSavingRule(year, jan1Weekday);
+    case kBritishRule: return BritishSavingRule(year, jan1Weekday);
+    case kNorthAmericanRule: return NorthAmericanSavingRule(year, jan1Weekday);
+    case kEuropeanRule: return EuropeanSavingRule(year, jan1Weekday);
+    case kAustralianRule: return AustralianSavingRule(year, jan1Weekday);
+    case kNewZealandRule: return NewZealandSavingRule(year, jan1Weekday);
     case kNoSavingRule: break;
   }
   return {};
@@ -58,7 +58,7 @@ SavingDays SavingDaysUnder(SavingRule rule, int year, int jan1Weekday) {
 
 DaylightSavingDays DaylightSavingDaysOfYear(int year, int jan1Weekday) {
   DaylightSavingDays days;
-  for (int rule = kBritish; rule < kNoSavingRule; ++rule)
+  for (int rule = kBritishRule; rule < kNoSavingRule; ++rule)
     days.Days[rule] = SavingDaysUnder(static_cast<SavingRule>(rule), year, jan1Weekday);
   return days;
 }

@@ -28,7 +28,14 @@ SavingDays EuropeanSavingRule(int year, int jan1Weekday);
 SavingDays AustralianSavingRule(int year, int jan1Weekday);
 SavingDays NewZealandSavingRule(int year, int jan1Weekday);
 
-enum SavingRule { kBritish, kNorthAmerican, kEuropean, kAustralian, kNewZealand, kNoSavingRule };
+enum SavingRule {
+  kBritishRule,
+  kNorthAmericanRule,
+  kEuropeanRule,
+  kAustralianRule,
+  kNewZealandRule,
+  kNoSavingRule
+};
 
 // The rule a `Country` value (0..10) follows.
 SavingRule SavingRuleOfCountry(int country);

@@ -51,24 +51,24 @@ TEST(Easter, Feasts1996) {
 
 TEST(DaylightSavingRules, Year1996) {
   const DaylightSavingDays days = DaylightSavingDaysOfYear(1996, 0);
-  EXPECT_EQ(days[kBritish], (SavingDays{31, 27}));
-  EXPECT_EQ(days[kNorthAmerican], (SavingDays{7, 27}));
-  EXPECT_EQ(days[kEuropean], (SavingDays{31, 29}));
-  EXPECT_EQ(days[kAustralian], (SavingDays{27, 3}));
-  EXPECT_EQ(days[kNewZealand], (SavingDays{6, 17}));
+  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27}));
+  EXPECT_EQ(days[kNorthAmericanRule], (SavingDays{7, 27}));
+  EXPECT_EQ(days[kEuropeanRule], (SavingDays{31, 29}));
+  EXPECT_EQ(days[kAustralianRule], (SavingDays{27, 3}));
+  EXPECT_EQ(days[kNewZealandRule], (SavingDays{6, 17}));
 }
 
 TEST(DaylightSavingRules, DisplayedYearRecomputesOnlyTheCountrysRule) {
   DaylightSavingDays days = DaylightSavingDaysOfYear(1996, 0);
   UpdateDaylightSavingDays(days, 5, 1997);  // U.S.A: North American rule
-  EXPECT_EQ(days[kNorthAmerican], NorthAmericanSavingRule(1997, WeekdayOfJan1(1997)));
-  EXPECT_EQ(days[kBritish], (SavingDays{31, 27}));
+  EXPECT_EQ(days[kNorthAmericanRule], NorthAmericanSavingRule(1997, WeekdayOfJan1(1997)));
+  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27}));
   UpdateDaylightSavingDays(days, 8, 1997);  // World: nothing
-  EXPECT_EQ(days[kBritish], (SavingDays{31, 27}));
+  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27}));
   struct Case { int country; SavingRule rule; };
-  for (const Case c : {Case{0, kBritish}, {4, kBritish}, {5, kNorthAmerican}, {6, kEuropean},
-                       {7, kNorthAmerican}, {8, kNoSavingRule}, {9, kAustralian},
-                       {10, kNewZealand}})
+  for (const Case c : {Case{0, kBritishRule}, {4, kBritishRule}, {5, kNorthAmericanRule}, {6, kEuropeanRule},
+                       {7, kNorthAmericanRule}, {8, kNoSavingRule}, {9, kAustralianRule},
+                       {10, kNewZealandRule}})
     EXPECT_EQ(SavingRuleOfCountry(c.country), c.rule) << c.country;
 }
 
