@@ -16,6 +16,14 @@ inline constexpr int kFriday = 4;
 inline constexpr int kSaturday = 5;
 inline constexpr int kSunday = 6;
 
+// A date of the calendar.
+struct CalendarDate {
+  int Day = 0;
+  int Month = 0;
+  int Year = 0;
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
 // A day of a month.
 struct DayMonth {
   int Day = 0;
