@@ -1,0 +1,166 @@
+#include "calendar_conversions.h"
+
+namespace ephem {
+
+Real GregToJul(Real day, int32_t month, int32_t year) {
+  int32_t y = year, m = month;
+  if (month <= 2) {
+    y = year - 1;
+    m = month + 12;
+  }
+  const int32_t a = Trunc(Real(y) / 100);
+  const int32_t b = 2 - a + Trunc(Real(a) / 4);
+  // Integer parts and small remainders, so that the large day count is
+  // never multiplied by a fraction: 1720994 + 0.5 = 365.25 * 4716 - 1524.5.
+  Real jd = Real(30 * (m + 1) + 365 * y) + day + 1720994.0L;
+  jd = Real(Trunc(0.25L * Real(y))) + jd + Real(Trunc(0.6001L * Real(m + 1))) + 0.5L;
+  jd = jd + Real(b);
+  return jd;
+}
+
+CalendarDay JulToGreg(Real jd) {
+  const Real j = jd + 0.5L;
+  const int32_t z = Trunc(j);
+  const Real f = j - Real(z);
+  int32_t a = z;
+  if (z >= 2299161) {
+    const int32_t alpha = Trunc((Real(z) - 1867216.25L) / 36524.25L);
+    a = z + 1 + alpha - Trunc(Real(alpha) * 0.25L);
+  }
+  const int32_t b = a + 1524;
+  const int32_t c = Trunc((Real(b) - 122.1L) / 365.25L);
+  const int32_t d = Trunc(365.25L * Real(c));
+  const int32_t e = Trunc(Real(b - d) / 30.6001L);
+  const Real dayWithFraction = Real(b - d - Trunc(30.6001L * Real(e))) + f;
+  CalendarDay result;
+  result.day = static_cast<int16_t>(Trunc(dayWithFraction));
+  result.fraction = dayWithFraction - Real(result.day);
+  result.month = static_cast<int16_t>(e < 13.5 ? e - 1 : e - 13);
+  result.year = static_cast<int16_t>(result.month > 2.5 ? c - 4716 : c - 4715);
+  return result;
+}
+
+int32_t DateDifference(int32_t day1, int32_t month1, int32_t year1, int32_t day2,
+                       int32_t month2, int32_t year2) {
+  const Real jd1 = GregToJul(Real(day1), month1, year1);
+  const Real jd2 = GregToJul(Real(day2), month2, year2);
+  return Trunc(jd2 - jd1);
+}
+
+bool IsLeapYear(int32_t year) {
+  if (year % 400 == 0) return true;
+  if (year % 4 != 0) return false;
+  if (year % 100 == 0) return false;
+  return true;
+}
+
+int DaysInMonth(int month, int32_t year) {
+  switch (month) {
+    case 4: case 6: case 9: case 11:
+      return 30;
+    case 2:
+      return IsLeapYear(year) ? 29 : 28;
+    default:
+      return 31;
+  }
+}
+
+int FirstWeekdayOfMonth(int month, int32_t year, int jan1Weekday) {
+  int w = jan1Weekday;
+  for (int i = 1; i < month; ++i) w = (w + DaysInMonth(i, year)) % 7;
+  return w;
+}
+
+DstRule DstRuleOf(int country) {
+  switch (country) {
+    case 0: case 1: case 2: case 3: case 4:
+      return DstRule::British;
+    case 5: case 7:
+      return DstRule::NorthAmerican;
+    case 6:
+      return DstRule::European;
+    case 9:
+      return DstRule::Australian;
+    case 10:
+      return DstRule::NewZealand;
+    default:
+      return DstRule::None;
+  }
+}
+
+DstDates DaylightSavingDates(DstRule rule, int32_t year, int jan1Weekday) {
+  auto w = [&](int month) { return FirstWeekdayOfMonth(month, year, jan1Weekday); };
+  auto lastSunday = [&](int month, int length) { return length - ((w(month) + length) % 7); };
+  switch (rule) {
+    case DstRule::British:
+      return {rule, 3, lastSunday(3, 31), 10, 28 - w(10)};
+    case DstRule::NorthAmerican:
+      return {rule, 4, 7 - w(4), 10, lastSunday(10, 31)};
+    case DstRule::European:
+      return {rule, 3, lastSunday(3, 31), 9, lastSunday(9, 30)};
+    case DstRule::Australian:
+      return {rule, 10, lastSunday(10, 31), 3, 7 - w(3)};
+    case DstRule::NewZealand:
+      return {rule, 10, 7 - w(10), 3, 21 - w(3)};
+    case DstRule::None:
+      break;
+  }
+  return {DstRule::None, 0, 0, 0, 0};
+}
+
+namespace {
+
+bool SavingHourApplies(const DstDates& dst, int day, int month, int hour) {
+  if (dst.beginMonth < dst.endMonth) {  // northern rules
+    const int beginHour = dst.rule == DstRule::British ? 1 : 2;
+    if (month > dst.beginMonth && month < dst.endMonth) return true;
+    if (month == dst.beginMonth && day > dst.beginDay) return true;
+    if (month == dst.endMonth && day < dst.endDay) return true;
+    if (month == dst.beginMonth && day == dst.beginDay) return hour >= beginHour;
+    if (month == dst.endMonth && day == dst.endDay) return hour < 2;
+    return false;
+  }
+  // Southern rules: the saving period spans the new year.
+  if (month < 3 || month > 10) return true;
+  if (month == dst.endMonth && day < dst.endDay) return true;
+  if (month == dst.beginMonth && day > dst.beginDay) return true;
+  if (month == dst.endMonth && day == dst.endDay) return hour < 2;
+  if (month == dst.beginMonth && day == dst.beginDay) return hour >= 2;
+  return false;
+}
+
+}  // namespace
+
+void LocalTime(int32_t year, int country, int jan1Weekday, bool disableDst, int16_t& day,
+               int16_t& month, int16_t& hour) {
+  const int32_t y = static_cast<int16_t>(year);  // only the low 16 bits count
+  const DstRule rule = DstRuleOf(country);
+  if (!disableDst && rule != DstRule::None) {
+    const DstDates dst = DaylightSavingDates(rule, y, jan1Weekday);
+    if (SavingHourApplies(dst, day, month, hour)) ++hour;
+  }
+  if (hour > 23) {
+    hour = 0;
+    ++day;
+    if (day > DaysInMonth(month, y)) {
+      day = 1;
+      month = static_cast<int16_t>(month == 12 ? 1 : month + 1);
+    }
+  }
+}
+
+ClockTime DayFractionToClock(Real offsetHours, Real dayFraction) {
+  Real t = dayFraction + offsetHours / 24;
+  if (t > 1) {
+    t = t - 1;
+  } else if (t < 0) {
+    t = t + 1;
+  }
+  const Real h = 24 * t;
+  const Real m = (h - Real(Trunc(h))) * 60;
+  const Real s = (m - Real(Trunc(m))) * 60;
+  return {static_cast<int16_t>(Trunc(h)), static_cast<int16_t>(Trunc(m)),
+          static_cast<int16_t>(Trunc(s))};
+}
+
+}  // namespace ephem

@@ -1,0 +1,92 @@
+#include "ephemeris_time.h"
+
+#include "calendar_conversions.h"
+
+namespace ephem {
+
+namespace {
+
+constexpr int32_t kFirstTableYear = 1753;
+constexpr int32_t kLastTableYear = 2000;
+
+// Delta T in seconds for 1753..2000, indexed by year - 1753.
+constexpr long double kDeltaTTable[] = {
+    14, 14, 14, 14, 14, 15, 15,                                                 // 1753-1759
+    15, 15, 15, 15, 15, 16, 16, 16, 16, 16,                                     // 1760
+    16, 16, 16, 16, 16, 17, 17, 17, 17, 17,                                     // 1770
+    17, 17, 17, 17, 17, 17, 17, 17, 17, 17,                                     // 1780
+    17, 17, 16, 16, 16, 16, 15, 15, 14, 14,                                     // 1790
+    13.7L, 13.4L, 13.1L, 12.9L, 12.7L, 12.6L, 12.5L, 12.5L, 12.5L, 12.5L,       // 1800
+    12.5L, 12.5L, 12.5L, 12.5L, 12.5L, 12.5L, 12.5L, 12.4L, 12.3L, 12.2L,       // 1810
+    12, 11.7L, 11.4L, 11.1L, 10.6L, 10.2L, 9.6L, 9.1L, 8.6L, 8,                 // 1820
+    7.5L, 7, 6.6L, 6.3L, 6, 5.8L, 5.7L, 5.6L, 5.6L, 5.6L,                       // 1830
+    5.7L, 5.8L, 5.9L, 6.1L, 6.2L, 6.3L, 6.5L, 6.6L, 6.8L, 6.9L,                 // 1840
+    7.1L, 7.2L, 7.3L, 7.4L, 7.5L, 7.6L, 7.7L, 7.7L, 7.8L, 7.8L,                 // 1850
+    7.88L, 7.82L, 7.54L, 6.97L, 6.4L, 6.02L, 5.41L, 4.1L, 2.92L, 1.82L,         // 1860
+    1.61L, 0.1L, -1.02L, -1.28L, -2.69L, -3.24L, -3.64L, -4.54L, -4.71L, -5.11L,  // 1870
+    -5.4L, -5.42L, -5.2L, -5.46L, -5.46L, -5.79L, -5.63L, -5.64L, -5.8L, -5.66L,  // 1880
+    -5.87L, -6.01L, -6.19L, -6.64L, -6.44L, -6.47L, -6.09L, -5.76L, -4.66L, -3.74L,  // 1890
+    -2.72L, -1.54L, -0.02L, 1.24L, 2.64L, 3.86L, 5.37L, 6.14L, 7.75L, 9.13L,    // 1900
+    10.46L, 11.53L, 13.36L, 14.65L, 16.01L, 17.2L, 18.24L, 19.06L, 20.25L, 20.95L,  // 1910
+    21.16L, 22.25L, 22.41L, 23.03L, 23.49L, 23.62L, 23.86L, 24.49L, 24.34L, 24.08L,  // 1920
+    24.02L, 24, 23.87L, 23.95L, 23.86L, 23.93L, 23.73L, 23.92L, 23.96L, 24.02L,  // 1930
+    24.33L, 24.83L, 25.3L, 25.7L, 26.24L, 26.77L, 27.28L, 27.78L, 28.25L, 28.71L,  // 1940
+    29.15L, 29.57L, 29.97L, 30.36L, 30.72L, 31.07L, 31.35L, 31.68L, 32.18L, 32.68L,  // 1950
+    33.15L, 33.59L, 34, 34.47L, 35.03L, 35.73L, 36.54L, 37.43L, 38.29L, 39.2L,  // 1960
+    40.18L, 41.17L, 42.23L, 43.37L, 44.49L, 45.48L, 46.46L, 47.52L, 48.53L, 49.59L,  // 1970
+    50.54L, 51.38L, 52.17L, 52.96L, 53.79L, 54.34L, 54.87L, 55.32L, 55.82L, 56.3L,  // 1980
+    56.86L, 57.57L, 58.31L, 59.12L, 60, 61, 62, 63, 64, 65,                     // 1990
+    66};                                                                        // 2000
+static_assert(sizeof kDeltaTTable / sizeof kDeltaTTable[0] == kLastTableYear - kFirstTableYear + 1);
+
+// One row per event: base day and the coefficients of the year polynomial.
+struct SeasonCoefficients {
+  int32_t base;
+  long double a, b, c, d;
+};
+constexpr SeasonCoefficients kSeasons[4] = {
+    {1721139, 0.2855L, 0.2421376L, 0.067919L, -0.0027879L},   // March equinox
+    {1721233, 0.2486L, 0.2417284L, -0.053018L, 0.009332L},    // June solstice
+    {1721325, 0.6978L, 0.2425055L, -0.126689L, 0.0019401L},   // September equinox
+    {1721414, 0.392L, 0.2428898L, -0.010965L, -0.0084885L}};  // December solstice
+
+// Days of dynamical-time shift per minute of Delta T.
+constexpr long double kDaysPerMinute = 0.00069L;
+
+}  // namespace
+
+Real EphemerisTime(int32_t year) {
+  if (year > kLastTableYear) {
+    const Real t = Real(year - 1900) / 100;
+    const Real p = (1.2053L * t + 0.41L) + t * t * 0.4992L;  // minutes
+    return p * 60;
+  }
+  if (year < kFirstTableYear) year = kFirstTableYear;
+  // The table is an array of 6-byte reals: each entry is rounded on store.
+  return Real(kDeltaTTable[year - kFirstTableYear]);
+}
+
+SeasonInstant FirstEquinox(Real zone, int32_t year, int32_t event, int jan1Weekday,
+                           int country, bool disableDst) {
+  const SeasonCoefficients& k = kSeasons[event & 3];
+  const Real y = Real(year) / 1000;
+  const Real y2 = y * y;
+  const Real y3 = y2 * y;
+  Real jd = Real(year * 365);
+  jd = jd + Real(k.base);
+  const Real f = (k.b * Real(year) + k.a) + k.c * y2 + k.d * y3;
+  // The integer and fractional parts are added separately.
+  jd = jd + (f - Real(Trunc(f)));
+  jd = jd + Real(Trunc(f));
+  const Real deltaT = EphemerisTime(year);
+  jd = jd - (deltaT / 60) * kDaysPerMinute;
+  jd = jd + zone / 24;
+  const CalendarDay date = JulToGreg(jd);
+  const ClockTime clock = DayFractionToClock(Real(0), date.fraction);
+  SeasonInstant result{date.day, date.month, date.year, clock.hours, clock.minutes};
+  LocalTime(year, country, jan1Weekday, disableDst, result.day, result.month, result.hour);
+  result.year = static_cast<int16_t>(AdvanceYearIfRolled(result.year, date.month, result.month));
+  return result;
+}
+
+}  // namespace ephem

@@ -1,0 +1,126 @@
+// Delta T, equinoxes and solstices, and moon phases, in both engine builds.
+#include "engine_fixture.h"
+
+namespace zx_test {
+namespace {
+
+class SeasonsAndPhases : public EngineBuildTest {};
+ZX_FOR_BOTH_ENGINE_BUILDS(SeasonsAndPhases);
+
+TEST_P(SeasonsAndPhases, DeltaT) {
+  EXPECT_EQ(engine().DeltaT(1753), 14);
+  EXPECT_NEAR(engine().DeltaT(1900), -2.72L, 1e-10L);
+  EXPECT_EQ(engine().DeltaT(1999), 65);
+  EXPECT_EQ(engine().DeltaT(2000), 66);
+  // After 2000 the polynomial gives minutes: 2.13659 for 2001.
+  EXPECT_NEAR(engine().DeltaT(2001) / 60, 2.13659L, 5e-6L);
+  // Before the table: its first value, never a read outside it.
+  EXPECT_EQ(engine().DeltaT(1752), 14);
+  EXPECT_EQ(engine().DeltaT(1000), 14);
+}
+
+TEST_P(SeasonsAndPhases, EquinoxesAndSolsticesOf2000) {
+  struct Case {
+    int event, country;
+    bool noDst;
+    int day, month, hour, minute;
+  };
+  // 1 January 2000 was a Saturday (weekday 5).
+  const Case cases[] = {
+      {0, 8, false, 20, 3, 7, 25},  {1, 8, false, 21, 6, 1, 36}, {2, 8, false, 22, 9, 17, 12},
+      {3, 8, false, 21, 12, 13, 25}, {1, 0, false, 21, 6, 2, 36}, {1, 0, true, 21, 6, 1, 36},
+  };
+  for (const Case& c : cases) {
+    const auto s = engine().Equinox(0, 2000, c.event, 5, c.country, c.noDst);
+    EXPECT_EQ(s.day, c.day) << c.event;
+    EXPECT_EQ(s.month, c.month) << c.event;
+    EXPECT_EQ(s.year, 2000) << c.event;
+    EXPECT_EQ(s.hour, c.hour) << c.event;
+    EXPECT_EQ(s.minute, c.minute) << c.event;
+  }
+}
+
+TEST_P(SeasonsAndPhases, ZoneCarriesTheInstantOverMidnight) {
+  // The December solstice of 2000 at 13:25 UT is 21 December 23:25 at +10
+  // and 22 December 00:25 at +11.
+  auto at10 = engine().Equinox(10, 2000, 3, 5, 8, false);
+  EXPECT_EQ(at10.day, 21);
+  EXPECT_EQ(at10.hour, 23);
+  auto at11 = engine().Equinox(11, 2000, 3, 5, 8, false);
+  EXPECT_EQ(at11.day, 22);
+  EXPECT_EQ(at11.hour, 0);
+  EXPECT_EQ(at11.minute, 25);
+}
+
+TEST_P(SeasonsAndPhases, FlMoonOfTheFirstLunation) {
+  int32_t exactDay = 0, approxDay = 0;
+  const long double exact = engine().FlMoon(0, 0, false, exactDay);
+  const long double approx = engine().FlMoon(0, 0, true, approxDay);
+  // 1900 January 1 near 2415020.76 plus the periodic terms.
+  EXPECT_NEAR(exactDay + exact, 2415020.76L, 0.6L);
+  EXPECT_GE(exact, 0);
+  EXPECT_LT(exact, 1);
+  // The exact-only terms move the instant by well under two hours.
+  EXPECT_NE(exactDay + exact, approxDay + approx);
+  EXPECT_LT(std::fabs((exactDay + exact) - (approxDay + approx)), 2.0L / 24);
+}
+
+TEST_P(SeasonsAndPhases, January1996Exact) {
+  const PhaseResult p = engine().Phases(0, 1, 1996, 0, 0, false, false, false);
+  ASSERT_EQ(p.count, 4);
+  const int days[] = {5, 13, 20, 27};
+  const int kinds[] = {2, 3, 0, 1};
+  const char* times[] = {"08:51 pm", "08:45 pm", "12:50 pm", "11:12 am"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(p.days[i], days[i]);
+    EXPECT_EQ(p.kinds[i], kinds[i]);
+    EXPECT_EQ(p.times[i], times[i]);
+  }
+  EXPECT_EQ(p.nextDay, 4);
+  EXPECT_EQ(p.nextMonth, 2);
+  EXPECT_EQ(p.nextYear, 1996);
+  EXPECT_EQ(p.days[5], 4);
+  EXPECT_EQ(p.kinds[5], 2);
+  EXPECT_EQ(p.times[5], "03:57 pm");
+  EXPECT_EQ(p.times[4], "");  // entry 5 is not filled and keeps its value
+}
+
+TEST_P(SeasonsAndPhases, January1996Approximate) {
+  const PhaseResult p = engine().Phases(0, 1, 1996, 0, 0, false, false, true);
+  ASSERT_EQ(p.count, 4);
+  const char* times[] = {"08:44 pm", "08:40 pm", "12:45 pm", "11:19 am"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(p.times[i], times[i]);
+  EXPECT_EQ(p.nextDay, 4);
+  EXPECT_EQ(p.times[5], "03:39 pm");
+}
+
+TEST_P(SeasonsAndPhases, October1997AustraliaHasFivePhases) {
+  // 1997 began on a Wednesday (weekday 2).
+  const PhaseResult p = engine().Phases(9, 10, 1997, 2, 10, false, true, false);
+  ASSERT_EQ(p.count, 5);
+  const int days[] = {2, 9, 16, 23, 31};
+  const int kinds[] = {0, 1, 2, 3, 0};
+  const char* times[] = {"02:51", "22:22", "13:45", "14:49", "21:00"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(p.days[i], days[i]);
+    EXPECT_EQ(p.kinds[i], kinds[i]);
+    EXPECT_EQ(p.times[i], times[i]);
+  }
+  EXPECT_EQ(p.nextDay, 8);
+  EXPECT_EQ(p.nextMonth, 11);
+  EXPECT_EQ(p.nextYear, 1997);
+  EXPECT_EQ(p.kinds[5], 1);
+  EXPECT_EQ(p.times[5], "08:43");
+}
+
+TEST_P(SeasonsAndPhases, FebruaryNeverHasMoreThanFourPhases) {
+  for (int year = 1753; year <= 2153; ++year) {
+    const PhaseResult p = engine().Phases(8, 2, year, 0, 0, true, true, false);
+    ASSERT_GE(p.count, 3) << year;
+    ASSERT_LE(p.count, 4) << year;
+    ASSERT_EQ(p.nextMonth, 3) << year;
+  }
+}
+
+}  // namespace
+}  // namespace zx_test
