@@ -76,7 +76,7 @@ bool In(int country, std::initializer_list<int> countries) {
 }  // namespace
 
 std::string EventListTitle(int country) {
-  if (country < 0 || country >= kCountryCount) return "Events: ";
+  if (country < 0 || country >= kCountryCount) return "";
   return std::string("Events (") + kCountryNames[country] + "): ";
 }
 

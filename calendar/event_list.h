@@ -40,7 +40,7 @@ struct EventEntry {
 using EventList = std::vector<EventEntry>;
 
 // "Events (England): " .. "Events (New Zealand): "; the caption and the
-// report title are this text followed by the year.
+// report title are this text followed by the year. Empty for another value.
 std::string EventListTitle(int country);
 
 // The name of an entry without its leading spaces and colon, and the
