@@ -2,6 +2,8 @@
 // once per model (ZX_MODEL_NAME says which).
 #include <gtest/gtest.h>
 
+#include "xorshift.h"
+
 #include "calendar_conversions.h"
 #include "positions.h"
 #include "real_type.h"
@@ -163,13 +165,8 @@ namespace {
 // in long double, so the bit-level rounding of that exact value is the
 // reference for the software model's operations.
 TEST(SoftwareRounding, OperationsRoundTheExactResult) {
-  uint64_t seed = 0x2545F4914F6CDD1Du;
-  auto next = [&] {
-    seed ^= seed << 13;
-    seed ^= seed >> 7;
-    seed ^= seed << 17;
-    return seed;
-  };
+  zx_test::XorShift random(0x2545F4914F6CDD1Du);
+  auto next = [&] { return random.Next(); };
   for (int i = 0; i < 200000; ++i) {
     const double a = std::ldexp(static_cast<double>((next() >> 32) | 0x80000000u),
                                 static_cast<int>(next() % 40) - 20);

@@ -1,6 +1,8 @@
 // The 6-byte real of the engine boundary: layout, rounding on store, range.
 #include <gtest/gtest.h>
 
+#include "xorshift.h"
+
 #include "engine/real48.h"
 
 namespace {
@@ -86,13 +88,8 @@ long double ReferenceRound(long double x) {
 }
 
 TEST(Real48, RoundingMatchesTheBitLevelRule) {
-  uint64_t seed = 0x9E3779B97F4A7C15u;
-  auto next = [&] {
-    seed ^= seed << 13;
-    seed ^= seed >> 7;
-    seed ^= seed << 17;
-    return seed;
-  };
+  zx_test::XorShift random(0x9E3779B97F4A7C15u);
+  auto next = [&] { return random.Next(); };
   for (int i = 0; i < 200000; ++i) {
     uint64_t bits = next() | (uint64_t{1} << 63);
     if (i % 4 == 0) bits = (bits & ~uint64_t{0xffffff}) | 0x800000;  // an exact tie
