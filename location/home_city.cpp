@@ -5,17 +5,17 @@
 
 namespace location {
 
-CityRecord HomeCityRecord(const StringSource& strings, const settings::Settings& settings) {
+CityRecord HomeCityRecord(const resources::StringTable& strings, const settings::Settings& settings) {
   if (settings.HomeContinent == settings::kUserCityContinent) return ReadUserCity();
   return CityRecordAt(strings, settings.HomeContinent, settings.HomeCityIndex);
 }
 
-std::string HomeCityName(const StringSource& strings, const settings::Settings& settings) {
+std::string HomeCityName(const resources::StringTable& strings, const settings::Settings& settings) {
   if (settings.HomeCityIndex == settings::kUserCityIndex) return ReadUserCity()[kCityName];
   return CityRecordAt(strings, settings.HomeContinent, settings.HomeCityIndex)[kCityName];
 }
 
-HomeLoad LoadHomeLocation(const StringSource& strings, settings::Settings& settings,
+HomeLoad LoadHomeLocation(const resources::StringTable& strings, settings::Settings& settings,
                           HomeLocation& home) {
   if (settings.HomeContinent == settings::kUserCityContinent && !UserCityFileExists()) {
     return HomeLoad::UserCityFileMissing;

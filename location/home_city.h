@@ -13,11 +13,11 @@ namespace location {
 // The record of the home city: from the database for continents 1..9, from
 // the home-location file for continent 10 (empty fields for any other
 // value).
-CityRecord HomeCityRecord(const StringSource& strings, const settings::Settings& settings);
+CityRecord HomeCityRecord(const resources::StringTable& strings, const settings::Settings& settings);
 
 // The display name of the home city: the first line of the home-location
 // file when HomeCityIndex is -1, else the database name.
-std::string HomeCityName(const StringSource& strings, const settings::Settings& settings);
+std::string HomeCityName(const resources::StringTable& strings, const settings::Settings& settings);
 
 enum class HomeLoad {
   Loaded,
@@ -28,7 +28,7 @@ enum class HomeLoad {
 
 // The first paint's load: applies HomeCityRecord to `home` (and the
 // settings' Country), then commits the picked zone text as HomeZoneText.
-HomeLoad LoadHomeLocation(const StringSource& strings, settings::Settings& settings,
+HomeLoad LoadHomeLocation(const resources::StringTable& strings, settings::Settings& settings,
                           HomeLocation& home);
 
 }  // namespace location

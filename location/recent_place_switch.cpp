@@ -6,7 +6,7 @@
 
 namespace location {
 
-bool SwitchToRecentPlace(int entry, const StringSource& strings, settings::Settings& settings,
+bool SwitchToRecentPlace(int entry, const resources::StringTable& strings, settings::Settings& settings,
                          HomeLocation& home) {
   if (entry < 1 || entry > settings::kRecentPlaceCount) return false;
   const settings::RecentPlace place = settings.RecentPlaces[entry - 1];

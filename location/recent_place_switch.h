@@ -18,7 +18,7 @@ namespace location {
 //
 // The caller then recomputes today's event, today's sun and the moon-phases
 // window, and redraws.
-[[nodiscard]] bool SwitchToRecentPlace(int entry, const StringSource& strings,
+[[nodiscard]] bool SwitchToRecentPlace(int entry, const resources::StringTable& strings,
                                        settings::Settings& settings, HomeLocation& home);
 
 }  // namespace location

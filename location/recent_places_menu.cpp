@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calendar/date_helpers.h"
 #include "engine/real48.h"
 #include "location/apply_city_record.h"
 #include "location/home_city.h"
@@ -16,14 +17,6 @@ constexpr int kAustralia = 9;
 constexpr int kHomeQueenslandDegrees = 23;
 constexpr int kPlaceQueenslandDegrees = 29;
 constexpr int kHoursPerDay = 24;
-
-// Weekday of 1 January of `year`, 0 = Monday (Gauss's rule). A private copy
-// until the calendar's date helpers provide Jan1Weekday.
-int Jan1WeekdayForMenu(int year) {
-  const int y = year - 1;
-  const int sundayBased = (1 + 5 * (y % 4) + 4 * (y % 100) + 6 * (y % 400)) % 7;
-  return (sundayBased + 6) % 7;
-}
 
 // Brings hour into 0..23, counting the days crossed in dayShift.
 void WrapHour(int& hour, int& dayShift) {
@@ -91,7 +84,7 @@ std::string RecentPlaceItemText(const PlaceTime& time, const std::string& name, 
   return clock + name + mark;
 }
 
-RecentPlacesMenu BuildRecentPlacesMenu(const StringSource& strings,
+RecentPlacesMenu BuildRecentPlacesMenu(const resources::StringTable& strings,
                                        const settings::Settings& settings,
                                        const HomeLocation& home, const ClockReading& now,
                                        const platform::EngineLibrary& engine) {
@@ -104,7 +97,7 @@ RecentPlacesMenu BuildRecentPlacesMenu(const StringSource& strings,
     }
     userCity = ReadUserCity();
   }
-  const int jan1 = Jan1WeekdayForMenu(now.year);
+  const int jan1 = calendar::WeekdayOfJan1(now.year);
   const auto localTime = engine.Entry<LOCAL_TIME_PROC>("LOCAL_TIME");
 
   const CityRecord homeRecord = HomeCityRecord(strings, settings);

@@ -60,7 +60,7 @@ struct RecentPlacesMenu {
 // of each place come from its own record, not from the settings' Country;
 // only the home place heeds DisableDst. `engine` must be loaded (LOCAL_TIME
 // is looked up by name).
-RecentPlacesMenu BuildRecentPlacesMenu(const StringSource& strings,
+RecentPlacesMenu BuildRecentPlacesMenu(const resources::StringTable& strings,
                                        const settings::Settings& settings,
                                        const HomeLocation& home, const ClockReading& now,
                                        const platform::EngineLibrary& engine);

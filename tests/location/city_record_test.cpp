@@ -52,6 +52,26 @@ TEST(CityRecordAtTest, OutsideTheDatabaseGivesEmptyFields) {
   EXPECT_EQ(CityRecordAt(cities, 3, 44), empty);
 }
 
+TEST(CityRecordAtTest, CompiledTableHoldsTheFixedPlaces) {
+  const resources::StringTable& compiled = resources::CompiledStringTable();
+  EXPECT_EQ(CityRecordAt(compiled, 2, 135),
+            (CityRecord{"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}));
+  EXPECT_EQ(CityRecordAt(compiled, 1, 0),
+            (CityRecord{"Abilene, Tex - USA", "32", "27", "NW", "99", "43", "5", "-06.0"}));
+  EXPECT_EQ(CityRecordAt(compiled, 9, 108)[kCityName], "Paris, France");
+  EXPECT_EQ(CityRecordAt(compiled, 1, 83)[kCityName], "New York, N.Y. - USA");
+  EXPECT_EQ(CityRecordAt(compiled, 6, 38)[kCityName], "Tokyo, Japan");
+  HomeLocation home;
+  int16_t country = 0;
+  ApplyCityRecord(CityRecordAt(compiled, 4, 5), home, country);
+  EXPECT_EQ(home.LatitudeText, "[35\xb0" "17'S]");
+  EXPECT_EQ(home.LongitudeText, "[149\xb0" "08'E]");
+  EXPECT_EQ(real48::ToLongDouble(home.Zone), 10.0L);
+  EXPECT_EQ(country, 9);
+  // The last city of the last group ends at id 8749.
+  EXPECT_FALSE(CityRecordAt(compiled, 9, 165)[kCityZone].empty());
+}
+
 struct ApplyCase {
   const char* name;
   CityRecord record;

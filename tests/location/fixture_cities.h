@@ -4,12 +4,13 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "location/city_record.h"
 
 namespace zx_test {
 
-class FixtureCities : public location::StringSource {
+class FixtureCities : public resources::StringTable {
  public:
   FixtureCities() {
     // id of field 0 = group's first id + 8 * city index
@@ -26,10 +27,9 @@ class FixtureCities : public location::StringSource {
     Add(8286, {"Paris, France", "48", "52", "NE", "2", "20", "6", "+01.0"});  // Europe 108
   }
 
-  std::string LoadString(int id, int room) const override {
+  std::string_view Find(int id) const override {
     const auto it = strings_.find(id);
-    if (it == strings_.end() || room <= 0) return "";
-    return it->second.substr(0, static_cast<std::size_t>(room));
+    return it == strings_.end() ? std::string_view() : std::string_view(it->second);
   }
 
  private:
