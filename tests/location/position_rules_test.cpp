@@ -6,6 +6,8 @@
 #include "location/australian_dst_rule.h"
 #include "location/position_choice.h"
 #include "location/recent_places.h"
+#include "location/user_city_entry.h"
+#include "location/user_city_file.h"
 #include "location/user_city_validation.h"
 #include "scratch_directory.h"
 #include "settings/settings_file.h"
@@ -66,6 +68,29 @@ TEST(UserCityValidationTest, ZoneTexts) {
       {"+20.0", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsValidZoneText(c.zone), c.valid) << c.zone;
+}
+
+class UserCityEntryTest : public zx_test::InScratchDirectory {};
+
+TEST_F(UserCityEntryTest, AcceptedCityBecomesHomeAndIsStoredAsTyped) {
+  const TypedCity typed{"Hereville, Nowhere", "5", "3", "174", "0", "+12.0"};
+  settings::Settings s;
+  HomeLocation home;
+  s.Country = 3;
+  AcceptUserCity(typed, false, false, s, home);
+  EXPECT_EQ(s.HomeContinent, 10);
+  EXPECT_EQ(s.HomeCityIndex, -1);
+  EXPECT_TRUE(s.UserCityDefined);
+  EXPECT_EQ(s.Country, 3);  // until the country dialog has spoken
+  EXPECT_EQ(home.LatitudeText, "[05\xb0" "03'S]");
+  EXPECT_EQ(home.LongitudeText, "[174\xb0" "00'E]");
+  EXPECT_EQ(real48::ToLongDouble(home.Zone), 12.0L);
+  EXPECT_EQ(home.PickedZoneText, "+12.0");
+  s.Country = 10;  // New Zealand chosen in the country dialog
+  ASSERT_TRUE(WriteUserCity(TypedCityRecord(typed, false, false, s.Country)));
+  EXPECT_EQ(zx_test::FileBytes(kUserCityFileName),
+            "Hereville, Nowhere\r\n5\r\n3\r\nSE\r\n174\r\n0\r\n10\r\n+12.0\r\n");
+  EXPECT_EQ(TypedCityRecord(typed, true, true, 0)[kHemispheres], "NW");
 }
 
 TEST(AustralianDstRuleTest, SwitchesSavingOffWhereAustraliaKeepsNone) {
