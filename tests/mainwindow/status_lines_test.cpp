@@ -159,3 +159,47 @@ TEST(WindowArrangement, PositionsForEachCase) {
 
 }  // namespace
 }  // namespace mainwindow
+
+#include "mainwindow/commands.h"
+#include "mainwindow/timer_rules.h"
+
+namespace mainwindow {
+namespace {
+
+TEST(Commands, MenuItemsLeadToTheirCommandsAndTopics) {
+  EXPECT_EQ(CommandOfMenuItem(kItemAstroData), kCmdAstroData);
+  EXPECT_EQ(CommandOfMenuItem(kItemSaveReports), kCmdReports);
+  EXPECT_EQ(CommandOfMenuItem(kItemPreferences), kCmdPreferences);
+  EXPECT_EQ(CommandOfMenuItem(kItemPositionOnEarth), kCmdPositionOnEarth);
+  EXPECT_EQ(CommandOfMenuItem(kItemAbout), 0);
+  EXPECT_EQ(HelpTopicOfMenuItem(kItemArrangeWindows), 1006);
+  EXPECT_EQ(HelpTopicOfMenuItem(kItemRestartWindows), 1013);
+  EXPECT_EQ(HelpTopicOfMenuItem(kItemSeparator197), 0);
+  EXPECT_EQ(HelpTopicOfCommand(kCmdHelpIndex), 1004);
+  EXPECT_EQ(HelpTopicOfCommand(kCmdContextHelp), 0);
+  // F5 gives item 777, which runs command 300.
+  EXPECT_EQ(CommandOfMenuItem(kAcceleratorItems[4]), kCmdAstroData);
+}
+
+TEST(TimerRules, DateMinuteAndChime) {
+  const settings::SystemDate today{1996, 3, 3, 0};
+  ClockTick tick{{1996, 3, 3, 0}, 13, 0, 0};
+  TickDecision d = DecideTick(tick, today, 12, 59, false, true);
+  EXPECT_FALSE(d.dateChanged);
+  EXPECT_TRUE(d.minuteChanged);
+  EXPECT_TRUE(d.chimeDue);
+  tick.second = 1;
+  d = DecideTick(tick, today, 13, 0, false, true);
+  EXPECT_FALSE(d.minuteChanged);
+  EXPECT_FALSE(d.chimeDue);
+  tick = {{1996, 3, 4, 1}, 0, 0, 0};
+  d = DecideTick(tick, today, 23, 59, false, false);
+  EXPECT_TRUE(d.dateChanged);
+  EXPECT_FALSE(d.chimeDue);
+  d = DecideTick(tick, today, 23, 59, true, true);  // button held: nothing changes
+  EXPECT_FALSE(d.dateChanged);
+  EXPECT_FALSE(d.minuteChanged);
+}
+
+}  // namespace
+}  // namespace mainwindow
