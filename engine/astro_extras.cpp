@@ -124,11 +124,13 @@ SkyNow NowTimes(Real julianDay, Real latitude, Real longitude, Real zone, bool d
 
   const Real sunHourAngle = apparent - longitude - r.sunRightAscension + 180;
   const Real moonHourAngle = apparent - longitude - r.moonRightAscension + 180;
+  const SinCosPair phiTrig = SinCos(latitude * degToRad);
   auto horizontal = [&](Real dec, Real hourAngle, Real& altitude, Real& azimuth) {
-    const Real sinAlt = Sin(latitude * degToRad) * Sin(dec * degToRad) +
-                        Cos(latitude * degToRad) * Cos(dec * degToRad) * Cos(hourAngle * degToRad);
+    const SinCosPair decTrig = SinCos(dec * degToRad);
+    const SinCosPair hourTrig = SinCos(hourAngle * degToRad);
+    const Real sinAlt = phiTrig.sin * decTrig.sin + phiTrig.cos * decTrig.cos * hourTrig.cos;
     altitude = ArcSinDegrees(sinAlt, degToRad);
-    azimuth = AzimuthOf(latitude, dec, hourAngle, altitude, degToRad);
+    azimuth = AzimuthFromSines(phiTrig, decTrig, hourTrig.sin, sinAlt, degToRad);
   };
   horizontal(r.sunDeclination, sunHourAngle, r.sunAltitude, r.sunAzimuth);
   horizontal(r.moonDeclination, moonHourAngle, r.moonAltitude, r.moonAzimuth);

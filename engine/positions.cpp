@@ -1,5 +1,7 @@
 #include "positions.h"
 
+#include <cmath>
+
 namespace ephem {
 
 Centuries CenturiesSince1900(Real jd) {
@@ -39,20 +41,31 @@ Real NutationInLongitude(Real t, Real t2, Real l, Real omega, Real m, Real degTo
   // The Moon's mean longitude and anomaly, to two terms.
   const Real lm = 270.4342L + 481267.8831L * t - 0.001133L * t2;
   const Real mm = 296.1046L + 477198.8491L * t + 0.009192L * t2;
-  auto s = [&](Ext degrees) { return Sin(degrees * degToRad); };
-  return -(17.2327L + 0.01737L * t) * s(omega)
-         - (1.2729L + 0.00013L * t) * s(2 * l)
-         + 0.2088L * s(2 * omega)
-         - 0.2037L * s(2 * lm)
-         + (0.1261L - 0.00031L * t) * s(m)
-         + 0.0675L * s(mm)
-         - (0.0497L - 0.00012L * t) * s(2 * l + m)
-         - 0.0342L * s(2 * lm - omega)
-         - 0.0261L * s(2 * lm + mm)
-         + 0.0214L * s(2 * l - m)
-         - 0.0149L * s(2 * l - 2 * lm + mm)
-         + 0.0124L * s(2 * l - omega)
-         + 0.0114L * s(2 * lm - mm);
+  // The sines of the sums and differences come from the sines and cosines
+  // of the five angles by the addition formulas.
+  const SinCosPair node = SinCos(omega * degToRad);
+  const SinCosPair twoL = SinCos(2 * l * degToRad);
+  const SinCosPair twoLm = SinCos(2 * lm * degToRad);
+  const SinCosPair sunAnomaly = SinCos(m * degToRad);
+  const SinCosPair moonAnomaly = SinCos(mm * degToRad);
+  auto sinSum = [](const SinCosPair& a, const SinCosPair& b) { return a.sin * b.cos + a.cos * b.sin; };
+  auto sinDiff = [](const SinCosPair& a, const SinCosPair& b) {
+    return a.sin * b.cos - a.cos * b.sin;
+  };
+  const SinCosPair twoLMinusTwoLm{sinDiff(twoL, twoLm), twoL.cos * twoLm.cos + twoL.sin * twoLm.sin};
+  return -(17.2327L + 0.01737L * t) * node.sin
+         - (1.2729L + 0.00013L * t) * twoL.sin
+         + 0.2088L * (2 * node.sin * node.cos)
+         - 0.2037L * twoLm.sin
+         + (0.1261L - 0.00031L * t) * sunAnomaly.sin
+         + 0.0675L * moonAnomaly.sin
+         - (0.0497L - 0.00012L * t) * sinSum(twoL, sunAnomaly)
+         - 0.0342L * sinDiff(twoLm, node)
+         - 0.0261L * sinSum(twoLm, moonAnomaly)
+         + 0.0214L * sinDiff(twoL, sunAnomaly)
+         - 0.0149L * sinSum(twoLMinusTwoLm, moonAnomaly)
+         + 0.0124L * sinDiff(twoL, node)
+         + 0.0114L * sinDiff(twoLm, moonAnomaly);
 }
 
 Real ApparentSidereal(Real theta, Real t, Real t2, Real l, Real omega, Real m, Real eps0,
@@ -64,9 +77,13 @@ Real ApparentSidereal(Real theta, Real t, Real t2, Real l, Real omega, Real m, R
 }
 
 Real SunTrueLongitude(Real t, Real t2, Real m, Real l, Real degToRad) {
-  const Real c = (1.91946L - 0.004789L * t - 0.000014L * t2) * Sin(m * degToRad)
-                 + (0.020094L - 0.0001L * t) * Sin(2 * m * degToRad)
-                 + 0.000293L * Sin(3 * m * degToRad);
+  // sin 2M and sin 3M from sin M and cos M.
+  const SinCosPair anomaly = SinCos(m * degToRad);
+  const Ext sin2M = 2 * anomaly.sin * anomaly.cos;
+  const Ext sin3M = anomaly.sin * (3 - 4 * anomaly.sin * anomaly.sin);
+  const Real c = (1.91946L - 0.004789L * t - 0.000014L * t2) * anomaly.sin
+                 + (0.020094L - 0.0001L * t) * sin2M
+                 + 0.000293L * sin3M;
   Real sun = l + c;
   const int32_t turns = Trunc(sun / 360);
   sun = sun - Real(360 * turns);  // a negative longitude stays negative
@@ -74,18 +91,23 @@ Real SunTrueLongitude(Real t, Real t2, Real m, Real l, Real degToRad) {
 }
 
 Real SunApparentLongitude(Real trueLongitude, Real omega, Real degToRad) {
-  return trueLongitude - 0.00569L - 0.00479L * Sin(omega * degToRad);
+  return SunApparentLongitudeFromSine(trueLongitude, Sin(omega * degToRad));
+}
+
+Real SunApparentLongitudeFromSine(Real trueLongitude, Ext sinOmega) {
+  return trueLongitude - 0.00569L - 0.00479L * sinOmega;
 }
 
 Equatorial SunEquatorial(Real t, Real t2, Real l, Real omega, Real eps0, Real m,
                          Real degToRad) {
   const Real sun = SunTrueLongitude(t, t2, m, l, degToRad);
-  const Real lambda = SunApparentLongitude(sun, omega, degToRad);
-  const Real eps = eps0 + 0.00256L * Cos(omega * degToRad);
-  const Ext sinLambda = Sin(lambda * degToRad);
-  Real alpha = ArcTan(Quotient(Cos(eps * degToRad) * sinLambda, Cos(lambda * degToRad))) *
-               kRadToDeg;
-  const Real s = Sin(eps * degToRad) * sinLambda;
+  const SinCosPair node = SinCos(omega * degToRad);
+  const Real lambda = SunApparentLongitudeFromSine(sun, node.sin);
+  const Real eps = eps0 + 0.00256L * node.cos;
+  const SinCosPair lambdaTrig = SinCos(lambda * degToRad);
+  const SinCosPair epsTrig = SinCos(eps * degToRad);
+  Real alpha = ArcTan(Quotient(epsTrig.cos * lambdaTrig.sin, lambdaTrig.cos)) * kRadToDeg;
+  const Real s = epsTrig.sin * lambdaTrig.sin;
   const Real delta = ArcTan(Quotient(s, Sqrt(1 - s * s))) * kRadToDeg;
   while (Abs(alpha - lambda) > 90) {
     if (lambda >= 0) {
@@ -102,79 +124,176 @@ namespace {
 // One term of the lunar series: coefficient, the multiples of D, M, M' and
 // F in its argument, and the power of the eccentricity factor E.
 struct LunarTerm {
-  long double coefficient;
+  Constant coefficient;
   int8_t d, m, mm, f, e;
 };
 
+constexpr LunarTerm Term(long double coefficient, int d, int m, int mm, int f, int e) {
+  return {MakeConstant(coefficient), static_cast<int8_t>(d), static_cast<int8_t>(m),
+          static_cast<int8_t>(mm), static_cast<int8_t>(f), static_cast<int8_t>(e)};
+}
+
 constexpr LunarTerm kLongitudeTerms[50] = {
-    {6.288750L, 0, 0, 1, 0, 0},   {1.274018L, 2, 0, -1, 0, 0},  {0.658309L, 2, 0, 0, 0, 0},
-    {0.213616L, 0, 0, 2, 0, 0},   {-0.185596L, 0, 1, 0, 0, 1},  {-0.114336L, 0, 0, 0, 2, 0},
-    {0.058793L, 2, 0, -2, 0, 0},  {0.057212L, 2, -1, -1, 0, 1}, {0.053320L, 2, 0, 1, 0, 0},
-    {0.045874L, 2, -1, 0, 0, 1},  {-0.041024L, 0, 1, -1, 0, 1}, {-0.034718L, 1, 0, 0, 0, 0},
-    {-0.030465L, 0, 1, 1, 0, 1},  {0.015326L, 2, 0, 0, -2, 0},  {-0.012528L, 0, 0, 1, 2, 0},
-    {0.010980L, 0, 0, 1, -2, 0},  {0.010674L, 4, 0, -1, 0, 0},  {0.010034L, 0, 0, 3, 0, 0},
-    {0.008548L, 4, 0, -2, 0, 0},  {-0.007910L, 2, 1, -1, 0, 1}, {-0.006783L, 2, 1, 0, 0, 1},
-    {-0.005162L, 1, 0, -1, 0, 0}, {0.005000L, 1, 1, 0, 0, 1},   {0.004049L, 2, -1, 1, 0, 1},
-    {0.003996L, 2, 0, 2, 0, 0},   {0.003862L, 4, 0, 0, 0, 0},   {0.003665L, 2, 0, -3, 0, 0},
-    {-0.002695L, 0, 1, -2, 0, 1}, {-0.002602L, 2, 0, -1, 2, 0}, {0.002396L, 2, -1, -2, 0, 1},
-    {-0.002349L, 1, 0, 1, 0, 0},  {0.002249L, 2, -2, 0, 0, 2},  {-0.002125L, 0, 1, 2, 0, 1},
-    {-0.002079L, 0, 2, 0, 0, 2},  {0.002059L, 2, -2, -1, 0, 2}, {-0.001773L, 2, 0, 1, -2, 0},
-    {-0.001595L, 2, 0, 0, 2, 0},  {0.001220L, 4, -1, -1, 0, 1}, {-0.001110L, 0, 0, 2, 2, 0},
-    {-0.000892L, 3, 0, -1, 0, 0}, {-0.000811L, 2, 1, 1, 0, 1},  {0.000761L, 4, -1, -2, 0, 1},
-    {-0.000717L, 0, 2, -1, 0, 2}, {-0.000704L, 2, 2, -1, 0, 2}, {0.000693L, 2, 1, -2, 0, 1},
-    {0.000598L, 2, -1, 0, -2, 1}, {0.000550L, 4, 0, 1, 0, 0},   {0.000538L, 0, 0, 4, 0, 0},
-    {0.000521L, 4, -1, 0, 0, 1},  {-0.000486L, 1, 0, -2, 0, 0}};
+    Term(6.288750L, 0, 0, 1, 0, 0),   Term(1.274018L, 2, 0, -1, 0, 0),  Term(0.658309L, 2, 0, 0, 0, 0),
+    Term(0.213616L, 0, 0, 2, 0, 0),   Term(-0.185596L, 0, 1, 0, 0, 1),  Term(-0.114336L, 0, 0, 0, 2, 0),
+    Term(0.058793L, 2, 0, -2, 0, 0),  Term(0.057212L, 2, -1, -1, 0, 1), Term(0.053320L, 2, 0, 1, 0, 0),
+    Term(0.045874L, 2, -1, 0, 0, 1),  Term(-0.041024L, 0, 1, -1, 0, 1), Term(-0.034718L, 1, 0, 0, 0, 0),
+    Term(-0.030465L, 0, 1, 1, 0, 1),  Term(0.015326L, 2, 0, 0, -2, 0),  Term(-0.012528L, 0, 0, 1, 2, 0),
+    Term(0.010980L, 0, 0, 1, -2, 0),  Term(0.010674L, 4, 0, -1, 0, 0),  Term(0.010034L, 0, 0, 3, 0, 0),
+    Term(0.008548L, 4, 0, -2, 0, 0),  Term(-0.007910L, 2, 1, -1, 0, 1), Term(-0.006783L, 2, 1, 0, 0, 1),
+    Term(-0.005162L, 1, 0, -1, 0, 0), Term(0.005000L, 1, 1, 0, 0, 1),   Term(0.004049L, 2, -1, 1, 0, 1),
+    Term(0.003996L, 2, 0, 2, 0, 0),   Term(0.003862L, 4, 0, 0, 0, 0),   Term(0.003665L, 2, 0, -3, 0, 0),
+    Term(-0.002695L, 0, 1, -2, 0, 1), Term(-0.002602L, 2, 0, -1, 2, 0), Term(0.002396L, 2, -1, -2, 0, 1),
+    Term(-0.002349L, 1, 0, 1, 0, 0),  Term(0.002249L, 2, -2, 0, 0, 2),  Term(-0.002125L, 0, 1, 2, 0, 1),
+    Term(-0.002079L, 0, 2, 0, 0, 2),  Term(0.002059L, 2, -2, -1, 0, 2), Term(-0.001773L, 2, 0, 1, -2, 0),
+    Term(-0.001595L, 2, 0, 0, 2, 0),  Term(0.001220L, 4, -1, -1, 0, 1), Term(-0.001110L, 0, 0, 2, 2, 0),
+    Term(-0.000892L, 3, 0, -1, 0, 0), Term(-0.000811L, 2, 1, 1, 0, 1),  Term(0.000761L, 4, -1, -2, 0, 1),
+    Term(-0.000717L, 0, 2, -1, 0, 2), Term(-0.000704L, 2, 2, -1, 0, 2), Term(0.000693L, 2, 1, -2, 0, 1),
+    Term(0.000598L, 2, -1, 0, -2, 1), Term(0.000550L, 4, 0, 1, 0, 0),   Term(0.000538L, 0, 0, 4, 0, 0),
+    Term(0.000521L, 4, -1, 0, 0, 1),  Term(-0.000486L, 1, 0, -2, 0, 0)};
 
 constexpr LunarTerm kLatitudeTerms[45] = {
-    {5.128189L, 0, 0, 0, 1, 0},   {0.280606L, 0, 0, 1, 1, 0},   {0.277693L, 0, 0, 1, -1, 0},
-    {0.173238L, 2, 0, 0, -1, 0},  {0.055413L, 2, 0, -1, 1, 0},  {0.046272L, 2, 0, -1, -1, 0},
-    {0.032573L, 2, 0, 0, 1, 0},   {0.017198L, 0, 0, 2, 1, 0},   {0.009267L, 2, 0, 1, -1, 0},
-    {0.008823L, 0, 0, 2, -1, 0},  {0.008247L, 2, -1, 0, -1, 1}, {0.004323L, 2, 0, -2, -1, 0},
-    {0.004200L, 2, 0, 1, 1, 0},   {-0.003372L, 2, 1, 0, -1, 1}, {0.002472L, 2, -1, -1, 1, 1},
-    {0.002222L, 2, -1, 0, 1, 1},  {0.002072L, 2, -1, -1, -1, 1}, {-0.001877L, 0, 1, -1, -1, 1},
-    {0.001828L, 4, 0, -1, -1, 0}, {-0.001803L, 0, 1, 0, 1, 1},  {-0.001750L, 0, 0, 0, 3, 0},
-    {-0.001570L, 0, 1, -1, 1, 1}, {-0.001487L, 1, 0, 0, 1, 0},  {-0.001481L, 0, 1, 1, 1, 1},
-    {-0.001417L, 0, 1, 1, -1, 1}, {-0.001350L, 0, 1, 0, -1, 1}, {-0.001330L, 1, 0, 0, -1, 0},
-    {0.001106L, 0, 0, 3, 1, 0},   {0.001020L, 4, 0, 0, -1, 0},  {0.000833L, 4, 0, -1, 1, 0},
-    {0.000781L, 0, 0, 1, -3, 0},  {0.000670L, 4, 0, -2, 1, 0},  {0.000606L, 2, 0, 0, -3, 0},
-    {0.000597L, 2, 0, 2, -1, 0},  {0.000492L, 2, -1, 1, -1, 1}, {-0.000450L, 2, 0, -2, 1, 0},
-    {0.000439L, 0, 0, 3, -1, 0},  {0.000423L, 2, 0, 2, 1, 0},   {0.000422L, 2, 0, -3, -1, 0},
-    {-0.000367L, 2, 1, -1, 1, 1}, {-0.000353L, 2, 1, 0, 1, 1},  {0.000331L, 4, 0, 0, 1, 0},
-    {0.000317L, 2, -1, 1, 1, 1},  {0.000306L, 2, -2, 0, -1, 2}, {-0.000283L, 0, 0, 1, 3, 0}};
+    Term(5.128189L, 0, 0, 0, 1, 0),   Term(0.280606L, 0, 0, 1, 1, 0),   Term(0.277693L, 0, 0, 1, -1, 0),
+    Term(0.173238L, 2, 0, 0, -1, 0),  Term(0.055413L, 2, 0, -1, 1, 0),  Term(0.046272L, 2, 0, -1, -1, 0),
+    Term(0.032573L, 2, 0, 0, 1, 0),   Term(0.017198L, 0, 0, 2, 1, 0),   Term(0.009267L, 2, 0, 1, -1, 0),
+    Term(0.008823L, 0, 0, 2, -1, 0),  Term(0.008247L, 2, -1, 0, -1, 1), Term(0.004323L, 2, 0, -2, -1, 0),
+    Term(0.004200L, 2, 0, 1, 1, 0),   Term(-0.003372L, 2, 1, 0, -1, 1), Term(0.002472L, 2, -1, -1, 1, 1),
+    Term(0.002222L, 2, -1, 0, 1, 1),  Term(0.002072L, 2, -1, -1, -1, 1), Term(-0.001877L, 0, 1, -1, -1, 1),
+    Term(0.001828L, 4, 0, -1, -1, 0), Term(-0.001803L, 0, 1, 0, 1, 1),  Term(-0.001750L, 0, 0, 0, 3, 0),
+    Term(-0.001570L, 0, 1, -1, 1, 1), Term(-0.001487L, 1, 0, 0, 1, 0),  Term(-0.001481L, 0, 1, 1, 1, 1),
+    Term(-0.001417L, 0, 1, 1, -1, 1), Term(-0.001350L, 0, 1, 0, -1, 1), Term(-0.001330L, 1, 0, 0, -1, 0),
+    Term(0.001106L, 0, 0, 3, 1, 0),   Term(0.001020L, 4, 0, 0, -1, 0),  Term(0.000833L, 4, 0, -1, 1, 0),
+    Term(0.000781L, 0, 0, 1, -3, 0),  Term(0.000670L, 4, 0, -2, 1, 0),  Term(0.000606L, 2, 0, 0, -3, 0),
+    Term(0.000597L, 2, 0, 2, -1, 0),  Term(0.000492L, 2, -1, 1, -1, 1), Term(-0.000450L, 2, 0, -2, 1, 0),
+    Term(0.000439L, 0, 0, 3, -1, 0),  Term(0.000423L, 2, 0, 2, 1, 0),   Term(0.000422L, 2, 0, -3, -1, 0),
+    Term(-0.000367L, 2, 1, -1, 1, 1), Term(-0.000353L, 2, 1, 0, 1, 1),  Term(0.000331L, 4, 0, 0, 1, 0),
+    Term(0.000317L, 2, -1, 1, 1, 1),  Term(0.000306L, 2, -2, 0, -1, 2), Term(-0.000283L, 0, 0, 1, 3, 0)};
 
 constexpr LunarTerm kParallaxTerms[30] = {
-    {0.051818L, 0, 0, 1, 0, 0},   {0.009531L, 2, 0, -1, 0, 0},  {0.007843L, 2, 0, 0, 0, 0},
-    {0.002824L, 0, 0, 2, 0, 0},   {0.000857L, 2, 0, 1, 0, 0},   {0.000533L, 2, -1, 0, 0, 1},
-    {0.000401L, 2, -1, -1, 0, 1}, {0.000320L, 0, 1, -1, 0, 1},  {-0.000271L, 1, 0, 0, 0, 0},
-    {-0.000264L, 0, 1, 1, 0, 1},  {-0.000198L, 0, 0, 1, -2, 0}, {0.000173L, 0, 0, 3, 0, 0},
-    {0.000167L, 4, 0, -1, 0, 0},  {-0.000111L, 0, 1, 0, 0, 1},  {0.000103L, 4, 0, -2, 0, 0},
-    {-0.000084L, 2, 0, -2, 0, 0}, {-0.000083L, 2, 1, 0, 0, 1},  {0.000079L, 2, 0, 2, 0, 0},
-    {0.000072L, 4, 0, 0, 0, 0},   {0.000064L, 2, -1, 1, 0, 1},  {-0.000063L, 2, 1, -1, 0, 1},
-    {0.000041L, 1, 1, 0, 0, 1},   {0.000035L, 0, 1, -2, 0, 1},  {-0.000033L, 2, 0, -3, 0, 0},
-    {-0.000030L, 1, 0, 1, 0, 0},  {-0.000029L, 2, 0, 0, -2, 0}, {-0.000029L, 0, 1, 2, 0, 1},
-    {0.000026L, 2, -2, 0, 0, 2},  {-0.000023L, 2, 0, -1, -2, 0}, {0.000019L, 4, -1, -1, 0, 1}};
+    Term(0.051818L, 0, 0, 1, 0, 0),   Term(0.009531L, 2, 0, -1, 0, 0),  Term(0.007843L, 2, 0, 0, 0, 0),
+    Term(0.002824L, 0, 0, 2, 0, 0),   Term(0.000857L, 2, 0, 1, 0, 0),   Term(0.000533L, 2, -1, 0, 0, 1),
+    Term(0.000401L, 2, -1, -1, 0, 1), Term(0.000320L, 0, 1, -1, 0, 1),  Term(-0.000271L, 1, 0, 0, 0, 0),
+    Term(-0.000264L, 0, 1, 1, 0, 1),  Term(-0.000198L, 0, 0, 1, -2, 0), Term(0.000173L, 0, 0, 3, 0, 0),
+    Term(0.000167L, 4, 0, -1, 0, 0),  Term(-0.000111L, 0, 1, 0, 0, 1),  Term(0.000103L, 4, 0, -2, 0, 0),
+    Term(-0.000084L, 2, 0, -2, 0, 0), Term(-0.000083L, 2, 1, 0, 0, 1),  Term(0.000079L, 2, 0, 2, 0, 0),
+    Term(0.000072L, 4, 0, 0, 0, 0),   Term(0.000064L, 2, -1, 1, 0, 1),  Term(-0.000063L, 2, 1, -1, 0, 1),
+    Term(0.000041L, 1, 1, 0, 0, 1),   Term(0.000035L, 0, 1, -2, 0, 1),  Term(-0.000033L, 2, 0, -3, 0, 0),
+    Term(-0.000030L, 1, 0, 1, 0, 0),  Term(-0.000029L, 2, 0, 0, -2, 0), Term(-0.000029L, 0, 1, 2, 0, 1),
+    Term(0.000026L, 2, -2, 0, 0, 2),  Term(-0.000023L, 2, 0, -1, -2, 0), Term(0.000019L, 4, -1, -1, 0, 1)};
 
-struct LunarArguments {
-  Real d, m, mm, f, e;
+// The longitude brought into 0..360 by whole turns (360 itself stays), as
+// repeated subtraction or addition of 360 would: each of those steps is
+// exact, so the turns are taken off in one exact step, then checked.
+Real IntoTurn(Real lambda) {
+  const long double v = lambda.Value();
+  if (v > 360) {
+    lambda = Real(v - 360 * (ceill(v / 360) - 1));
+  } else if (v < 0) {
+    lambda = Real(v - 360 * floorl(v / 360));
+  }
+  while (lambda > 360) lambda = lambda - 360;
+  while (lambda < 0) lambda = lambda + 360;
+  return lambda;
+}
+
+// The series' arguments are integer combinations a D + b M + c M' + d F.
+// Their sines and cosines are formed from those of the multiples of each
+// angle by the addition formulas, each multiple evaluated once, instead of
+// one sine per term: the same values within the precision of the 6-byte
+// real, at a fraction of the cost.
+struct Rotation {
+  Ext c, s;  // cosine and sine of one angle
+  bool identity;
 };
 
-Ext TermArgument(const LunarTerm& term, const LunarArguments& a) {
-  return term.d * a.d + term.m * a.m + term.mm * a.mm + term.f * a.f;
+Rotation Combine(const Rotation& a, const Rotation& b) {
+  if (a.identity) return b;
+  if (b.identity) return a;
+  return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s, false};
 }
 
-Ext TermFactor(const LunarTerm& term, const LunarArguments& a) {
-  if (term.e == 1) return a.e;
-  if (term.e == 2) return a.e * a.e;
-  return Real(1);
-}
+// Rotations by k times an angle for k = -max..max.
+template <int Max>
+class Multiples {
+ public:
+  Multiples(Real angle, Real degToRad) {
+    for (int k = 1; k <= Max; ++k) {
+      const SinCosPair p = SinCos(k * angle * degToRad);
+      r_[k] = {p.cos, p.sin, false};
+    }
+  }
+  Rotation Of(int k) const {
+    if (k == 0) return {Real(1), Real(0), true};
+    return k > 0 ? r_[k] : Rotation{r_[-k].c, -r_[-k].s, false};
+  }
+
+ private:
+  Rotation r_[Max + 1];
+};
+
+// The rotation of each term's argument, from cached partial products of
+// (D, M) and (M', F).
+class TermRotations {
+ public:
+  TermRotations(const Real& d, const Real& m, const Real& mm, const Real& f, Real degToRad)
+      : d_(d, degToRad), m_(m, degToRad), mm_(mm, degToRad), f_(f, degToRad) {}
+
+  Ext SinOf(const LunarTerm& t) {
+    const Rotation a = Dm(t.d, t.m), b = MmF(t.mm, t.f);
+    if (a.identity) return b.s;
+    if (b.identity) return a.s;
+    return a.s * b.c + a.c * b.s;
+  }
+  Ext CosOf(const LunarTerm& t) {
+    const Rotation a = Dm(t.d, t.m), b = MmF(t.mm, t.f);
+    if (a.identity) return b.c;
+    if (b.identity) return a.c;
+    return a.c * b.c - a.s * b.s;
+  }
+
+ private:
+  const Rotation& Dm(int d, int m) {
+    const int i = d, j = m + 2;
+    if (!haveDm_[i][j]) {
+      dm_[i][j] = Combine(d_.Of(d), m_.Of(m));
+      haveDm_[i][j] = true;
+    }
+    return dm_[i][j];
+  }
+  const Rotation& MmF(int mm, int f) {
+    const int i = mm + 3, j = f + 3;
+    if (!haveMmF_[i][j]) {
+      mmf_[i][j] = Combine(mm_.Of(mm), f_.Of(f));
+      haveMmF_[i][j] = true;
+    }
+    return mmf_[i][j];
+  }
+
+  Multiples<4> d_;   // D: 0..4
+  Multiples<2> m_;   // M: -2..2
+  Multiples<4> mm_;  // M': -3..4
+  Multiples<3> f_;   // F: -3..3
+  Rotation dm_[5][5];
+  bool haveDm_[5][5] = {};
+  Rotation mmf_[8][7];
+  bool haveMmF_[8][7] = {};
+};
+
+// The eccentricity factor E of a term, or E x E.
+struct Eccentricity {
+  Ext e, eSquared;
+};
 
 template <size_t N, typename Trig>
-Ext SumSeries(const LunarTerm (&terms)[N], const LunarArguments& a, Real degToRad, Trig trig) {
+Ext SumSeries(const LunarTerm (&terms)[N], const Eccentricity& factor, Trig trig) {
   Ext sum = Real(0);
   for (const LunarTerm& term : terms) {
-    const Ext sine = trig(TermArgument(term, a) * degToRad);
-    sum = sum + (term.e != 0 ? term.coefficient * TermFactor(term, a) * sine
-                             : term.coefficient * sine);
+    const Ext value = trig(term);
+    if (term.e == 0) {
+      sum = sum + term.coefficient * value;
+    } else {
+      sum = sum + term.coefficient * (term.e == 1 ? factor.e : factor.eSquared) * value;
+    }
   }
   return sum;
 }
@@ -199,21 +318,20 @@ void MoonEcliptic(Real degToRad, Real t, Real t2, Real t3, Real m, bool withPara
   f = f + a - 0.024691L * n - 0.004328L * Sin((omega + 275.05L - 2.3L * t) * degToRad);
   const Real e = 1 - 0.002495L * t - 0.00000752L * t2;
 
-  const LunarArguments args{d, m, mm, f, e};
-  auto sine = [](Ext x) { return Sin(x); };
-  auto cosine = [](Ext x) { return Cos(x); };
+  const Eccentricity factor{e, e * e};
+  TermRotations rotations(d, m, mm, f, degToRad);
+  auto sine = [&](const LunarTerm& term) { return rotations.SinOf(term); };
+  auto cosine = [&](const LunarTerm& term) { return rotations.CosOf(term); };
 
-  Real lambda = lm + SumSeries(kLongitudeTerms, args, degToRad, sine);
-  while (lambda > 360) lambda = lambda - 360;
-  while (lambda < 0) lambda = lambda + 360;
-  place.longitude = lambda;
+  const Real lambda = lm + SumSeries(kLongitudeTerms, factor, sine);
+  place.longitude = IntoTurn(lambda);
 
-  const Real b = SumSeries(kLatitudeTerms, args, degToRad, sine);
+  const Real b = SumSeries(kLatitudeTerms, factor, sine);
   place.latitude = b * (1 - 0.0004664L * Cos(omega * degToRad) -
                         0.0000754L * Cos((omega + 275.05L - 2.3L * t) * degToRad));
 
   if (withParallax) {
-    place.parallax = 0.950724L + SumSeries(kParallaxTerms, args, degToRad, cosine);
+    place.parallax = 0.950724L + SumSeries(kParallaxTerms, factor, cosine);
   }
 }
 
@@ -227,13 +345,14 @@ void QuadrantAdjust(Real tangent, Real numerator, Real& angle) {
 
 Equatorial EclipticToEquatorial(Real longitude, Real latitude, Real degToRad) {
   const Real eps = 23.4392911L;
-  const Ext sinEps = Sin(eps * degToRad);
-  const Ext cosEps = Cos(eps * degToRad);
-  const Ext sinLambda = Sin(longitude * degToRad);
-  const Ext sinBeta = Sin(latitude * degToRad);
-  const Ext cosBeta = Cos(latitude * degToRad);
+  const SinCosPair epsTrig = SinCos(eps * degToRad);
+  const SinCosPair lambdaTrig = SinCos(longitude * degToRad);
+  const SinCosPair betaTrig = SinCos(latitude * degToRad);
+  const Ext sinEps = epsTrig.sin, cosEps = epsTrig.cos;
+  const Ext sinLambda = lambdaTrig.sin;
+  const Ext sinBeta = betaTrig.sin, cosBeta = betaTrig.cos;
   const Real y = sinLambda * cosEps - Quotient(sinBeta, cosBeta) * sinEps;
-  const Real t = Quotient(y, Cos(longitude * degToRad));
+  const Real t = Quotient(y, lambdaTrig.cos);
   Real alpha = ArcTan(t) / degToRad;
   QuadrantAdjust(t, y, alpha);
   const Real s = sinBeta * cosEps + cosBeta * sinEps * sinLambda;
@@ -242,8 +361,16 @@ Equatorial EclipticToEquatorial(Real longitude, Real latitude, Real degToRad) {
 }
 
 Real AzimuthOf(Real phi, Real declination, Real hourAngle, Real altitude, Real degToRad) {
-  const Real y = -Cos(declination * degToRad) * Cos(phi * degToRad) * Sin(hourAngle * degToRad);
-  const Real x = Sin(declination * degToRad) - Sin(phi * degToRad) * Sin(altitude * degToRad);
+  const SinCosPair phiTrig = SinCos(phi * degToRad);
+  const SinCosPair decTrig = SinCos(declination * degToRad);
+  return AzimuthFromSines(phiTrig, decTrig, Sin(hourAngle * degToRad),
+                          Sin(altitude * degToRad), degToRad);
+}
+
+Real AzimuthFromSines(const SinCosPair& phi, const SinCosPair& declination, Ext sinHourAngle,
+                      Ext sinAltitude, Real degToRad) {
+  const Real y = -declination.cos * phi.cos * sinHourAngle;
+  const Real x = declination.sin - phi.sin * sinAltitude;
   Real a = ArcTanDegrees(y, x, degToRad);
   if (x < 0) {
     a = a + 180;

@@ -54,6 +54,7 @@ Real ApparentSidereal(Real theta, Real t, Real t2, Real l, Real omega, Real m, R
 // The Sun's true longitude, reduced by whole turns toward zero.
 Real SunTrueLongitude(Real t, Real t2, Real m, Real l, Real degToRad);
 Real SunApparentLongitude(Real trueLongitude, Real omega, Real degToRad);
+Real SunApparentLongitudeFromSine(Real trueLongitude, Ext sinOmega);
 
 struct Equatorial {
   Real rightAscension, declination;
@@ -80,6 +81,9 @@ Equatorial EclipticToEquatorial(Real longitude, Real latitude, Real degToRad);
 // Azimuth from north through east (0..360) of a body at hour angle h
 // (positive west) and altitude `altitude` seen from latitude phi.
 Real AzimuthOf(Real phi, Real declination, Real hourAngle, Real altitude, Real degToRad);
+// The same from the sines and cosines the caller already holds.
+Real AzimuthFromSines(const SinCosPair& phi, const SinCosPair& declination, Ext sinHourAngle,
+                      Ext sinAltitude, Real degToRad);
 
 // Arctangent in degrees of n / d, with 90 degrees (signed) for a zero d.
 inline Ext ArcTanDegrees(Ext n, Ext d, Real degToRad) { return ArcTan(Quotient(n, d)) / degToRad; }

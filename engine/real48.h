@@ -32,9 +32,19 @@ inline long double ToLongDouble(const Real48& r) {
   for (int i = 5; i >= 1; --i) f = (f << 8) | r.b[i];
   const bool negative = (f >> 39) & 1;
   f &= (uint64_t{1} << 39) - 1;
+#if LDBL_MANT_DIG == 64
+  const uint64_t mant = (uint64_t{1} << 63) | (f << 24);
+  const uint16_t sign_exp =
+      static_cast<uint16_t>((negative ? 0x8000 : 0) | (static_cast<int>(e) - 129 + 16383));
+  long double v = 0.0L;
+  std::memcpy(&v, &mant, 8);
+  std::memcpy(reinterpret_cast<char*>(&v) + 8, &sign_exp, 2);
+  return v;
+#else
   const long double significand = static_cast<long double>((uint64_t{1} << 39) | f);
   const long double v = std::ldexp(significand, static_cast<int>(e) - 129 - 39);
   return negative ? -v : v;
+#endif
 }
 
 // Rounds x to the nearest Real48 value and returns it as long double.
@@ -42,46 +52,38 @@ inline long double ToLongDouble(const Real48& r) {
 inline long double Round(long double x, bool* overflow) {
   *overflow = false;
   if (x == 0.0L) return 0.0L;
-  if (!std::isfinite(x)) {
-    *overflow = true;
-    return 0.0L;
-  }
 #if LDBL_MANT_DIG == 64
-  // x87 extended: 64-bit significand with explicit leading one.
-  uint64_t mant;
-  uint16_t sign_exp;
-  std::memcpy(&mant, &x, 8);
-  std::memcpy(&sign_exp, reinterpret_cast<const char*>(&x) + 8, 2);
-  const bool negative = sign_exp & 0x8000;
-  int exponent = (sign_exp & 0x7fff) - 16383;  // x = mant / 2^63 * 2^exponent
-  if ((sign_exp & 0x7fff) == 0) return 0.0L;   // extended denormal: far below 2^-128
-  uint64_t q = mant >> 24;                     // leading one and 39 fraction bits
-  q += (mant >> 23) & 1;                       // add the highest discarded bit
-  if (q >> 40) {
-    q >>= 1;
-    ++exponent;
+  // Veltkamp's split keeps the upper 40 of the 64 significand bits of x,
+  // rounded to nearest, without leaving the floating-point registers. A
+  // tie (the 24 dropped bits exactly 1000...0) may land on either
+  // neighbour; it is then moved away from zero.
+  constexpr long double kSplitter = 0x1p24L + 1;
+  const long double scaled = kSplitter * x;
+  long double r = scaled - (scaled - x);
+  const long double dropped = x - r;  // exact
+  if (dropped != 0 && (dropped > 0) == (x > 0)) {
+    // r lies toward zero from x; on a tie the neighbour away from zero,
+    // r + 2 * dropped, is itself a 40-bit value.
+    const long double other = r + 2 * dropped;
+    const long double otherScaled = kSplitter * other;
+    if (otherScaled - (otherScaled - other) == other) r = other;
   }
 #else
   const bool negative = x < 0;
   int e2 = 0;
   const long double m = std::frexp(std::fabs(x), &e2);  // m in [0.5, 1)
   const long double scaled = std::ldexp(m, 40);
-  uint64_t q = static_cast<uint64_t>(scaled);
-  if (scaled - static_cast<long double>(q) >= 0.5L) ++q;
-  int exponent = e2 - 1;
-  if (q >> 40) {
-    q >>= 1;
-    ++exponent;
-  }
+  long double q = std::floor(scaled);
+  if (scaled - q >= 0.5L) q += 1;
+  long double r = std::ldexp(negative ? -q : q, e2 - 40);
 #endif
-  const int biased = exponent + 129;
-  if (biased <= 0) return 0.0L;
-  if (biased >= 256) {
+  const long double magnitude = std::fabs(r);
+  if (!(magnitude < 0x1p127L)) {  // too large, infinite or NaN
     *overflow = true;
     return 0.0L;
   }
-  const long double v = std::ldexp(static_cast<long double>(q), exponent - 39);
-  return negative ? -v : v;
+  if (magnitude < kMinValue) return 0.0L;  // no denormals
+  return r;
 }
 
 // Stores x as Real48. Returns false (and writes zero) on overflow.
@@ -90,12 +92,23 @@ inline bool FromLongDouble(long double x, Real48* out) {
   const long double v = Round(x, &overflow);
   std::memset(out->b, 0, 6);
   if (overflow || v == 0.0L) return !overflow;
+#if LDBL_MANT_DIG == 64
+  uint64_t mant;
+  uint16_t sign_exp;
+  std::memcpy(&mant, &v, 8);
+  std::memcpy(&sign_exp, reinterpret_cast<const char*>(&v) + 8, 2);
+  const int exponent = (sign_exp & 0x7fff) - 16383;
+  uint64_t f = (mant >> 24) & ((uint64_t{1} << 39) - 1);
+  if (sign_exp & 0x8000) f |= uint64_t{1} << 39;
+#else
   int e2 = 0;
   const long double m = std::frexp(std::fabs(v), &e2);  // v = m * 2^e2, m in [0.5, 1)
   const uint64_t q = static_cast<uint64_t>(std::ldexp(m, 40));  // exact: v has 40 bits
   uint64_t f = q & ((uint64_t{1} << 39) - 1);
   if (v < 0) f |= uint64_t{1} << 39;
-  out->b[0] = static_cast<uint8_t>(e2 - 1 + 129);
+  const int exponent = e2 - 1;
+#endif
+  out->b[0] = static_cast<uint8_t>(exponent + 129);
   for (int i = 1; i <= 5; ++i) {
     out->b[i] = static_cast<uint8_t>(f & 0xff);
     f >>= 8;

@@ -20,8 +20,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fpu.h"
 #include "real48.h"
 #include "runtime_error.h"
+#if defined(EPHEM_SOFTWARE_REAL)
+#include "software_rounding.h"
+#endif
 
 namespace ephem {
 
@@ -32,6 +36,21 @@ inline double StoreRounded(long double x) {
   const long double v = real48::Round(x, &overflow);
   if (overflow) RunTimeError(kFloatOverflow);
   return static_cast<double>(v);
+}
+
+// The same rounding at compile time, for tables of constants: Veltkamp's
+// split as in real48::Round (the constants are far inside the range).
+constexpr long double RoundedConstant(long double x) {
+  constexpr long double kSplitter = 0x1p24L + 1;
+  const long double scaled = kSplitter * x;
+  long double r = scaled - (scaled - x);
+  const long double dropped = x - r;
+  if (dropped != 0 && (dropped > 0) == (x > 0)) {
+    const long double other = r + 2 * dropped;
+    const long double otherScaled = kSplitter * other;
+    if (otherScaled - (otherScaled - other) == other) r = other;
+  }
+  return r;
 }
 
 #if !defined(EPHEM_SOFTWARE_REAL)
@@ -55,11 +74,24 @@ class Real {
 
 using Ext = long double;
 
-inline Ext Sin(Ext x) { return sinl(x); }
-inline Ext Cos(Ext x) { return cosl(x); }
-inline Ext ArcTan(Ext x) { return atanl(x); }
+// A constant of a table: extended precision inside expressions.
+using Constant = long double;
+constexpr Constant MakeConstant(long double x) { return x; }
+
+inline Ext Sin(Ext x) { return FpuSin(x); }
+inline Ext Cos(Ext x) { return FpuCos(x); }
+inline Ext ArcTan(Ext x) { return FpuArcTan(x); }
 inline Ext Sqrt(Ext x) { return sqrtl(x); }
 inline Ext Abs(Ext x) { return fabsl(x); }
+// The sine and cosine of one angle, as a pair.
+struct SinCosPair {
+  Ext sin, cos;
+};
+inline SinCosPair SinCos(Ext x) {
+  SinCosPair r;
+  FpuSinCos(x, &r.sin, &r.cos);
+  return r;
+}
 inline Ext Sqr(Ext x) { return x * x; }
 
 // Truncation toward zero to a 32-bit integer; outside the range (or for an
@@ -73,19 +105,17 @@ inline int32_t Trunc(Ext x) {
 
 class Real {
  public:
-  Real() = default;
+  constexpr Real() = default;
   Real(long double x) : v_(StoreRounded(x)) {}  // NOLINT: constants round on use
   Real(int32_t i) : v_(static_cast<double>(i)) {}  // NOLINT: exact in 40 bits
   explicit Real(const Real48& r) : v_(static_cast<double>(real48::ToLongDouble(r))) {}
   long double Value() const { return v_; }
 
-  friend Real operator+(Real a, Real b) { return Real(a.Value() + b.Value()); }
-  friend Real operator-(Real a, Real b) { return Real(a.Value() - b.Value()); }
-  friend Real operator*(Real a, Real b) { return Real(a.Value() * b.Value()); }
-  friend Real operator/(Real a, Real b) {
-    if (b.v_ == 0.0) RunTimeError(kDivisionByZero);
-    return Real(a.Value() / b.Value());
-  }
+  friend Real operator+(Real a, Real b) { return FromExact(software::Add(a.v_, b.v_)); }
+  friend Real operator-(Real a, Real b) { return FromExact(software::Add(a.v_, -b.v_)); }
+  friend Real operator*(Real a, Real b) { return FromExact(software::Multiply(a.v_, b.v_)); }
+  friend Real operator/(Real a, Real b) { return FromExact(software::Divide(a.v_, b.v_)); }
+  double Raw() const { return v_; }
   friend Real operator-(Real a) { return FromExact(-a.v_); }
 
   friend bool operator<(Real a, Real b) { return a.v_ < b.v_; }
@@ -100,7 +130,7 @@ class Real {
   Real& operator*=(Real x) { return *this = *this * x; }
   Real& operator/=(Real x) { return *this = *this / x; }
 
-  static Real FromExact(double v) {
+  static constexpr Real FromExact(double v) {
     Real r;
     r.v_ = v;
     return r;
@@ -112,12 +142,23 @@ class Real {
 
 using Ext = Real;
 
-inline Real Sin(Real x) { return Real(sinl(x.Value())); }
-inline Real Cos(Real x) { return Real(cosl(x.Value())); }
-inline Real ArcTan(Real x) { return Real(atanl(x.Value())); }
-inline Real Sqrt(Real x) {
-  if (x.Value() < 0) RunTimeError(kInvalidOperation);
-  return Real(sqrtl(x.Value()));
+// A constant of a table, rounded to the 6-byte real once, at compile time.
+using Constant = Real;
+constexpr Constant MakeConstant(long double x) {
+  return Real::FromExact(static_cast<double>(RoundedConstant(x)));
+}
+
+inline Real Sin(Real x) { return Real(FpuSin(x.Value())); }
+inline Real Cos(Real x) { return Real(FpuCos(x.Value())); }
+inline Real ArcTan(Real x) { return Real(FpuArcTan(x.Value())); }
+inline Real Sqrt(Real x) { return Real::FromExact(software::SquareRoot(x.Raw())); }
+struct SinCosPair {
+  Real sin, cos;
+};
+inline SinCosPair SinCos(Real x) {
+  long double s, c;
+  FpuSinCos(x.Value(), &s, &c);
+  return {Real(s), Real(c)};
 }
 inline Real Abs(Real x) { return Real::FromExact(std::fabs(static_cast<double>(x.Value()))); }
 inline Real Sqr(Real x) { return x * x; }

@@ -128,8 +128,10 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
 
   // First approximation of transit, rise and set.
   r.riseSetStatus = kRiseSetNormal;
-  const Real g = Sin(h0 * degToRad) - Sin(phi * degToRad) * Sin(delta[1] * degToRad);
-  const Real c = Quotient(g, Cos(phi * degToRad) * Cos(delta[1] * degToRad));
+  const SinCosPair phiTrig = SinCos(phi * degToRad);
+  const SinCosPair dec2 = SinCos(delta[1] * degToRad);
+  const Real g = Sin(h0 * degToRad) - phiTrig.sin * dec2.sin;
+  const Real c = Quotient(g, phiTrig.cos * dec2.cos);
   r.alwaysAbove = g < 0;
   if (Abs(c) > 1) {
     r.riseSetStatus = kNoRiseSet;
@@ -183,12 +185,13 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
     const Real ra = Interpolate(alpha, n);
     const Real dec = Interpolate(delta, n);
     const Real hourAngle = theta - in.longitude - ra;
-    const Real s = Sin(phi * degToRad) * Sin(dec * degToRad) +
-                   Cos(phi * degToRad) * Cos(dec * degToRad) * Cos(hourAngle * degToRad);
+    const SinCosPair decTrig = SinCos(dec * degToRad);
+    const SinCosPair hourTrig = SinCos(hourAngle * degToRad);
+    const Real s = phiTrig.sin * decTrig.sin + phiTrig.cos * decTrig.cos * hourTrig.cos;
     const Real altitude = ArcSinDegrees(s, degToRad);
-    azimuth = AzimuthOf(phi, dec, hourAngle, altitude, degToRad);
-    const Real divisor =
-        360 * Cos(dec * degToRad) * Cos(phi * degToRad) * Sin(hourAngle * degToRad);
+    // The altitude's sine is s itself.
+    azimuth = AzimuthFromSines(phiTrig, decTrig, hourTrig.sin, s, degToRad);
+    const Real divisor = 360 * decTrig.cos * phiTrig.cos * hourTrig.sin;
     // A body exactly on the meridian has no defined correction: keep m.
     if (divisor != 0) m = m + (altitude - h0) / divisor;
   };

@@ -5,6 +5,18 @@ namespace zx_test {
 namespace {
 
 class SeasonsAndPhases : public EngineBuildTest {};
+
+// The month's phases in entries 0..count-1.
+template <size_t N>
+void ExpectPhases(const PhaseResult& p, const int (&days)[N], const int (&kinds)[N],
+                  const char* (&times)[N]) {
+  ASSERT_EQ(p.count, static_cast<int>(N));
+  for (size_t i = 0; i < N; ++i) {
+    EXPECT_EQ(p.days[i], days[i]) << i;
+    EXPECT_EQ(p.kinds[i], kinds[i]) << i;
+    EXPECT_EQ(p.times[i], times[i]) << i;
+  }
+}
 ZX_FOR_BOTH_ENGINE_BUILDS(SeasonsAndPhases);
 
 TEST_P(SeasonsAndPhases, DeltaT) {
@@ -67,15 +79,10 @@ TEST_P(SeasonsAndPhases, FlMoonOfTheFirstLunation) {
 
 TEST_P(SeasonsAndPhases, January1996Exact) {
   const PhaseResult p = engine().Phases(0, 1, 1996, 0, 0, false, false, false);
-  ASSERT_EQ(p.count, 4);
   const int days[] = {5, 13, 20, 27};
   const int kinds[] = {2, 3, 0, 1};
   const char* times[] = {"08:51 pm", "08:45 pm", "12:50 pm", "11:12 am"};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(p.days[i], days[i]);
-    EXPECT_EQ(p.kinds[i], kinds[i]);
-    EXPECT_EQ(p.times[i], times[i]);
-  }
+  ExpectPhases(p, days, kinds, times);
   EXPECT_EQ(p.nextDay, 4);
   EXPECT_EQ(p.nextMonth, 2);
   EXPECT_EQ(p.nextYear, 1996);
@@ -97,15 +104,10 @@ TEST_P(SeasonsAndPhases, January1996Approximate) {
 TEST_P(SeasonsAndPhases, October1997AustraliaHasFivePhases) {
   // 1997 began on a Wednesday (weekday 2).
   const PhaseResult p = engine().Phases(9, 10, 1997, 2, 10, false, true, false);
-  ASSERT_EQ(p.count, 5);
   const int days[] = {2, 9, 16, 23, 31};
   const int kinds[] = {0, 1, 2, 3, 0};
   const char* times[] = {"02:51", "22:22", "13:45", "14:49", "21:00"};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(p.days[i], days[i]);
-    EXPECT_EQ(p.kinds[i], kinds[i]);
-    EXPECT_EQ(p.times[i], times[i]);
-  }
+  ExpectPhases(p, days, kinds, times);
   EXPECT_EQ(p.nextDay, 8);
   EXPECT_EQ(p.nextMonth, 11);
   EXPECT_EQ(p.nextYear, 1997);

@@ -1,0 +1,62 @@
+#include "calendar/date_names.h"
+
+#include <array>
+
+namespace calendar {
+
+namespace {
+
+constexpr std::array<const char*, 7> kShortDayNames = {"Sun", "Mon", "Tue", "Wed",
+                                                       "Thu", "Fri", "Sat"};
+constexpr std::array<const char*, 12> kShortMonthNames = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<const char*, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+template <std::size_t N>
+void NameAt(const std::array<const char*, N>& names, int index, std::string& text) {
+  if (index >= 0 && index < static_cast<int>(N)) text = names[index];
+}
+
+}  // namespace
+
+void ShortDayName(int weekdayFromSunday, std::string& text) {
+  NameAt(kShortDayNames, weekdayFromSunday, text);
+}
+void ShortMonthName(int month, std::string& text) { NameAt(kShortMonthNames, month - 1, text); }
+void MonthName(int month, std::string& text) { NameAt(kMonthNames, month - 1, text); }
+
+std::string ShortDayName(int weekdayFromSunday) {
+  std::string text;
+  ShortDayName(weekdayFromSunday, text);
+  return text;
+}
+std::string ShortMonthName(int month) {
+  std::string text;
+  ShortMonthName(month, text);
+  return text;
+}
+std::string MonthName(int month) {
+  std::string text;
+  MonthName(month, text);
+  return text;
+}
+
+std::string ShortWeekdayName(int weekdayFromMonday) {
+  return ShortDayName((weekdayFromMonday + 1) % 7);
+}
+
+std::string TwoDigitText(int number) {
+  return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+std::string AmPmHour(bool use24HourClock, int& hour) {
+  if (use24HourClock) return "";
+  const char* suffix = hour > 11 ? " pm" : " am";
+  if (hour > 12) hour -= 12;
+  if (hour == 0) hour = 12;
+  return suffix;
+}
+
+}  // namespace calendar

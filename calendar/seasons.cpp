@@ -1,0 +1,48 @@
+#include "calendar/seasons.h"
+
+#include "calendar/country_code.h"
+#include "calendar/date_names.h"
+#include "engine/real48.h"
+#include "platform/engine_library.h"
+
+namespace calendar {
+
+SeasonInstants SeasonInstantsOfYear(const platform::EngineLibrary& engine,
+                                    const EventInputs& inputs, int year, int jan1Weekday) {
+  SeasonInstants instants{};
+  const auto firstEquinox = engine.Entry<FIRSTEQUINOX_PROC>("FIRSTEQUINOX");
+  if (firstEquinox == nullptr) return instants;
+  for (int event = kMarchEquinox; event <= kDecemberSolstice; ++event) {
+    int16_t day = 0, month = 0, outYear = 0, hour = 0, minute = 0;
+    firstEquinox(inputs.Zone, year, event, static_cast<int16_t>(jan1Weekday),
+                 static_cast<int16_t>(inputs.Country), inputs.DisableDst ? 1 : 0, &day, &month,
+                 &outYear, &hour, &minute);
+    instants[event] = {day, month, hour, minute};
+  }
+  return instants;
+}
+
+bool IsSouthern(const EventInputs& inputs) {
+  return real48::ToLongDouble(inputs.Latitude) < 0 || inputs.Country == kAustralia ||
+         inputs.Country == kNewZealand;
+}
+
+const char* SeasonName(SeasonEvent event, bool southern) {
+  static constexpr const char* kNames[] = {"Spring Begins", "Summer Begins", "Autumn Begins",
+                                           "Winter Begins"};
+  return kNames[southern ? (event + 2) % 4 : event];
+}
+
+std::string SeasonText(SeasonEvent event, const SeasonInstant& instant,
+                       const EventInputs& inputs) {
+  const bool fall = event == kSeptemberEquinox && inputs.Country == kUsa;
+  std::string text = fall ? "Fall Begins" : SeasonName(event, IsSouthern(inputs));
+  int hour = instant.Hour;
+  const std::string suffix = AmPmHour(inputs.Use24HourClock, hour);
+  text += " (";
+  text += inputs.Use24HourClock ? TwoDigitText(hour) : std::to_string(hour);
+  text += ":" + TwoDigitText(instant.Minute) + suffix + ")";
+  return text;
+}
+
+}  // namespace calendar

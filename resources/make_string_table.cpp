@@ -1,0 +1,204 @@
+// Build tool: turns the UTF-8 string files of resources/strings into the C++
+// source of the program's string table, as cp1252 bytes.
+//
+//   make_string_table OUTPUT.cpp SOURCE...
+//   SOURCE  --lines FIRST COUNT FILE          line k of FILE is string FIRST + k - 1
+//           --records FIRST COUNT FIELDS FILE line k holds FIELDS tab-separated
+//                                             fields, field j is string
+//                                             FIRST + FIELDS * (k - 1) + j
+//
+// FILE must have exactly COUNT lines, none empty, no field empty, no control
+// character but the tab between fields, and only characters that cp1252 holds.
+// Any fault is reported as "FILE:LINE: error: ..." and the tool exits with
+// status 1 without writing OUTPUT.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cp1252.h"
+
+namespace {
+
+struct Source {
+  std::string path;
+  int first_id = 0;
+  int count = 0;
+  int fields = 1;  // 1 for a file of plain lines
+};
+
+struct Fault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw Fault(where + ": error: " + what);
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail(path, "cannot be read");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The lines of a file, without line ends (LF or CR LF) and without a UTF-8
+// byte-order mark; a last line end is optional.
+std::vector<std::string> SplitLines(std::string text) {
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> SplitFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+// Adds the strings of one source file to `table` (id -> cp1252 bytes).
+void AddSource(const Source& source, std::map<int, std::string>& table) {
+  const std::vector<std::string> lines = SplitLines(ReadWhole(source.path));
+  if (static_cast<int>(lines.size()) != source.count) {
+    Fail(source.path, "has " + std::to_string(lines.size()) + " lines, " + std::to_string(source.count) +
+                          " expected");
+  }
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string where = source.path + ":" + std::to_string(n + 1);
+    if (lines[n].empty()) Fail(where, "empty line");
+    const std::vector<std::string> fields =
+        source.fields == 1 ? std::vector<std::string>{lines[n]} : SplitFields(lines[n]);
+    if (static_cast<int>(fields.size()) != source.fields) {
+      Fail(where, std::to_string(fields.size()) + " fields, " + std::to_string(source.fields) + " expected");
+    }
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      if (fields[k].empty()) Fail(where, "field " + std::to_string(k) + " is empty");
+      for (const char c : fields[k]) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Fail(where, "control character in the text");
+      }
+      const resources::Cp1252Conversion converted = resources::Utf8ToCp1252(fields[k]);
+      if (!converted.ok) Fail(where, converted.error);
+      const int id = source.first_id + source.fields * static_cast<int>(n) + static_cast<int>(k);
+      if (!table.emplace(id, converted.text).second) Fail(where, "string " + std::to_string(id) + " given twice");
+    }
+  }
+}
+
+// A C++ string literal holding `bytes`: printable ASCII as itself, every
+// other byte as a three-digit octal escape (which cannot run into the next
+// character the way a hex escape can).
+std::string Literal(const std::string& bytes) {
+  std::string out = "\"";
+  for (const char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b == '"' || b == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (b >= 0x20 && b < 0x7F) {
+      out += ch;
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\%03o", b);
+      out += escape;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Generate(const std::map<int, std::string>& table, const std::vector<Source>& sources) {
+  std::ostringstream out;
+  out << "// Generated by make_string_table from";
+  for (const Source& s : sources) out << " " << s.path.substr(s.path.find_last_of('/') + 1);
+  out << ";\n// edit those files, not this one.\n";
+  out << "#include \"resources/compiled_strings.h\"\n\n";
+  out << "namespace resources::compiled {\n\n";
+  out << "const std::string_view kStrings[] = {\n";
+  const int last = table.empty() ? 0 : table.rbegin()->first;
+  for (int id = 0; id <= last; ++id) {
+    const auto it = table.find(id);
+    if (it == table.end()) {
+      out << "    {},\n";
+    } else {
+      out << "    {" << Literal(it->second) << ", " << it->second.size() << "},  // " << id << "\n";
+    }
+  }
+  out << "};\n\n";
+  out << "const int kStringSlots = " << last + 1 << ";\n\n";
+  out << "}  // namespace resources::compiled\n";
+  return out.str();
+}
+
+int ToInt(const std::string& text) {
+  std::size_t used = 0;
+  const int value = std::stoi(text, &used);
+  if (used != text.size() || value < 0) throw std::invalid_argument(text);
+  return value;
+}
+
+std::vector<Source> ParseSources(int argc, char** argv) {
+  std::vector<Source> sources;
+  for (int i = 2; i < argc;) {
+    const std::string kind = argv[i];
+    const int operands = kind == "--lines" ? 3 : kind == "--records" ? 4 : -1;
+    if (operands < 0 || i + operands >= argc) throw std::invalid_argument(kind);
+    Source s;
+    s.first_id = ToInt(argv[i + 1]);
+    s.count = ToInt(argv[i + 2]);
+    if (operands == 4) s.fields = ToInt(argv[i + 3]);
+    s.path = argv[i + operands];
+    if (s.fields < 1) throw std::invalid_argument(argv[i + 3]);
+    sources.push_back(s);
+    i += operands + 1;
+  }
+  return sources;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: make_string_table OUTPUT.cpp [--lines FIRST COUNT FILE | "
+                 "--records FIRST COUNT FIELDS FILE]...\n";
+    return 2;
+  }
+  std::vector<Source> sources;
+  try {
+    sources = ParseSources(argc, argv);
+  } catch (const std::exception&) {
+    std::cerr << "make_string_table: bad arguments\n";
+    return 2;
+  }
+  try {
+    std::map<int, std::string> table;
+    for (const Source& s : sources) AddSource(s, table);
+    const std::string code = Generate(table, sources);
+    const std::string output = argv[1];
+    std::ofstream out(output, std::ios::binary | std::ios::trunc);
+    if (!out || !(out << code) || !out.flush()) Fail(output, "cannot be written");
+  } catch (const Fault& fault) {
+    std::remove(argv[1]);
+    std::cerr << fault.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,215 @@
+#include "calendar/event_list.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "calendar/country_code.h"
+#include "calendar/date_names.h"
+#include "calendar/event_report.h"
+#include "reference_dates.h"
+
+namespace calendar {
+namespace {
+
+// Season days for any year; their times play no part in the list.
+constexpr SeasonInstants kSeasons = {SeasonInstant{20, 3, 8, 9}, {21, 6, 3, 25},
+                                     {22, 9, 18, 58}, {21, 12, 14, 6}};
+
+EventList List(int country, int year, bool southern = false) {
+  return BuildEventListFor(year, WeekdayOfJan1(year), country,
+                           southern || country == kAustralia || country == kNewZealand,
+                           kSeasons);
+}
+
+// What a line of the window shows, in one comparable piece.
+struct Shown {
+  std::string Name, Weekday;
+  int Day, Month;
+  bool Holiday;
+  friend bool operator==(const Shown&, const Shown&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << s.Name << " " << s.Weekday << " " << s.Day << "/" << s.Month
+               << (s.Holiday ? " (holiday)" : "");
+  }
+};
+
+Shown ShownOf(const EventEntry& e) {
+  return {EventName(e), EventWeekday(e), e.Day, e.Month, e.IsHoliday};
+}
+
+std::optional<Shown> Find(const EventList& list, const std::string& name) {
+  for (const EventEntry& e : list)
+    if (EventName(e) == name) return ShownOf(e);
+  return std::nullopt;
+}
+
+TEST(EventList, England1996) {
+  const EventList list = List(kEngland, 1996);
+  const std::vector<Shown> expected = {
+      {"New Year's Day", "Mon", 1, 1, true},     {"New Year Holiday", "Mon", 1, 1, true},
+      {"Shrove Tuesday", "Tue", 20, 2, false},   {"Ash Wednesday", "Wed", 21, 2, false},
+      {"Mother's Day", "Sun", 17, 3, false},     {"Spring Begins", "Wed", 20, 3, false},
+      {"BST Begins", "Sun", 31, 3, false},       {"Palm Sunday", "Sun", 31, 3, false},
+      {"Good Friday", "Fri", 5, 4, true},        {"Easter Sunday", "Sun", 7, 4, false},
+      {"Easter Monday", "Mon", 8, 4, true},      {"St. George's Day", "Tue", 23, 4, false},
+      {"May Day Bank Holiday", "Mon", 6, 5, true}, {"Ascension Day", "Thu", 16, 5, false},
+      {"Whit Sunday", "Sun", 26, 5, false},      {"Spring Bank Holiday", "Mon", 27, 5, true},
+      {"Trinity Sunday", "Sun", 2, 6, false},    {"Corpus Christi", "Thu", 6, 6, false},
+      {"Father's Day", "Sun", 16, 6, false},     {"Summer Begins", "Fri", 21, 6, false},
+      {"August Bank Holiday", "Mon", 26, 8, true}, {"Autumn Begins", "Sun", 22, 9, false},
+      {"BST Ends", "Sun", 27, 10, false},        {"Advent Sunday", "Sun", 1, 12, false},
+      {"Winter Begins", "Sat", 21, 12, false},   {"Christmas Day", "Wed", 25, 12, true},
+      {"Boxing Day", "Thu", 26, 12, true},       {"New Year's Eve", "Tue", 31, 12, false},
+  };
+  ASSERT_EQ(list.size(), expected.size());
+  for (std::size_t i = 0; i < list.size(); ++i)
+    EXPECT_EQ(ShownOf(list[i]), expected[i]) << "position " << i + 1;
+
+  EXPECT_EQ(list[0].Label, std::string(13, ' ') + "New Year's Day:  Mon");
+  EXPECT_EQ(list[0].LabelX, 14);
+  EXPECT_EQ(list[0].DateText, "01  January");
+  EXPECT_EQ(list[0].DateX, kEventDateX);
+  EXPECT_EQ(list[21].Label, std::string(19, ' ') + "Autumn Begins:  Sun");
+  EXPECT_EQ(list[27].DateText, "31  December");
+}
+
+// Every country in every year: 28 entries in date order, each labelled
+// with the true weekday of its date, and no red line for World.
+TEST(EventList, EveryCountryEveryYearHasTwentyEightDatedEntries) {
+  for (int year = 1753; year <= 2153; ++year) {
+    for (int country = 0; country < kCountryCount; ++country) {
+      const EventList list = List(country, year);
+      ASSERT_EQ(list.size(), 28u) << "country " << country << " " << year;
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        const EventEntry& e = list[i];
+        ASSERT_EQ(EventWeekday(e), ShortWeekdayName(calendar_test::Weekday(e.Day, e.Month, year)))
+            << EventName(e) << " " << country << " " << year;
+        ASSERT_EQ(e.DateText, TwoDigitText(e.Day) + "  " + MonthName(e.Month));
+        if (i > 0) {
+          const EventEntry& p = list[i - 1];
+          ASSERT_TRUE(p.Month < e.Month || (p.Month == e.Month && p.Day <= e.Day))
+              << "order at " << i + 1 << ", country " << country << " " << year;
+        }
+        if (country == kWorld) {
+          ASSERT_FALSE(e.IsHoliday) << EventName(e) << " " << year;
+        }
+      }
+    }
+  }
+}
+
+TEST(EventList, ChristmasOnASaturday) {
+  for (const int year : {1993, 1999, 2004}) {
+    const EventList england = List(kEngland, year);
+    EXPECT_EQ(Find(england, "Boxing Day"), (Shown{"Boxing Day", "Mon", 27, 12, true})) << year;
+    EXPECT_EQ(Find(england, "Holiday Tuesday"), (Shown{"Holiday Tuesday", "Tue", 28, 12, true}));
+    EXPECT_FALSE(Find(england, "Shrove Tuesday")) << year;
+
+    const EventList usa = List(kUsa, year);
+    EXPECT_EQ(Find(usa, "Christmas Holiday"), (Shown{"Christmas Holiday", "Mon", 27, 12, true}));
+    EXPECT_FALSE(Find(usa, "Trinity Sunday")) << year;
+
+    const EventList australia = List(kAustralia, year);
+    EXPECT_EQ(Find(australia, "Christmas Holiday"),
+              (Shown{"Christmas Holiday", "Mon", 27, 12, true}));
+    EXPECT_FALSE(Find(australia, "Holiday Tuesday")) << year;
+    EXPECT_TRUE(Find(australia, "Trinity Sunday")) << year;
+  }
+}
+
+TEST(EventList, ChristmasOnASundayAndOnAFriday) {
+  const EventList australia1994 = List(kAustralia, 1994);
+  EXPECT_EQ(Find(australia1994, "Christmas Holiday"),
+            (Shown{"Christmas Holiday", "Mon", 26, 12, true}));
+  EXPECT_EQ(Find(australia1994, "Holiday Tuesday"),
+            (Shown{"Holiday Tuesday", "Tue", 27, 12, true}));
+  EXPECT_FALSE(Find(List(kUsa, 1998), "Christmas Holiday"));
+
+  for (const int year : {1998, 2009}) {
+    for (const int country : {kCanada, kAustralia, kNewZealand})
+      EXPECT_EQ(Find(List(country, year), "Christmas Holiday"),
+                (Shown{"Christmas Holiday", "Sat", 26, 12, true}))
+          << country << " " << year;
+    EXPECT_EQ(Find(List(kEngland, year), "Boxing Day"),
+              (Shown{"Boxing Day", "Mon", 28, 12, true}));
+  }
+}
+
+TEST(EventList, NewYearOnASaturday) {
+  for (const int year : {1994, 2005}) {
+    const EventList england = List(kEngland, year);
+    EXPECT_EQ(Find(england, "New Year's Day"), (Shown{"New Year's Day", "Sat", 1, 1, false}));
+    EXPECT_EQ(Find(england, "New Year Holiday"),
+              (Shown{"New Year Holiday", "Mon", 3, 1, true}));
+    EXPECT_EQ(Find(List(kScotland, year), "New Year Bank Holiday"),
+              (Shown{"New Year Bank Holiday", "Tue", 4, 1, true}));
+  }
+}
+
+TEST(EventList, NewZealand1996) {
+  const EventList list = List(kNewZealand, 1996);
+  EXPECT_EQ(Find(list, "Waitangi Day"), (Shown{"Waitangi Day", "Mon", 5, 2, true}));
+  EXPECT_EQ(Find(list, "Queen's Birthday"), (Shown{"Queen's Birthday", "Mon", 3, 6, true}));
+  EXPECT_EQ(Find(list, "DST Ends"), (Shown{"DST Ends", "Sun", 17, 3, false}));
+  EXPECT_EQ(Find(list, "DST Begins"), (Shown{"DST Begins", "Sun", 6, 10, false}));
+  EXPECT_EQ(Find(list, "Labour Day"), (Shown{"Labour Day", "Mon", 28, 10, true}));
+  EXPECT_EQ(Find(list, "Autumn Begins")->Month, 3);
+  EXPECT_EQ(Find(list, "Spring Begins")->Month, 9);
+  EXPECT_FALSE(Find(list, "Australia Day")->Holiday);
+}
+
+TEST(EventList, SouthOfTheEquatorSwapsTheSeasonNames) {
+  const EventList list = List(kEngland, 1996, /*southern=*/true);
+  EXPECT_EQ(Find(list, "Autumn Begins")->Month, 3);
+  EXPECT_EQ(Find(list, "Winter Begins")->Month, 6);
+  EXPECT_EQ(Find(list, "Spring Begins")->Month, 9);
+  EXPECT_EQ(Find(list, "Summer Begins")->Month, 12);
+  for (const EventEntry& e : list) {
+    if (EventName(e) == "Winter Begins") {
+      EXPECT_EQ(e.LabelX, 3);
+    }
+  }
+
+  const EventList usa = List(kUsa, 1996);
+  EXPECT_FALSE(Find(usa, "Spring Begins"));
+  EXPECT_FALSE(Find(usa, "Autumn Begins"));
+}
+
+TEST(EventList, NextEventRange) {
+  const EventList list = List(kEngland, 1996);
+  struct Case { CalendarDate today; EventRange range; };
+  const Case cases[] = {
+      {{3, 3, 1996}, {5, 5}},     // Mother's Day alone
+      {{31, 3, 1996}, {7, 8}},    // BST Begins and Palm Sunday
+      {{27, 12, 1996}, {28, 28}}, // New Year's Eve
+      {{1, 1, 1996}, {1, 2}},     // both New Year lines
+      {{3, 3, 1997}, {30, -1}},   // another year: nothing
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NextEventRange(list, 1996, c.today), c.range) << c.today.Day << "/" << c.today.Month;
+}
+
+TEST(EventList, Titles) {
+  EXPECT_EQ(EventListTitle(kEngland), "Events (England): ");
+  EXPECT_EQ(EventListTitle(kUsa), "Events (U.S.A): ");
+  EXPECT_EQ(EventListTitle(kNewZealand), "Events (New Zealand): ");
+}
+
+TEST(EventReport, TwoColumnsUnderACentredTitle) {
+  const EventList list = List(kEngland, 1996);
+  const std::string title = EventListTitle(kEngland) + "1996";
+  const EventReport plain = EventReportLines(list, title, false);
+  EXPECT_EQ(plain[0], std::string(23, ' ') + "Events (England): 1996");
+  EXPECT_EQ(plain[1], "Mon 01 Jan, New Year's Day          Sun 26 May, Whit Sunday");
+  EXPECT_EQ(plain[13], "Mon 06 May, May Day Bank Holiday    Thu 26 Dec, Boxing Day");
+  EXPECT_EQ(plain[14], "Thu 16 May, Ascension Day           Tue 31 Dec, New Year's Eve");
+
+  const EventReport indented = EventReportLines(list, title, true);
+  EXPECT_EQ(indented[0], std::string(29, ' ') + "Events (England): 1996");
+  EXPECT_EQ(indented[1], "      " + plain[1]);
+  EXPECT_EQ(indented[1].find("Sun 26 May"), 42u);  // column 43
+}
+
+}  // namespace
+}  // namespace calendar

@@ -1,0 +1,150 @@
+#include "calendar/holiday_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/daylight_saving_rules.h"
+#include "calendar/easter.h"
+#include "reference_dates.h"
+
+namespace calendar {
+namespace {
+
+using calendar_test::Weekday;
+constexpr int kFirstYear = 1753;
+constexpr int kLastYear = 2153;
+
+// Easter by the Meeus/Jones/Butcher algorithm, a different derivation of
+// the same Gregorian computus.
+DayMonth ReferenceEaster(int y) {
+  const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4;
+  const int f = (b + 8) / 25, g = (b - f + 1) / 3;
+  const int h = (19 * a + b - d - g + 15) % 30;
+  const int i = c / 4, k = c % 4;
+  const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+  const int m = (a + 11 * h + 22 * l) / 451;
+  const int n = h + l - 7 * m + 114;
+  return {n % 31 + 1, n / 31};
+}
+
+TEST(Easter, NamedYearsIncludingTheEarliestAndLatest) {
+  struct Case { int year; DayMonth easter; };
+  for (const Case c : {Case{1996, {7, 4}}, {1995, {16, 4}}, {2000, {23, 4}}, {2005, {27, 3}},
+                       {1943, {25, 4}}, {1818, {22, 3}}})
+    EXPECT_EQ(EasterDate(c.year), c.easter) << c.year;
+}
+
+TEST(Easter, AgreesWithAnIndependentComputusFrom1753To2153) {
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    ASSERT_EQ(EasterDate(year), ReferenceEaster(year)) << year;
+    const DayMonth e = EasterDate(year);
+    ASSERT_EQ(Weekday(e.Day, e.Month, year), kSunday) << year;
+  }
+}
+
+TEST(Easter, Feasts1996) {
+  const EasterFeastDates f = EasterFeasts(1996, WeekdayOfJan1(1996));
+  const EasterFeastDates expected = {DayMonth{20, 2}, {21, 2}, {17, 3}, {31, 3}, {5, 4},
+                                     {7, 4},          {8, 4},  {16, 5}, {26, 5}, {2, 6},
+                                     {6, 6},          {4, 4},  {27, 5}, {6, 4}};
+  EXPECT_EQ(f, expected);
+}
+
+TEST(DaylightSavingRules, Year1996) {
+  const DaylightSavingDays days = DaylightSavingDaysOfYear(1996, 0);
+  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27}));
+  EXPECT_EQ(days[kNorthAmericanRule], (SavingDays{7, 27}));
+  EXPECT_EQ(days[kEuropeanRule], (SavingDays{31, 29}));
+  EXPECT_EQ(days[kAustralianRule], (SavingDays{27, 3}));
+  EXPECT_EQ(days[kNewZealandRule], (SavingDays{6, 17}));
+}
+
+TEST(DaylightSavingRules, DisplayedYearRecomputesOnlyTheCountrysRule) {
+  DaylightSavingDays days = DaylightSavingDaysOfYear(1996, 0);
+  UpdateDaylightSavingDays(days, 5, 1997);  // U.S.A: North American rule
+  EXPECT_EQ(days[kNorthAmericanRule], NorthAmericanSavingRule(1997, WeekdayOfJan1(1997)));
+  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27}));
+  UpdateDaylightSavingDays(days, 8, 1997);  // World: nothing
+  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27}));
+  struct Case { int country; SavingRule rule; };
+  for (const Case c : {Case{0, kBritishRule}, {4, kBritishRule}, {5, kNorthAmericanRule}, {6, kEuropeanRule},
+                       {7, kNorthAmericanRule}, {8, kNoSavingRule}, {9, kAustralianRule},
+                       {10, kNewZealandRule}})
+    EXPECT_EQ(SavingRuleOfCountry(c.country), c.rule) << c.country;
+}
+
+// The n-th and last weekdays, against the calendar day by day.
+TEST(WeekdayRules, NthAndLastWeekdaysFrom1753To2153) {
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    const int jan1 = WeekdayOfJan1(year);
+    for (int month = 1; month <= 12; ++month) {
+      int mondays = 0, sundays = 0, lastMonday = 0, lastSunday = 0;
+      for (int day = 1; day <= DaysInMonth(month, year); ++day) {
+        const int weekday = Weekday(day, month, year);
+        if (weekday == kMonday && ++mondays <= 4) {
+          ASSERT_EQ(NthMondayOf(mondays, month, year, jan1), day) << month << "/" << year;
+        }
+        if (weekday == kSunday && ++sundays <= 4) {
+          ASSERT_EQ(NthSundayOf(sundays, month, year, jan1), day) << month << "/" << year;
+        }
+        if (weekday == kMonday) lastMonday = day;
+        if (weekday == kSunday) lastSunday = day;
+      }
+      ASSERT_EQ(LastMondayOf(month, year, jan1), lastMonday) << month << "/" << year;
+      ASSERT_EQ(LastSundayOf(month, year, jan1), lastSunday) << month << "/" << year;
+    }
+  }
+}
+
+TEST(HolidayRules, FixedDatesMovedOffTheWeekend) {
+  // 1994 and 2005 begin on a Saturday, 1995 on a Sunday, 1999 on a Friday.
+  EXPECT_EQ(NewYearObserved(1996, 0), 1);
+  EXPECT_EQ(NewYearObserved(1994, 5), 3);
+  EXPECT_EQ(NewYearObserved(1995, 6), 2);
+
+  struct SecondJanuary { int jan1, day, weekday; };
+  for (const SecondJanuary c : {SecondJanuary{0, 2, 1}, {3, 2, 4}, {4, 4, 0}, {5, 4, 1},
+                                {6, 3, 1}}) {
+    EXPECT_EQ(SecondJanuaryObserved(c.jan1).Day, c.day) << c.jan1;
+    EXPECT_EQ(SecondJanuaryObserved(c.jan1).Weekday, c.weekday) << c.jan1;
+  }
+
+  // Boxing Day: 1996 Thursday; 1993 Sunday 26th; 1998 Saturday 26th.
+  EXPECT_EQ(BoxingDayObserved(1996, WeekdayOfJan1(1996)), 26);
+  EXPECT_EQ(BoxingDayObserved(1993, WeekdayOfJan1(1993)), 27);
+  EXPECT_EQ(BoxingDayObserved(1998, WeekdayOfJan1(1998)), 28);
+
+  // 11 November: Saturday in 1995 (kept on the Friday) and Sunday in 1990.
+  EXPECT_EQ(November11Observed(1995, WeekdayOfJan1(1995)), 10);
+  EXPECT_EQ(November11Observed(1990, WeekdayOfJan1(1990)), 12);
+  EXPECT_EQ(November11MondayObserved(1995, WeekdayOfJan1(1995)).Day, 13);
+  EXPECT_EQ(November11MondayObserved(1990, WeekdayOfJan1(1990)).Day, 12);
+
+  // 26 January 1997 and 25 April 1999 are Sundays; 26 January 1991 a Saturday.
+  EXPECT_EQ(January26Observed(1997, WeekdayOfJan1(1997)), 27);
+  EXPECT_EQ(January26Observed(1991, WeekdayOfJan1(1991)), 26);
+  EXPECT_EQ(April25Observed(1999, WeekdayOfJan1(1999)), 26);
+  EXPECT_EQ(April25Observed(1996, WeekdayOfJan1(1996)), 25);
+
+  EXPECT_EQ(February12Weekday(1996, 0).Weekday, 0);  // a Monday
+  EXPECT_EQ(July12Observed(1997, WeekdayOfJan1(1997)).Day, 14);  // Saturday
+  EXPECT_EQ(March17Observed(1996, 0).Day, 18);                   // Sunday
+}
+
+TEST(HolidayRules, ThanksgivingAndAdventFrom1753To2153) {
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    const int jan1 = WeekdayOfJan1(year);
+    const int thanksgiving = FourthThursdayOfNovember(year, jan1);
+    ASSERT_EQ(Weekday(thanksgiving, 11, year), kThursday) << year;
+    ASSERT_TRUE(thanksgiving >= 22 && thanksgiving <= 28) << year;
+
+    const DayMonth advent = AdventSunday(year, jan1);
+    ASSERT_EQ(Weekday(advent.Day, advent.Month, year), kSunday) << year;
+    const auto days = calendar_test::Days(advent.Day, advent.Month, year);
+    ASSERT_GE(days, calendar_test::Days(27, 11, year)) << year;
+    ASSERT_LE(days, calendar_test::Days(3, 12, year)) << year;
+  }
+  EXPECT_EQ(AdventSunday(1996, 0), (DayMonth{1, 12}));
+}
+
+}  // namespace
+}  // namespace calendar

@@ -1,0 +1,85 @@
+// Loading the engine as the program does, looking exports up by name, and
+// the few faults that still end the program.
+#include "engine_fixture.h"
+
+namespace zx_test {
+namespace {
+
+class Library : public EngineBuildTest {};
+ZX_FOR_BOTH_ENGINE_BUILDS(Library);
+
+TEST_P(Library, ExportsAreFoundWhateverTheLetterCase) {
+  for (const char* name : {"GREGTOJUL", "GregToJul", "gregtojul", "AstroExtras", "Moons_Angle",
+                           "wep", "LOCAL_TIME", "NowTimes"}) {
+    EXPECT_NE(engine().library().Lookup(name), nullptr) << name;
+  }
+  EXPECT_EQ(engine().library().Lookup("DayFractionToClock"), nullptr);  // internal
+  EXPECT_EQ(engine().Get<WEP_PROC>("WEP")(0), 1);
+}
+
+TEST(EngineLoading, PreferredBuildAndMissingLibrary) {
+  EXPECT_EQ(platform::PreferredEngineFile(), std::numeric_limits<long double>::digits == 64
+                                                 ? "libephem_hw.so"
+                                                 : "libephem_sw.so");
+  platform::EngineLibrary missing;
+  EXPECT_FALSE(missing.Load("libephem_none.so"));
+  EXPECT_FALSE(missing.IsLoaded());
+  EXPECT_NE(missing.LoadError().find("libephem_none.so"), std::string::npos);
+  EXPECT_EQ(missing.Lookup("GREGTOJUL"), nullptr);
+  platform::EngineLibrary preferred;
+  EXPECT_TRUE(preferred.Load());
+  EXPECT_NE(preferred.FilePath().find(platform::PreferredEngineFile()), std::string::npos);
+}
+
+TEST_P(Library, ResultsNotProducedKeepTheCallersValues) {
+  PhaseResult p;
+  CountedString times[6] = {};
+  for (int i = 0; i < 6; ++i) p.days[i] = p.kinds[i] = -7;
+  engine().Get<CALCNEXTMOONPHASES_PROC>("CalcNextMoonPhases")(
+      0, 1, 1996, 0, R(0), 0, 0, 0, p.days, p.kinds, &p.count, &p.nextDay, &p.nextMonth,
+      &p.nextYear, times);
+  EXPECT_EQ(p.count, 4);
+  EXPECT_EQ(p.days[4], -7);  // a month of four phases leaves entry 5 alone
+  EXPECT_EQ(times[4][0], 0);
+}
+
+TEST_P(Library, PhaseRolledIntoTheNewYearIsTheNextPhase) {
+  // Canberra, December 2030: the first quarter at 23:34 standard time on
+  // 31 December is 00:34 summer time on 1 January 2031.
+  const PhaseResult dec = engine().Phases(9, 12, 2030, 1, 10, false, true, false);
+  EXPECT_EQ(dec.nextDay, 1);
+  EXPECT_EQ(dec.nextMonth, 1);
+  EXPECT_EQ(dec.nextYear, 2031);
+  EXPECT_EQ(dec.kinds[5], 1);
+  EXPECT_EQ(dec.times[5], "00:34");
+  // Without summer time it stays in December, and the next phase comes
+  // later.
+  const PhaseResult noDst = engine().Phases(9, 12, 2030, 1, 10, true, true, false);
+  EXPECT_EQ(noDst.count, dec.count + 1);
+  EXPECT_EQ(noDst.days[noDst.count - 1], 31);
+  EXPECT_EQ(noDst.times[noDst.count - 1], "23:34");
+}
+
+TEST_P(Library, OverflowEndsTheProgramWithError205) {
+  auto fraction = engine().Get<CALCMOONSFRACTION_PROC>("CALCMOONSFRACTION");
+  Real48 out{};
+  EXPECT_EXIT(fraction(R(1.7e38L), &out), ::testing::ExitedWithCode(205),
+              "Runtime error 205 at [0-9A-F]{4}:[0-9A-F]{4}");
+}
+
+TEST_P(Library, TruncationOutsideThe32BitRange) {
+  // Lunation 1.96e9 puts the phase near day 3e9.
+  auto flmoon = engine().Get<FLMOON_PROC>("FLMOON");
+  int32_t day = 0;
+  Real48 fraction{};
+  if (std::string(GetParam()) == platform::kSoftwareEngineFile) {
+    EXPECT_EXIT(flmoon(1960000000, 0, 1, &day, &fraction), ::testing::ExitedWithCode(207),
+                "Runtime error 207 at ");
+  } else {
+    flmoon(1960000000, 0, 1, &day, &fraction);  // the coprocessor gives -2147483648
+    SUCCEED();
+  }
+}
+
+}  // namespace
+}  // namespace zx_test

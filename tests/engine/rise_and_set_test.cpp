@@ -1,0 +1,103 @@
+// Rise, set and the day's texts of the Sun and the Moon, in both builds.
+#include "engine_fixture.h"
+
+namespace zx_test {
+namespace {
+
+class RiseAndSet : public EngineBuildTest {};
+ZX_FOR_BOTH_ENGINE_BUILDS(RiseAndSet);
+
+const Place kLondon{51.5L, 0.1667L, 0};  // 10' west
+
+void ExpectTimes(const RiseSet& r, int riseHour, int riseMinute, int setHour, int setMinute) {
+  EXPECT_EQ(r.riseHour, riseHour);
+  EXPECT_EQ(r.riseMinute, riseMinute);
+  EXPECT_EQ(r.setHour, setHour);
+  EXPECT_EQ(r.setMinute, setMinute);
+}
+
+TEST_P(RiseAndSet, SunAtLondon) {
+  // 3 March 1996, before the clocks go forward.
+  const RiseSet r = engine().RiseAndSet(true, 0, 0, 3, 3, 1996, kLondon, false);
+  EXPECT_EQ(r.status, 0);
+  ExpectTimes(r, 6, 41, 17, 44);
+  EXPECT_NEAR(r.riseAzimuth, 99.8L, 0.05L);
+  EXPECT_NEAR(r.setAzimuth, 260.3L, 0.05L);
+  EXPECT_EQ(r.text, "(11h 3m 53s)");
+  EXPECT_GT(r.semiDiurnalArc, 80);
+  EXPECT_LT(r.semiDiurnalArc, 90);
+  EXPECT_LT(r.dayDeclination, 0);
+  EXPECT_NE(r.sunRa, -1);    // the sun group is written
+  EXPECT_EQ(r.moonRa, -1);   // the moon group is not
+}
+
+TEST_P(RiseAndSet, SummerTimeIsAdded) {
+  const RiseSet summer = engine().RiseAndSet(true, 0, 0, 21, 6, 1996, kLondon, false);
+  const RiseSet noDst = engine().RiseAndSet(true, 0, 0, 21, 6, 1996, kLondon, true);
+  EXPECT_EQ(summer.riseHour, noDst.riseHour + 1);
+  EXPECT_EQ(summer.setHour, noDst.setHour + 1);
+  EXPECT_EQ(summer.riseMinute, noDst.riseMinute);
+  EXPECT_EQ(summer.text, noDst.text);
+}
+
+TEST_P(RiseAndSet, MidnightSunAndPolarNight) {
+  const Place north{70, 0, 0};
+  struct Case {
+    int day, month;
+    bool above;
+  };
+  for (const Case c : {Case{21, 6, true}, Case{21, 12, false}}) {
+    const RiseSet r = engine().RiseAndSet(true, 0, 8, c.day, c.month, 1996, north, true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.alwaysAbove, c.above);
+    // Nothing but the positions, the status and the flag is written.
+    EXPECT_EQ(r.riseHour, -1);
+    EXPECT_EQ(r.setMinute, -1);
+    EXPECT_EQ(r.riseAzimuth, -1);
+    EXPECT_EQ(r.semiDiurnalArc, -1);
+    EXPECT_EQ(r.text, "untouched");
+    EXPECT_NE(r.sunDec, -1);
+  }
+}
+
+TEST_P(RiseAndSet, SetBeforeRiseOfTheSunMeansNoDay) {
+  // At 67.5 N on 14 July 1996 the sun "sets" at 0:02 and "rises" at 0:09.
+  const RiseSet r = engine().RiseAndSet(true, 0, 8, 14, 7, 1996, Place{67.5L, 0, 0}, true);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.text, "");
+}
+
+TEST_P(RiseAndSet, MoonThatSetsBeforeItRises) {
+  // 1 January 1996 in London: the waxing moon sets in the morning and
+  // rises after noon; both slot groups hold the set first.
+  const RiseSet r = engine().RiseAndSet(false, 0, 0, 1, 1, 1996, kLondon, false);
+  EXPECT_EQ(r.status, 2);
+  ExpectTimes(r, 3, 47, 13, 21);
+  EXPECT_GT(r.riseAzimuth, 270);  // the set, in the north-west
+  EXPECT_LT(r.setAzimuth, 90);    // the rise, in the north-east
+  EXPECT_EQ(r.text, "(293.2\xB0, 60.1\xB0)");
+  EXPECT_NE(r.moonParallax, -1);
+  EXPECT_EQ(r.sunRa, -1);
+}
+
+TEST_P(RiseAndSet, MoonEventOutsideTheLocalDay) {
+  // 26 January 1996 in London: the moon rises at 10:24 and sets only
+  // after midnight.
+  const RiseSet r = engine().RiseAndSet(false, 0, 0, 26, 1, 1996, kLondon, false);
+  EXPECT_EQ(r.status, 0);
+  ExpectTimes(r, 10, 24, 88, 88);
+  EXPECT_EQ(r.text, "(73.6\xB0, N/A)");
+}
+
+TEST_P(RiseAndSet, MoonParallaxAndPlace) {
+  const RiseSet r = engine().RiseAndSet(false, 0, 0, 5, 1, 1996, kLondon, false);
+  EXPECT_GT(r.moonParallax, 0.89L);
+  EXPECT_LT(r.moonParallax, 1.03L);
+  EXPECT_GE(r.moonRa, 0);
+  EXPECT_LT(r.moonRa, 360);
+  // Full moon: opposite the sun, high in the winter sky.
+  EXPECT_GT(r.moonDec, 15);
+}
+
+}  // namespace
+}  // namespace zx_test
