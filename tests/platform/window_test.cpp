@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/key_state.h"
+#include "platform/single_instance.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
 #include "window_fixture.h"
@@ -167,6 +168,16 @@ TEST_F(WindowTest, MinimizingAndRestoringSendSizeMessages) {
   EXPECT_FALSE(IsIconic(&window));
   EXPECT_EQ(window.Last(WM_SIZE).wParam, SIZE_RESTORED);
   EXPECT_EQ(LOWORD(window.Last(WM_SIZE).lParam), 285);
+}
+
+TEST_F(WindowTest, AHandOverRestoresAMinimizedWindow) {
+  Show();
+  ShowWindow(&window, SW_MINIMIZE);
+  Settle();
+  RestoreOrRaise(&window);
+  Settle();
+  EXPECT_FALSE(IsIconic(&window));
+  EXPECT_EQ(window.Last(WM_SYSCOMMAND).wParam, SC_RESTORE);
 }
 
 TEST_F(WindowTest, WhatAWindowDcDrawsStaysThroughARepaint) {
