@@ -292,6 +292,34 @@ TEST_F(WindowTest, ABorderedChildHasItsClientInsideTheBorder) {
   EXPECT_EQ(corner, parentCorner);
 }
 
+TEST_F(WindowTest, CompanionWindowsHaveACaptionAndACloseBoxAndAFixedSize) {
+  Show();
+  RecordingWindow companion(&window);
+  companion.Attr().style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+  companion.Attr().width = 287;
+  companion.Attr().height = 130;
+  ASSERT_TRUE(companion.Create());
+  const Qt::WindowFlags flags = companion.TopWidget()->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(companion.TopWidget()->isWindow());
+  EXPECT_EQ(companion.Widget()->minimumSize(), companion.Widget()->maximumSize());
+  EXPECT_FALSE(window.TopWidget()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  // An owned window is not a child: the owner's close does not ask it,
+  // but destroying the owner takes it along.
+  MoveWindow(&companion, 30, 305, 287, 130, true);
+  RECT rect;
+  GetWindowRect(&companion, &rect);
+  EXPECT_EQ(rect, (RECT{30, 305, 317, 435}));
+  companion.canClose = false;
+  EXPECT_TRUE(window.CanClose());
+  window.Destroy();
+  EXPECT_FALSE(companion.IsCreated());
+  EXPECT_EQ(companion.Count(WM_DESTROY), 1);
+}
+
 TEST_F(WindowTest, CaptureFollowsSetAndRelease) {
   Show();
   EXPECT_EQ(SetCapture(&window), nullptr);
