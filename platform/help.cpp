@@ -1,0 +1,56 @@
+#include "help.h"
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "help_pages.h"
+
+namespace platform {
+namespace {
+
+constexpr int kHelpWidth = 480;
+constexpr int kHelpHeight = 400;
+
+QPointer<QTextBrowser>& Browser() {
+  static QPointer<QTextBrowser> browser;
+  return browser;
+}
+
+void ShowTopic(int topic) {
+  QPointer<QTextBrowser>& browser = Browser();
+  if (browser == nullptr) {
+    browser = new QTextBrowser;
+    browser->setAttribute(Qt::WA_DeleteOnClose);
+    browser->setWindowTitle("Zodiax Help");
+    browser->setOpenLinks(false);
+    browser->resize(kHelpWidth, kHelpHeight);
+    QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [](const QUrl& link) {
+      if (link.scheme() == "topic") ShowTopic(link.path().toInt());
+    });
+  }
+  const std::string* page = FindHelpPage(topic);
+  browser->setHtml(page != nullptr
+                       ? QString::fromStdString(*page)
+                       : QString("<p>There is no help on topic %1.</p>").arg(topic));
+  browser->show();
+  browser->raise();
+  browser->activateWindow();
+}
+
+}  // namespace
+
+bool WinHelp(Window* /*owner*/, std::string_view /*file*/, unsigned command, unsigned long data) {
+  switch (command) {
+    case HELP_CONTEXT: ShowTopic(static_cast<int>(data)); return true;
+    case HELP_INDEX: ShowTopic(kHelpIndexTopic); return true;
+    case HELP_QUIT:
+      if (Browser() != nullptr) Browser()->close();
+      return true;
+    default: return false;
+  }
+}
+
+QWidget* HelpWindow() { return Browser(); }
+
+}  // namespace platform

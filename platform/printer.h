@@ -1,0 +1,66 @@
+// Printing through QPrinter: any CUPS printer or a PDF file. A Printout
+// says how many pages it has and draws each on a device context of the
+// page; the Printer chooses the printer (setup dialog), asks for the
+// pages (print dialog, when the printout wants it), shows a progress box
+// whose Cancel stops before the next page, and breaks the pages.
+//
+// On a page the context's pixels are the printer's; its font starts as
+// Courier of 10 points in those pixels.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "device_context.h"
+
+class QPrinter;
+
+namespace platform {
+
+class Window;
+
+class Printout {
+ public:
+  explicit Printout(std::string title) : title_(std::move(title)) {}
+  virtual ~Printout() = default;
+
+  const std::string& Title() const { return title_; }
+
+  // The pages there are and those to print; true to let the user choose
+  // in the print dialog. By default one page, no dialog.
+  virtual bool GetDialogInfo(int* minPage, int* maxPage, int* fromPage, int* toPage);
+  // Told the page's context and size (pixels) before the first page.
+  virtual void SetPrintParams(DeviceContext* dc, SIZE pageSize);
+  // Whether page `page` exists; by default only page 1.
+  virtual bool HasPage(int page);
+  virtual void PrintPage(int page, const RECT& pageRect) = 0;
+
+  // The context of the page being printed.
+  DeviceContext* DC() const { return dc_; }
+
+ private:
+  friend class Printer;
+  std::string title_;
+  DeviceContext* dc_ = nullptr;
+};
+
+class Printer {
+ public:
+  Printer();
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // The printer-setup dialog; false when cancelled.
+  bool Setup(Window* parent);
+  // Prints `printout`; false when the user cancelled or printing failed.
+  bool Print(Window* parent, Printout& printout);
+  bool IsError() const;
+
+  QPrinter& Device() { return *printer_; }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// Wave sound output, for the hourly chime: how many output devices there
+// are, what a device is, and playing a WAV file without waiting for it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct WaveOutCaps {
+  std::string name;
+};
+
+// The number of audio output devices.
+unsigned waveOutGetNumDevs();
+
+// The description of device `device` (0-based); false when there is none.
+bool waveOutGetDevCaps(unsigned device, WaveOutCaps* caps);
+
+inline constexpr unsigned SND_ASYNC = 0x0001;
+
+// Starts playing the WAV file `file` on the default device and returns at
+// once (SND_ASYNC is the only way it plays). False when the file is
+// missing or there is no device to play it on.
+bool sndPlaySound(std::string_view file, unsigned flags);
+
+}  // namespace platform

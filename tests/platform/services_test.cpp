@@ -1,0 +1,143 @@
+// Help topics, sound, the end of the session and printing.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QPrinter>
+#include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/help.h"
+#include "platform/help_pages.h"
+#include "platform/printer.h"
+#include "platform/session.h"
+#include "platform/sound.h"
+#include "scratch_directory.h"
+#include "window_fixture.h"
+
+namespace platform {
+namespace {
+
+QString Shown() { return static_cast<QTextBrowser*>(HelpWindow())->toPlainText(); }
+
+TEST(Help, ShowsTopicsByNumberTheIndexAndQuits) {
+  RegisterHelpPage(kHelpIndexTopic, "<p>Contents: <a href=\"topic:1002\">Moon phases</a></p>");
+  RegisterHelpPage(1002, "<h1>Moon phases</h1><p>The window of the month's phases.</p>");
+  ASSERT_TRUE(WinHelp(nullptr, "ZX_HELP.HLP", HELP_CONTEXT, 1002));
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_TRUE(HelpWindow()->isVisible());
+  EXPECT_TRUE(Shown().startsWith("Moon phases"));
+  WinHelp(nullptr, "zx_help.HLP", HELP_INDEX, 0);
+  EXPECT_TRUE(Shown().startsWith("Contents"));
+  emit static_cast<QTextBrowser*>(HelpWindow())->anchorClicked(QUrl("topic:1002"));
+  EXPECT_TRUE(Shown().startsWith("Moon phases"));
+  WinHelp(nullptr, "ZX_HELP.HLP", HELP_CONTEXT, 4711);
+  EXPECT_TRUE(Shown().contains("4711"));
+  WinHelp(nullptr, "ZX_HELP.HLP", HELP_QUIT, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(HelpWindow(), nullptr);
+}
+
+class Files : public zx_test::InScratchDirectory {};
+
+TEST_F(Files, TheChimeNeedsItsFileAndADevice) {
+  const unsigned devices = waveOutGetNumDevs();
+  WaveOutCaps caps;
+  EXPECT_EQ(waveOutGetDevCaps(0, &caps), devices > 0);
+  EXPECT_FALSE(waveOutGetDevCaps(devices, &caps));
+  EXPECT_FALSE(sndPlaySound("CHIME.WAV", SND_ASYNC));  // not there
+  // A short silent wave: 8 kHz, 8 bits, mono, 80 samples.
+  std::ofstream wav("CHIME.WAV", std::ios::binary);
+  const auto u32 = [&](std::uint32_t v) { wav.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto u16 = [&](std::uint16_t v) { wav.write(reinterpret_cast<const char*>(&v), 2); };
+  wav << "RIFF";
+  u32(36 + 80);
+  wav << "WAVEfmt ";
+  u32(16), u16(1), u16(1), u32(8000), u32(8000), u16(1), u16(8);
+  wav << "data";
+  u32(80);
+  wav << std::string(80, '\x80');
+  wav.close();
+  EXPECT_EQ(sndPlaySound("CHIME.WAV", SND_ASYNC), devices > 0);
+}
+
+TEST(Session, EndingItGoesThroughTheReplaceableEnder) {
+  std::vector<unsigned> asked;
+  SetSessionEnder([&](unsigned code) {
+    asked.push_back(code);
+    return code == EW_RESTARTWINDOWS;
+  });
+  EXPECT_TRUE(ExitWindows(EW_RESTARTWINDOWS));
+  EXPECT_FALSE(ExitWindows(EW_EXITWINDOWS));
+  SetSessionEnder(nullptr);
+  EXPECT_EQ(asked, (std::vector<unsigned>{EW_RESTARTWINDOWS, EW_EXITWINDOWS}));
+}
+
+// Three pages of text, as the reports print them.
+class ThreePages : public Printout {
+ public:
+  explicit ThreePages(bool prompt) : Printout("Zodiax Reports"), prompt_(prompt) {}
+  bool GetDialogInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override {
+    *minPage = *fromPage = 1;
+    *maxPage = *toPage = 3;
+    return prompt_;
+  }
+  void SetPrintParams(DeviceContext* dc, SIZE size) override {
+    pageSize = size;
+    lineHeight = dc->GetTextMetrics().tmHeight;
+  }
+  bool HasPage(int page) override { return page <= 3; }
+  void PrintPage(int page, const RECT&) override {
+    printed.push_back(page);
+    DC()->TextOut(0, 0, "Page " + std::to_string(page));
+  }
+  SIZE pageSize;
+  int lineHeight = 0;
+  std::vector<int> printed;
+
+ private:
+  bool prompt_;
+};
+
+int PdfPages(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  int pages = 0;
+  for (size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+       at = bytes.find("/Type /Page", at + 1)) {
+    pages += bytes.compare(at, 12, "/Type /Pages") != 0;
+  }
+  return pages;
+}
+
+TEST_F(Files, APrintoutPrintsItsPagesToAPdfFile) {
+  Printer printer;
+  printer.Device().setOutputFormat(QPrinter::PdfFormat);
+  printer.Device().setOutputFileName("reports.pdf");
+  ThreePages printout(false);
+  ASSERT_TRUE(printer.Print(nullptr, printout));
+  EXPECT_EQ(printout.printed, (std::vector<int>{1, 2, 3}));
+  EXPECT_GT(printout.pageSize.cx, 1000);
+  // Ten points at the printer's resolution.
+  EXPECT_GT(printout.lineHeight, 10 * printer.Device().resolution() / 72 - 1);
+  EXPECT_EQ(PdfPages("reports.pdf"), 3);
+}
+
+TEST_F(Files, ThePrintDialogCanCancelTheJob) {
+  Printer printer;
+  printer.Device().setOutputFormat(QPrinter::PdfFormat);
+  printer.Device().setOutputFileName("reports.pdf");
+  ThreePages printout(true);
+  bool asked = false;
+  WhenShown(ModalWidget, [&](QWidget* dialog) {
+    asked = true;
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  EXPECT_FALSE(printer.Print(nullptr, printout));
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(printout.printed.empty());
+  EXPECT_FALSE(std::filesystem::exists("reports.pdf"));
+}
+
+}  // namespace
+}  // namespace platform
