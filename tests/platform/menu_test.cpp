@@ -5,11 +5,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 
 #include "platform/accelerator_keys.h"
 #include "platform/key_state.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
+#include "platform/tray_icon.h"
 #include "platform/virtual_keys.h"
 #include "window_fixture.h"
 
@@ -132,6 +134,21 @@ TEST_F(Menus, F1InAnOpenMenuAsksForHelpOnTheHighlightedItem) {
   Settle();
   EXPECT_EQ(chosen, 203u);
   EXPECT_TRUE(inHelpMode);
+}
+
+TEST_F(Menus, TheTrayIconCarriesTheWindowsIconTitleAndSystemMenu) {
+  SetWindowText(&window, "Zodiax");
+  TrayIcon tray(&window);
+  EXPECT_EQ(tray.Icon()->contextMenu(), GetSystemMenu(&window)->qmenu());
+  EXPECT_EQ(tray.Icon()->toolTip(), "Zodiax");
+  SetWindowText(&window, "  Mon, 3 Jun  09:05");
+  EXPECT_EQ(tray.Icon()->toolTip(), "  Mon, 3 Jun  09:05");
+  EXPECT_EQ(tray.Show(), QSystemTrayIcon::isSystemTrayAvailable());
+  ShowWindow(&window, SW_MINIMIZE);
+  Settle();
+  emit tray.Icon()->activated(QSystemTrayIcon::Trigger);
+  Settle();
+  EXPECT_FALSE(IsIconic(&window));
 }
 
 TEST_F(Menus, AcceleratorsDeliverCommandIds) {
