@@ -233,12 +233,7 @@ bool DeviceContext::FloodFill(int x, int y, COLORREF border) {
   pixels.fill = std::move(spans);
   QRect bounds;
   for (const Span& span : pixels.fill) bounds |= QRect(span.x0, span.y, span.x1 - span.x0, 1);
-  Paint(bounds, [&](QPainter& painter) {
-    const QBrush fill = ToQBrush(brush_);
-    for (const Span& span : pixels.fill) {
-      painter.fillRect(QRect(span.x0, span.y, span.x1 - span.x0, 1), fill);
-    }
-  });
+  DrawShape(pixels, bounds);
   return true;
 }
 

@@ -69,7 +69,10 @@ struct PaintStruct {
 
 class Window {
  public:
+  // A window with a parent is its child (WS_CHILD) unless its style is set
+  // otherwise before Create; a WS_POPUP window with a parent is owned by it.
   explicit Window(Window* parent = nullptr, std::string_view title = {});
+  // Removes the widgets without sending WM_DESTROY.
   virtual ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
