@@ -29,8 +29,8 @@ TEST_P(SunriseReportBuilds, LondonMarch1996) {
   ASSERT_EQ(lines.size(), 69u);
   EXPECT_EQ(report.FileName, "SUNRISE.TXT");
   EXPECT_EQ(lines[2], Spaces(18) + "London, England at [51\xb0" "30'N], [000\xb0" "06'W]");
-  EXPECT_EQ(lines[4], Spaces(3) +
-                          "     Date         Dawn   Sunrise/Set   Dusk      Moonrise/Set     Illum");
+  EXPECT_EQ(lines[4], Spaces(3) + "     Date         Dawn   Sunrise/Set   Dusk      "
+                                  "Moonrise/Set     Illum");
   EXPECT_EQ(lines[5], "");
   // The moon sets before it rises; CALCMOONSFRACTION gives 0.828 at 0h UT.
   EXPECT_EQ(DayLine(report, 1),
@@ -80,7 +80,8 @@ TEST(SunriseReport, WithoutIndentAndMonthFirst) {
   in.DayMonthOrder = false;
   const ReportText report = SunriseReport(zx_test::HardwareEngine(), in);
   EXPECT_EQ(report.Lines[2], Spaces(15) + "London, England at [51\xb0" "30'N], [000\xb0" "06'W]");
-  EXPECT_EQ(report.Lines[6], "Fri Mar  1 1996:  06:12  06:45  17:41  18:14  S: 04:28  R: 14:00   83%");
+  EXPECT_EQ(report.Lines[6],
+            "Fri Mar  1 1996:  06:12  06:45  17:41  18:14  S: 04:28  R: 14:00   83%");
   EXPECT_EQ(report.Lines[37], std::string(70, '-'));
 }
 
