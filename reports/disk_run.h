@@ -29,6 +29,16 @@ class ReportStatus {
   virtual void Stop() = 0;
 };
 
+// A run without a window: nothing is shown and nobody can cancel.
+class SilentReportStatus final : public ReportStatus {
+ public:
+  void Start(const std::string&) override {}
+  void SetDirectory(const std::string&) override {}
+  void SetFileName(const std::string&) override {}
+  bool Continue() const override { return true; }
+  void Stop() override {}
+};
+
 inline constexpr const char* kReportsStartText = "Generating Zodiax reports...";
 // The run refuses below this much free space on the current file system.
 inline constexpr int64_t kMinimumFreeKilobytes = 40;

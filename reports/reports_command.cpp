@@ -31,16 +31,6 @@ settings::Settings ReadSettingsIfPresent() {
       settings::ReadTextLines(settings::kSettingsFileName, settings::kSettingsLineCount));
 }
 
-// Nobody presses Cancel on the command line.
-class SilentStatus final : public ReportStatus {
- public:
-  void Start(const std::string&) override {}
-  void SetDirectory(const std::string&) override {}
-  void SetFileName(const std::string&) override {}
-  bool Continue() const override { return true; }
-  void Stop() override {}
-};
-
 }  // namespace
 
 int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int currentMonth,
@@ -83,7 +73,7 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
 
   const ReportInputs inputs =
       ReportInputsFrom(settings, home, cityName, line.Month, line.Year, line.ReportIndent);
-  SilentStatus status;
+  SilentReportStatus status;
   const DiskRunOutcome outcome = RunReportsToDisk(engine, inputs, files, status);
   if (outcome.Result != DiskRunResult::Completed) {
     errors << kProgram << DiskRunMessage(outcome) << "\n";
