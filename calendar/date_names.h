@@ -13,6 +13,9 @@ namespace calendar {
 // from Sunday; callers convert from Monday-based weekdays).
 void ShortDayName(int weekdayFromSunday, std::string& text);
 
+// "Sunday" .. "Saturday" for 0 = Sunday .. 6 = Saturday.
+void DayName(int weekdayFromSunday, std::string& text);
+
 // "Jan" .. "Dec".
 void ShortMonthName(int month, std::string& text);
 
@@ -21,11 +24,15 @@ void MonthName(int month, std::string& text);
 
 // Convenience forms for numbers known to be in range.
 std::string ShortDayName(int weekdayFromSunday);
+std::string DayName(int weekdayFromSunday);
 std::string ShortMonthName(int month);
 std::string MonthName(int month);
 
 // The three-letter name of a Monday-based weekday (0 = Monday).
 std::string ShortWeekdayName(int weekdayFromMonday);
+
+// The full name of a Monday-based weekday (0 = Monday).
+std::string WeekdayName(int weekdayFromMonday);
 
 // The number in decimal, with "0" put in front when it is below 10.
 std::string TwoDigitText(int number);

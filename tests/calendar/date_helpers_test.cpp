@@ -62,11 +62,16 @@ TEST(DateNames, NamesCountSundayFromZeroOnlyInShortDayName) {
   EXPECT_EQ(ShortWeekdayName(6), "Sun");
   EXPECT_EQ(ShortMonthName(1), "Jan");
   EXPECT_EQ(MonthName(9), "September");
+  EXPECT_EQ(DayName(0), "Sunday");
+  EXPECT_EQ(DayName(3), "Wednesday");
+  EXPECT_EQ(WeekdayName(0), "Monday");
+  EXPECT_EQ(WeekdayName(6), "Sunday");
 }
 
 TEST(DateNames, NumbersOutsideTheRangeLeaveTheTextAlone) {
   std::string text = "kept";
   ShortDayName(7, text);
+  DayName(-1, text);
   ShortMonthName(0, text);
   MonthName(13, text);
   EXPECT_EQ(text, "kept");
