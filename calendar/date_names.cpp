@@ -64,4 +64,19 @@ std::string AmPmHour(bool use24HourClock, int& hour) {
   return suffix;
 }
 
+std::string ClockText(int hour, int minute, bool use24HourClock) {
+  const std::string suffix = AmPmHour(use24HourClock, hour);
+  return (use24HourClock ? TwoDigitText(hour) : std::to_string(hour)) + ":" +
+         TwoDigitText(minute) + suffix;
+}
+
+std::string LongDateText(int weekdayFromSunday, int day, int month, int year,
+                         bool dayMonthOrder) {
+  const std::string dayText = std::to_string(day);
+  const std::string monthText = MonthName(month);
+  return DayName(weekdayFromSunday) + ", " +
+         (dayMonthOrder ? dayText + " " + monthText : monthText + " " + dayText) + ", " +
+         std::to_string(year);
+}
+
 }  // namespace calendar

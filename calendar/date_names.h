@@ -41,4 +41,13 @@ std::string TwoDigitText(int number);
 // " pm"; on the 24-hour clock leaves it and returns an empty suffix.
 std::string AmPmHour(bool use24HourClock, int& hour);
 
+// A clock time as the program shows it: "2:30 pm" (12-hour clock, hour
+// without leading zero) or "14:30" (24-hour clock, two-digit hour). The hour
+// is 0..23.
+std::string ClockText(int hour, int minute, bool use24HourClock);
+
+// "Sunday, 3 March, 1996" (day first) or "Sunday, March 3, 1996", for a
+// weekday counted from 0 = Sunday.
+std::string LongDateText(int weekdayFromSunday, int day, int month, int year, bool dayMonthOrder);
+
 }  // namespace calendar
