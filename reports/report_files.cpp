@@ -1,18 +1,13 @@
 #include "reports/report_files.h"
 
-#include <sys/statvfs.h>
-
 #include <filesystem>
 
+#include "platform/disk.h"
 #include "settings/text_file.h"
 
 namespace reports {
 
-int64_t CurrentDirectoryFiles::FreeBytes() const {
-  struct statvfs info {};
-  if (::statvfs(".", &info) != 0) return -1;
-  return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
-}
+int64_t CurrentDirectoryFiles::FreeBytes() const { return platform::DiskFree("."); }
 
 std::string CurrentDirectoryFiles::CurrentDirectory() const {
   std::error_code error;
