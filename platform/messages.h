@@ -87,11 +87,7 @@ inline constexpr int EN_KILLFOCUS = 0x0200;
 inline constexpr int EN_CHANGE = 0x0300;
 inline constexpr int EN_MAXTEXT = 0x0501;
 inline constexpr int CBN_SELCHANGE = 1;
-inline constexpr int CBN_DBLCLK = 2;
-inline constexpr int CBN_SETFOCUS = 3;
-inline constexpr int CBN_KILLFOCUS = 4;
 inline constexpr int CBN_EDITCHANGE = 5;
-inline constexpr int CBN_DROPDOWN = 7;
 // WM_COMMAND from an accelerator carries 1 as its code.
 inline constexpr int kAcceleratorCode = 1;
 

@@ -72,6 +72,13 @@ inline constexpr std::uint32_t CBS_DROPDOWN = 0x02;
 inline constexpr std::uint32_t CBS_DROPDOWNLIST = 0x03;
 inline constexpr std::uint32_t CBS_SORT = 0x0100;
 
+// Shades (sunken or raised panels and dividing lines).
+inline constexpr std::uint32_t BSS_GROUP = 0x01;   // a sunken panel
+inline constexpr std::uint32_t BSS_HDIP = 0x02;    // a horizontal line
+inline constexpr std::uint32_t BSS_VDIP = 0x03;    // a vertical line
+inline constexpr std::uint32_t BSS_RGROUP = 0x06;  // a raised panel
+inline constexpr std::uint32_t BSS_TYPEMASK = 0x0F;
+
 // Scroll bars.
 inline constexpr std::uint32_t SBS_HORZ = 0x00;
 inline constexpr std::uint32_t SBS_VERT = 0x01;

@@ -84,9 +84,13 @@ int Window::ClientOrigin() const {
              : 0;
 }
 
+namespace {
+bool IsChildWindow(const Window* window) { return (window->Attr().style & WS_CHILD) != 0; }
+}  // namespace
+
 Window* Window::ChildWithId(int id) const {
   for (Window* child : children_) {
-    if (child->Id() == id) return child;
+    if (IsChildWindow(child) && child->Id() == id) return child;
   }
   return nullptr;
 }
@@ -176,13 +180,14 @@ void Window::AdoptWidgets(QWidget* top, QWidget* client, bool drawn, bool transl
 
 void Window::SetupWindow() {
   for (Window* child : std::vector<Window*>(children_)) {
-    if (!child->IsCreated()) child->Create();
+    if (IsChildWindow(child) && !child->IsCreated()) child->Create();
   }
 }
 
 bool Window::CanClose() {
-  return std::all_of(children_.begin(), children_.end(),
-                     [](Window* child) { return !child->IsCreated() || child->CanClose(); });
+  return std::all_of(children_.begin(), children_.end(), [](Window* child) {
+    return !IsChildWindow(child) || !child->IsCreated() || child->CanClose();
+  });
 }
 
 void Window::Paint(DeviceContext&, bool, const RECT&) {}

@@ -83,15 +83,16 @@ class Window {
   // False if it exists already.
   virtual bool Create();
   bool IsCreated() const;
-  // Sends WM_DESTROY to the window and its children and removes their
-  // widgets; the objects remain.
+  // Sends WM_DESTROY to the window and to the windows it holds and owns,
+  // and removes their widgets; the objects remain.
   void Destroy();
 
-  // Runs once the widgets exist: creates the children not yet created.
-  // Overrides call it first.
+  // Runs once the widgets exist: creates the child windows (WS_CHILD) not
+  // yet created; windows it owns (pop-ups, dialogs) are made by whoever
+  // opens them. Overrides call it first.
   virtual void SetupWindow();
   // Asked by the default WM_CLOSE before the window is destroyed; true
-  // unless a child refuses.
+  // unless a child window refuses.
   virtual bool CanClose();
   // The default WM_PAINT, between BeginPaint and the end of the paint.
   virtual void Paint(DeviceContext& dc, bool erase, const RECT& paintRect);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/key_state.h"
+#include "platform/single_instance.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
 #include "window_fixture.h"
@@ -169,6 +170,16 @@ TEST_F(WindowTest, MinimizingAndRestoringSendSizeMessages) {
   EXPECT_EQ(LOWORD(window.Last(WM_SIZE).lParam), 285);
 }
 
+TEST_F(WindowTest, AHandOverRestoresAMinimizedWindow) {
+  Show();
+  ShowWindow(&window, SW_MINIMIZE);
+  Settle();
+  RestoreOrRaise(&window);
+  Settle();
+  EXPECT_FALSE(IsIconic(&window));
+  EXPECT_EQ(window.Last(WM_SYSCOMMAND).wParam, SC_RESTORE);
+}
+
 TEST_F(WindowTest, WhatAWindowDcDrawsStaysThroughARepaint) {
   window.paint = [](DeviceContext& dc) {
     dc.SelectObject(GetStockObject(BLACK_BRUSH));
@@ -279,6 +290,34 @@ TEST_F(WindowTest, ABorderedChildHasItsClientInsideTheBorder) {
   POINT parentCorner{0, 0};
   ClientToScreen(&window, &parentCorner);
   EXPECT_EQ(corner, parentCorner);
+}
+
+TEST_F(WindowTest, CompanionWindowsHaveACaptionAndACloseBoxAndAFixedSize) {
+  Show();
+  RecordingWindow companion(&window);
+  companion.Attr().style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+  companion.Attr().width = 287;
+  companion.Attr().height = 130;
+  ASSERT_TRUE(companion.Create());
+  const Qt::WindowFlags flags = companion.TopWidget()->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(companion.TopWidget()->isWindow());
+  EXPECT_EQ(companion.Widget()->minimumSize(), companion.Widget()->maximumSize());
+  EXPECT_FALSE(window.TopWidget()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  // An owned window is not a child: the owner's close does not ask it,
+  // but destroying the owner takes it along.
+  MoveWindow(&companion, 30, 305, 287, 130, true);
+  RECT rect;
+  GetWindowRect(&companion, &rect);
+  EXPECT_EQ(rect, (RECT{30, 305, 317, 435}));
+  companion.canClose = false;
+  EXPECT_TRUE(window.CanClose());
+  window.Destroy();
+  EXPECT_FALSE(companion.IsCreated());
+  EXPECT_EQ(companion.Count(WM_DESTROY), 1);
 }
 
 TEST_F(WindowTest, CaptureFollowsSetAndRelease) {

@@ -1,0 +1,45 @@
+#include "button_pictures.h"
+
+#include <QPixmap>
+#include <QPushButton>
+
+#include "messages.h"
+
+namespace platform {
+namespace {
+
+#include "pictures/button_cancel.xpm"
+#include "pictures/button_help.xpm"
+#include "pictures/button_ok.xpm"
+
+struct ButtonPicture {
+  int id;
+  const char* const* xpm;
+  const char* word;
+};
+
+constexpr ButtonPicture kPictures[] = {
+    {IDOK, button_ok_xpm, "&OK"},
+    {IDCANCEL, button_cancel_xpm, "&Cancel"},
+    {IDHELP, button_help_xpm, "&Help"},
+};
+
+const ButtonPicture* PictureOf(int id) {
+  for (const ButtonPicture& picture : kPictures) {
+    if (picture.id == id) return &picture;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool HasButtonPicture(int id) { return PictureOf(id) != nullptr; }
+
+void GiveButtonPicture(QPushButton* button, int id) {
+  const ButtonPicture* picture = PictureOf(id);
+  if (picture == nullptr) return;
+  button->setIcon(QIcon(QPixmap(picture->xpm)));
+  button->setText(picture->word);
+}
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#include "single_instance.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <cstdlib>
+
+#include "window.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kRequest = "RESTORE\n";
+constexpr const char* kAnswer = "OK\n";
+
+std::string DefaultDirectory() {
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0') {
+    return runtime;
+  }
+  const std::string own = "/tmp/zodiax-" + std::to_string(getuid());
+  mkdir(own.c_str(), 0700);
+  return own;
+}
+
+// A directory of this user that nobody else may enter or change.
+bool IsPrivateDirectory(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+         (info.st_mode & 077) == 0;
+}
+
+enum class SocketFile { kNone, kOurs, kForeign };
+
+SocketFile Inspect(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return SocketFile::kNone;
+  return S_ISSOCK(info.st_mode) && info.st_uid == getuid() ? SocketFile::kOurs : SocketFile::kForeign;
+}
+
+// Someone of this user listens at `path` and answers `kAnswer` to `kRequest`
+// (when `ask` is set; else it is enough that someone of this user listens).
+bool TalkTo(const std::string& path, bool ask, int timeoutMilliseconds) {
+  QLocalSocket socket;
+  socket.connectToServer(QString::fromStdString(path));
+  if (!socket.waitForConnected(timeoutMilliseconds)) return false;
+  if (!PeerIsThisUser(static_cast<int>(socket.socketDescriptor()))) {
+    socket.abort();
+    return false;
+  }
+  if (!ask) {
+    socket.abort();
+    return true;
+  }
+  socket.write(kRequest);
+  if (!socket.waitForBytesWritten(timeoutMilliseconds)) return false;
+  while (!socket.canReadLine()) {
+    if (!socket.waitForReadyRead(timeoutMilliseconds)) return false;
+  }
+  return socket.readLine() == kAnswer;
+}
+
+}  // namespace
+
+struct SingleInstance::Server {
+  QLocalServer server;
+  std::function<void()> onHandOver;
+
+  void Accept() {
+    while (QLocalSocket* socket = server.nextPendingConnection()) {
+      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      if (!PeerIsThisUser(static_cast<int>(socket->socketDescriptor()))) {
+        socket->abort();
+        continue;
+      }
+      QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+        if (!socket->canReadLine()) return;
+        if (socket->readLine() != kRequest) {
+          socket->abort();
+          return;
+        }
+        socket->write(kAnswer);
+        socket->flush();
+        socket->disconnectFromServer();
+        if (onHandOver) onHandOver();
+      });
+    }
+  }
+};
+
+SingleInstance::SingleInstance(std::string directory, std::string name)
+    : directory_(directory.empty() ? DefaultDirectory() : std::move(directory)),
+      path_(directory_ + "/" + name) {}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::HandOverToRunningCopy(int timeoutMilliseconds) {
+  if (!IsPrivateDirectory(directory_) || Inspect(path_) != SocketFile::kOurs) return false;
+  return TalkTo(path_, true, timeoutMilliseconds);
+}
+
+bool SingleInstance::Listen(std::function<void()> onHandOver) {
+  if (!IsPrivateDirectory(directory_)) return false;
+  switch (Inspect(path_)) {
+    case SocketFile::kOurs:
+      if (TalkTo(path_, false, 1000)) return false;  // a live copy
+      [[fallthrough]];
+    case SocketFile::kForeign:
+      if (unlink(path_.c_str()) != 0) return false;
+      break;
+    case SocketFile::kNone:
+      break;
+  }
+  server_ = std::make_unique<Server>();
+  server_->onHandOver = std::move(onHandOver);
+  server_->server.setSocketOptions(QLocalServer::UserAccessOption);
+  QObject::connect(&server_->server, &QLocalServer::newConnection, &server_->server,
+                   [server = server_.get()] { server->Accept(); });
+  if (!server_->server.listen(QString::fromStdString(path_))) {
+    server_.reset();
+    return false;
+  }
+  return true;
+}
+
+bool PeerIsThisUser(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return fd >= 0 && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+         peer.uid == getuid();
+}
+
+void RestoreOrRaise(Window* window) {
+  if (IsIconic(window)) {
+    SendMessage(window, WM_SYSCOMMAND, SC_RESTORE);
+  } else {
+    BringWindowToTop(window);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+// The hand-over between two starts of the program, in two processes.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+#include <filesystem>
+
+#include "platform/single_instance.h"
+#include "scratch_directory.h"
+
+namespace platform {
+namespace {
+
+// A socket file with nobody listening, as a crashed copy leaves it.
+void LeaveStaleSocket(const std::string& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(fd);
+}
+
+class HandOver : public zx_test::InScratchDirectory {
+ protected:
+  std::string Directory() const { return std::filesystem::current_path().string(); }
+
+  // Runs a start of the program and returns its exit code, letting this
+  // process's own message loop run meanwhile.
+  int RunStart(QString* output) {
+    QProcess start;
+    start.start(QString::fromStdString(PeerPath()), {QString::fromStdString(Directory()), "start"});
+    EXPECT_TRUE(start.waitForStarted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return start.state() == QProcess::NotRunning; }, 20000));
+    *output = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
+    return start.exitCode();
+  }
+
+  static std::string PeerPath() {
+    return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+            "single_instance_peer")
+        .string();
+  }
+};
+
+TEST_F(HandOver, ASecondStartHandsOverToTheFirstAndEnds) {
+  QProcess first;
+  first.start(QString::fromStdString(PeerPath()), {QString::fromStdString(Directory()), "serve"});
+  ASSERT_TRUE(first.waitForReadyRead(10000));
+  ASSERT_EQ(first.readLine().trimmed(), "listening");
+  QProcess second;
+  second.start(QString::fromStdString(PeerPath()), {QString::fromStdString(Directory()), "start"});
+  ASSERT_TRUE(second.waitForFinished(20000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(second.readAllStandardOutput().trimmed(), "handed over");
+  ASSERT_TRUE(first.waitForFinished(20000));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_EQ(first.readAllStandardOutput().trimmed(), "restored");
+}
+
+TEST_F(HandOver, TheFirstStartFindsNobody) {
+  SingleInstance instance(Directory());
+  EXPECT_FALSE(instance.HandOverToRunningCopy());
+  EXPECT_EQ(instance.SocketPath(), Directory() + "/ZodiaxApp");
+}
+
+TEST_F(HandOver, AStaleSocketIsCleanedUpAndListenedOnAgain) {
+  SingleInstance instance(Directory());
+  LeaveStaleSocket(instance.SocketPath());
+  EXPECT_FALSE(instance.HandOverToRunningCopy());
+  int handedOver = 0;
+  ASSERT_TRUE(instance.Listen([&] { ++handedOver; }));
+  QString output;
+  EXPECT_EQ(RunStart(&output), 0);
+  EXPECT_EQ(output, "handed over");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return handedOver == 1; }, 5000));
+}
+
+TEST_F(HandOver, ALiveCopyIsNotListenedOver) {
+  SingleInstance first(Directory());
+  ASSERT_TRUE(first.Listen([] {}));
+  SingleInstance second(Directory());
+  EXPECT_FALSE(second.Listen([] {}));
+}
+
+TEST_F(HandOver, NothingOfAnotherUserIsTrusted) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of another user";
+  constexpr uid_t kNobody = 65534;
+  SingleInstance instance(Directory());
+  LeaveStaleSocket(instance.SocketPath());
+  ASSERT_EQ(chown(instance.SocketPath().c_str(), kNobody, kNobody), 0);
+  EXPECT_FALSE(instance.HandOverToRunningCopy());
+  ASSERT_TRUE(instance.Listen([] {}));  // the foreign socket is replaced
+  struct stat info {};
+  ASSERT_EQ(stat(instance.SocketPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, getuid());
+
+  const std::string foreign = Directory() + "/foreign";
+  std::filesystem::create_directory(foreign);
+  chmod(foreign.c_str(), 0700);
+  ASSERT_EQ(chown(foreign.c_str(), kNobody, kNobody), 0);
+  SingleInstance elsewhere(foreign);
+  EXPECT_FALSE(elsewhere.HandOverToRunningCopy());
+  EXPECT_FALSE(elsewhere.Listen([] {}));
+}
+
+TEST_F(HandOver, AnOpenDirectoryIsNotUsed) {
+  chmod(Directory().c_str(), 0755);
+  SingleInstance instance(Directory());
+  EXPECT_FALSE(instance.Listen([] {}));
+  chmod(Directory().c_str(), 0700);
+}
+
+TEST(PeerCredentials, AConnectionWithinThisUserIsTrusted) {
+  int pair[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  EXPECT_TRUE(PeerIsThisUser(pair[0]));
+  close(pair[0]);
+  close(pair[1]);
+  EXPECT_FALSE(PeerIsThisUser(-1));
+}
+
+}  // namespace
+}  // namespace platform
