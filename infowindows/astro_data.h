@@ -86,6 +86,27 @@ inline constexpr int kAstroFirstId = 8000;
 inline constexpr int kAstroLineCount = 17;
 using AstroDataLines = std::array<std::string, kAstroLineCount>;
 
+// The lines by what they show (control id - kAstroFirstId).
+enum AstroLine : int {
+  kDateLine,            // 8000 "Sunday, 3 March, 1996 at 2:30 pm"
+  kJulianDateLine,      // 8001 "Julian Date: 2450146.1042"
+  kPlaceLine,           // 8002 city " at " latitude ", " longitude
+  kSunRiseSetLine,      // 8003 "Sunrise: 6:40 am, Transit: 12:12 pm, Sunset: 5:44 pm"
+  kDaylightLine,        // 8004 "Daylight: (11h 3m 52s), Civil Twilight: (0h 33m)"
+  kTwilightLine,        // 8005 "Twilight Start: 6:07 am, Twilight End: 6:17 pm"
+  kSunAzimuthsLine,     // 8006 "Azimuth at rise: 99.8° (E), Azimuth at set: 260.3° (W)"
+  kSunDistanceLine,     // 8007 "Distance to Earth: 92,175,159.836 miles"
+  kEquationOfTimeLine,  // 8008 "Equation of time: -11 minutes 51 seconds"
+  kSunPositionLine,     // 8009 "Current Azimuth: 218.4° (SW), Current Altitude: 24.8°"
+  kMoonRiseSetLine,     // 8010 "Moonset: 5:30 am, Moonrise: 4:03 pm"
+  kMoonAzimuthsLine,    // 8011 "Azimuth at set: 286.7° (WNW), Azimuth at rise: 66.6° (ENE)"
+  kMoonDistanceLine,    // 8012 "Distance to Earth: 249,615.527 miles"
+  kIlluminationLine,    // 8013 "Illuminated Fraction: 96.78%, Angle of Limb: 277.56°"
+  kMoonPositionLine,    // 8014 "Current Azimuth: 56.0° (NE), Current Altitude: -12.5°"
+  kMoonPhaseLine,       // 8015 "Current moon phase: Full Moon"
+  kNextPhaseLine,       // 8016 "Next moon phase; Full Moon: Tue, 5 Mar at 9:23 am"
+};
+
 // The lines for `figures` taken at `moment`.
 AstroDataLines AstroDataLinesFrom(const AstroFigures& figures, const AstroDataInputs& inputs,
                                   const AstroMoment& moment);

@@ -19,9 +19,9 @@ struct AstroDataInputs {
   int DistanceUnit = 0;  // 0 miles, 1 kilometres, 2 Earth radii, 3 astronomical units
   int TwilightType = 0;  // 0 civil, 1 nautical, 2 astronomical
   // The home location.
-  Real48 Latitude{};   // degrees, north positive
-  Real48 Longitude{};  // degrees, WEST positive, as the engine expects
-  Real48 Zone{};       // hours east of Greenwich
+  Real48 Latitude{};          // degrees, north positive
+  Real48 Longitude{};         // degrees, WEST positive, as the engine expects
+  Real48 Zone{};              // hours east of Greenwich
   std::string LatitudeText;   // "[51°30'N]" (the degree sign is byte 176)
   std::string LongitudeText;  // "[000°10'W]"
   std::string HomeCityName;
