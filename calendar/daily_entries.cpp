@@ -1,6 +1,7 @@
 #include "calendar/daily_entries.h"
 
 #include "calendar/date_helpers.h"
+#include "resources/string_table.h"
 
 namespace calendar {
 
@@ -40,6 +41,19 @@ OnThisDayEntries ReadOnThisDayEntries(const LoadStringFunction& load, int day, i
   for (int i = 0; i < kOnThisDayEntriesPerDay; ++i)
     entries[i] = load(first + i, kOnThisDayEntryRoom);
   return entries;
+}
+
+LoadStringFunction LoaderOf(const resources::StringTable& table) {
+  return [&table](int id, int room) { return resources::LoadString(table, id, room); };
+}
+
+DailyEntry ReadDailyEntry(const resources::StringTable& table, int day, int month, int year) {
+  return ReadDailyEntry(LoaderOf(table), day, month, year);
+}
+
+OnThisDayEntries ReadOnThisDayEntries(const resources::StringTable& table, int day, int month,
+                                      int year) {
+  return ReadOnThisDayEntries(LoaderOf(table), day, month, year);
 }
 
 }  // namespace calendar

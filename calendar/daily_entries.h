@@ -11,6 +11,10 @@
 #include <functional>
 #include <string>
 
+namespace resources {
+class StringTable;
+}
+
 namespace calendar {
 
 // The string table: the string `id` cut to at most `room` characters, or
@@ -38,11 +42,17 @@ struct DailyEntry {
 // The day's event or saint. A string too short to carry a kind gives an
 // empty text of unknown kind.
 DailyEntry ReadDailyEntry(const LoadStringFunction& load, int day, int month, int year);
+DailyEntry ReadDailyEntry(const resources::StringTable& table, int day, int month, int year);
 
 using OnThisDayEntries = std::array<std::string, kOnThisDayEntriesPerDay>;
 
 // The day's four events and four births.
 OnThisDayEntries ReadOnThisDayEntries(const LoadStringFunction& load, int day, int month,
                                       int year);
+OnThisDayEntries ReadOnThisDayEntries(const resources::StringTable& table, int day, int month,
+                                      int year);
+
+// The string table's LoadString as a LoadStringFunction.
+LoadStringFunction LoaderOf(const resources::StringTable& table);
 
 }  // namespace calendar

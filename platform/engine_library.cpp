@@ -1,12 +1,11 @@
 #include "engine_library.h"
 
-#include <limits>
+#include "win_flags.h"
 
 namespace platform {
 
 std::string PreferredEngineFile() {
-  return std::numeric_limits<long double>::digits == 64 ? kHardwareEngineFile
-                                                        : kSoftwareEngineFile;
+  return (GetWinFlags() & WF_80x87) != 0 ? kHardwareEngineFile : kSoftwareEngineFile;
 }
 
 EngineLibrary::~EngineLibrary() { Free(); }

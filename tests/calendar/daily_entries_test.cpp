@@ -1,4 +1,5 @@
 #include "calendar/daily_entries.h"
+#include "resources/string_table.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,14 @@ TEST(DailyEntries, OnThisDayReadsTheDaysEightEntries) {
   EXPECT_EQ(leapDay[7], "1792: Last entry of the leap day.");
   EXPECT_EQ(table.rooms.count(846), 0u);
   EXPECT_EQ(table.rooms[838], kOnThisDayEntryRoom);
+}
+
+TEST(DailyEntries, ReadFromTheCompiledTable) {
+  const resources::StringTable& table = resources::CompiledStringTable();
+  EXPECT_EQ(ReadDailyEntry(table, 1, 3, 1996).Text, "St. David - Patron Saint of Wales");
+  EXPECT_EQ(ReadDailyEntry(table, 6, 3, 1997).Text, "Independence Day (Ghana - 1957)");
+  EXPECT_EQ(ReadOnThisDayEntries(table, 1, 1, 1997)[0],
+            "1785: The Times newspaper was first published in Britain.");
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// Turning a city record into the home location.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "location/city_record.h"
+#include "location/home_location.h"
+
+namespace location {
+
+// A record's degree, minute or country field as a number: 0 when it does not
+// read as a decimal integer.
+int32_t RecordInteger(std::string_view field);
+
+// A record's zone text as hours: the text read as a signed decimal number
+// ("+05.5" is 5.5, "-05.0 " is -5), 0 when it does not read as one.
+long double RecordZone(std::string_view zoneText);
+
+// Sets every field of `home` from `record`, and `country` (the settings'
+// Country) from its country field; a country outside 0..10 counts as 0.
+// The same wherever a place is applied: at the first paint, in the
+// Position-on-Earth dialog and when switching to a recent place. The
+// caller sets HomeContinent and HomeCityIndex.
+void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& country);
+
+}  // namespace location

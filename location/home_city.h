@@ -1,0 +1,34 @@
+// The home city named by the settings (HomeContinent, HomeCityIndex): its
+// record, its name, and loading it into the home location.
+#pragma once
+
+#include <string>
+
+#include "location/city_record.h"
+#include "location/home_location.h"
+#include "settings/settings.h"
+
+namespace location {
+
+// The record of the home city: from the database for continents 1..9, from
+// the home-location file for continent 10 (empty fields for any other
+// value).
+CityRecord HomeCityRecord(const resources::StringTable& strings, const settings::Settings& settings);
+
+// The display name of the home city: the first line of the home-location
+// file when HomeCityIndex is -1, else the database name.
+std::string HomeCityName(const resources::StringTable& strings, const settings::Settings& settings);
+
+enum class HomeLoad {
+  Loaded,
+  // The home city is the user city and its file is missing: nothing was
+  // applied; the caller shows kUserCityFileMissing and ends the program.
+  UserCityFileMissing,
+};
+
+// The first paint's load: applies HomeCityRecord to `home` (and the
+// settings' Country), then commits the picked zone text as HomeZoneText.
+HomeLoad LoadHomeLocation(const resources::StringTable& strings, settings::Settings& settings,
+                          HomeLocation& home);
+
+}  // namespace location

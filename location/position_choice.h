@@ -1,0 +1,38 @@
+// What confirming or cancelling the Position-on-Earth dialog does to the
+// settings and the home location. (Recomputing the day's event, sun and moon
+// phases and redrawing are the main window's part.)
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "location/home_location.h"
+#include "settings/settings.h"
+
+namespace location {
+
+// The values the dialog's command keeps before it opens, to put back on
+// Cancel.
+struct PositionSnapshot {
+  Real48 Zone, Latitude, Longitude;
+  std::string LatitudeText, LongitudeText;
+  int32_t HomeContinent, HomeCityIndex;
+  int16_t Country;
+};
+
+PositionSnapshot TakePositionSnapshot(const settings::Settings& settings, const HomeLocation& home);
+
+// Cancel (not on the first run): the kept values come back; nothing is
+// written. PickedZoneText and DisableDst are left alone.
+void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Settings& settings,
+                             HomeLocation& home);
+
+// OK, or any close on the first run: the Australian daylight-saving rule,
+// the recent-places update for (HomeContinent, HomeCityIndex), the settings
+// file rewritten with PickedZoneText, and PickedZoneText committed as
+// HomeZoneText. Returns false when the file could not be written; the
+// in-memory choice stands either way.
+[[nodiscard]] bool ConfirmPositionChoice(settings::Settings& settings, const HomeLocation& home,
+                                         bool firstRun);
+
+}  // namespace location

@@ -1,0 +1,132 @@
+#include "location/recent_places_menu.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "calendar/date_helpers.h"
+#include "engine/real48.h"
+#include "location/apply_city_record.h"
+#include "location/home_city.h"
+#include "location/user_city_file.h"
+
+namespace location {
+
+namespace {
+
+constexpr int kAustralia = 9;
+constexpr int kHomeQueenslandDegrees = 23;
+constexpr int kPlaceQueenslandDegrees = 29;
+constexpr int kHoursPerDay = 24;
+
+// Brings hour into 0..23, counting the days crossed in dayShift.
+void WrapHour(int& hour, int& dayShift) {
+  while (hour >= kHoursPerDay) {
+    hour -= kHoursPerDay;
+    ++dayShift;
+  }
+  while (hour < 0) {
+    hour += kHoursPerDay;
+    --dayShift;
+  }
+}
+
+// Whether LOCAL_TIME moves `hour` on the given day, i.e. saving time is on.
+bool InSavingTime(LOCAL_TIME_PROC localTime, const ClockReading& now, const CityRecord& record,
+                  int jan1, bool noSaving, int hour) {
+  int16_t day = static_cast<int16_t>(now.day), month = static_cast<int16_t>(now.month);
+  int16_t clock = static_cast<int16_t>(hour);
+  localTime(now.year, static_cast<int16_t>(RecordInteger(record[kCityCountry])),
+            static_cast<int16_t>(jan1), noSaving, &day, &month, &clock);
+  return clock != hour;
+}
+
+}  // namespace
+
+bool KeepsNoDaylightSaving(const CityRecord& record, int queenslandDegrees) {
+  if (RecordInteger(record[kCityCountry]) != kAustralia) return false;
+  const long double zone = RecordZone(record[kCityZone]);
+  const bool south = !record[kHemispheres].empty() && record[kHemispheres][0] == 'S';
+  const int32_t degrees = RecordInteger(record[kLatitudeDegrees]);
+  return (zone == 9.5L && south && degrees < 26) || zone == 8.0L ||
+         (zone == 10.0L && south && degrees < queenslandDegrees);
+}
+
+PlaceTime PlaceClockTime(int hour, int minute, long double placeZone, long double homeZone,
+                         bool homeInSaving, bool placeInSaving) {
+  const long double t = placeZone - homeZone + hour;
+  PlaceTime p{static_cast<int>(std::trunc(t)), 0, 0};
+  p.minute = minute + static_cast<int>(std::trunc((t - p.hour) * 60));
+  if (p.minute < 0) {
+    p.minute += 60;
+    --p.hour;
+  }
+  if (p.minute > 59) {
+    p.minute -= 60;
+    ++p.hour;
+  }
+  WrapHour(p.hour, p.dayShift);
+  if (homeInSaving && !placeInSaving) --p.hour;
+  if (placeInSaving && !homeInSaving) ++p.hour;
+  WrapHour(p.hour, p.dayShift);
+  return p;
+}
+
+std::string RecentPlaceItemText(const PlaceTime& time, const std::string& name, bool isHome) {
+  char clock[16];
+  std::snprintf(clock, sizeof clock, "(%02d:%02d)  ", time.hour, time.minute);
+  std::string mark = " ";
+  if (isHome) {
+    mark = "*";
+  } else if (time.dayShift != 0) {
+    mark = std::string(" [") + (time.dayShift > 0 ? "+" : "-") +
+           std::to_string(std::abs(time.dayShift)) + "]";
+  }
+  return clock + name + mark;
+}
+
+RecentPlacesMenu BuildRecentPlacesMenu(const resources::StringTable& strings,
+                                       const settings::Settings& settings,
+                                       const HomeLocation& home, const ClockReading& now,
+                                       const platform::EngineLibrary& engine) {
+  RecentPlacesMenu menu;
+  CityRecord userCity;
+  if (settings.UserCityDefined) {
+    if (!UserCityFileExists()) {
+      menu.userCityFileMissing = true;
+      return menu;
+    }
+    userCity = ReadUserCity();
+  }
+  const int jan1 = calendar::WeekdayOfJan1(now.year);
+  const auto localTime = engine.Entry<LOCAL_TIME_PROC>("LOCAL_TIME");
+
+  const CityRecord homeRecord = HomeCityRecord(strings, settings);
+  const bool homeNoSaving =
+      KeepsNoDaylightSaving(homeRecord, kHomeQueenslandDegrees) || settings.DisableDst;
+  const bool homeInSaving = InSavingTime(localTime, now, homeRecord, jan1, homeNoSaving, now.hour);
+  const long double homeZone = real48::ToLongDouble(home.Zone);
+
+  for (int i = 0; i < settings::kRecentPlaceCount; ++i) {
+    const settings::RecentPlace& place = settings.RecentPlaces[i];
+    if (place.CityIndex < settings::kUserCityIndex) continue;  // never filled
+    const CityRecord record = place.CityIndex < 0
+                                  ? userCity
+                                  : CityRecordAt(strings, place.Continent, place.CityIndex);
+    const bool isHome =
+        place.Continent == settings.HomeContinent && place.CityIndex == settings.HomeCityIndex;
+    PlaceTime time{now.hour, now.minute, 0};
+    if (!isHome) {
+      const long double zone = RecordZone(record[kCityZone]);
+      const PlaceTime standard = PlaceClockTime(now.hour, now.minute, zone, homeZone, false, false);
+      const bool placeInSaving =
+          InSavingTime(localTime, now, record, jan1,
+                       KeepsNoDaylightSaving(record, kPlaceQueenslandDegrees), standard.hour);
+      time = PlaceClockTime(now.hour, now.minute, zone, homeZone, homeInSaving, placeInSaving);
+    }
+    menu.items.push_back(
+        {kFirstRecentPlaceCommand + i, RecentPlaceItemText(time, record[kCityName], isHome)});
+  }
+  return menu;
+}
+
+}  // namespace location

@@ -1,0 +1,26 @@
+// Accepting a user-defined city typed into the Position-on-Earth dialog,
+// once it has passed ValidateUserCity.
+#pragma once
+
+#include <cstdint>
+
+#include "location/city_record.h"
+#include "location/home_location.h"
+#include "location/user_city_validation.h"
+#include "settings/settings.h"
+
+namespace location {
+
+// The record of the typed city, fields exactly as typed: "N" or "S" and
+// "W" or "E" by the radio buttons, and `country` in decimal. This is what
+// WriteUserCity stores once the user has chosen the events country.
+CityRecord TypedCityRecord(const TypedCity& city, bool north, bool west, int16_t country);
+
+// "&Use" accepted: the user city becomes the home city (HomeContinent 10,
+// HomeCityIndex -1, UserCityDefined set) and the home location takes the
+// typed values as ApplyCityRecord gives them. Country is left as it is; the
+// country dialog that follows sets it.
+void AcceptUserCity(const TypedCity& city, bool north, bool west, settings::Settings& settings,
+                    HomeLocation& home);
+
+}  // namespace location

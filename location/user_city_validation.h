@@ -1,0 +1,48 @@
+// Checking a user-defined city typed into the Position-on-Earth dialog
+// before "&Use" accepts it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace location {
+
+// Ids of the dialog's entry fields, where the focus goes after an error.
+inline constexpr int kCityNameEdit = 103;
+inline constexpr int kLatitudeDegreesEdit = 5001;
+inline constexpr int kLatitudeMinutesEdit = 5002;
+inline constexpr int kLongitudeDegreesEdit = 5003;
+inline constexpr int kLongitudeMinutesEdit = 5004;
+inline constexpr int kZoneEdit = 5005;
+
+// The six texts as typed.
+struct TypedCity {
+  std::string name;
+  std::string latitudeDegrees;
+  std::string latitudeMinutes;
+  std::string longitudeDegrees;
+  std::string longitudeMinutes;
+  std::string zone;
+};
+
+// Shown in a message box with this caption, the stop icon and an OK button,
+// after the stop beep; then the focus moves to `focusId`.
+inline constexpr std::string_view kInputErrorCaption = "Input error";
+struct InputError {
+  std::string_view message;
+  int focusId;
+};
+
+// Whether `zone` is a zone text the dialog accepts: sign, two digits, ".",
+// "0" or "5" (characters after the fifth are not looked at), from -12.0 to
+// +13.0.
+bool IsValidZoneText(std::string_view zone);
+
+// The first check that `city` fails, in this order: name, latitude degrees
+// (0..90) and minutes (0..59), longitude degrees (0..359) and minutes
+// (0..59), zone. Degrees and minutes are read as decimal integers, 0 when
+// they are not numbers; an empty field fails. Nothing when all pass.
+std::optional<InputError> ValidateUserCity(const TypedCity& city);
+
+}  // namespace location

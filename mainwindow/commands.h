@@ -1,0 +1,79 @@
+// The main window's command numbers, its extended system menu and the
+// function-key accelerators, as data: every way of giving a command ends in
+// one of these numbers.
+#pragma once
+
+#include <span>
+
+namespace mainwindow {
+
+// Toolbar and dispatch commands.
+enum Command : int {
+  kCmdHelpIndex = 198,
+  kCmdMoonPhases = 202,
+  kCmdEvents = 203,
+  kCmdOnThisDay = 204,
+  kCmdReports = 205,
+  kCmdPositionOnEarth = 206,
+  kCmdAstroData = 300,
+  kCmdWorldZones = 301,
+  kCmdSystemInfo = 302,
+  kCmdPreferences = 303,
+  kCmdContextHelp = 307,
+  kCmdFirstRecentPlace = 2000,  // 2000..2004: recent places 1..5
+  kCmdLastRecentPlace = 2004,
+};
+
+// System-menu item ids.
+enum MenuItem : int {
+  kItemSeparator197 = 197,
+  kItemRestartWindows = 198,
+  kItemSeparator199 = 199,
+  kItemHelp = 200,
+  kItemSeparator201 = 201,
+  kItemMoonPhases = 202,
+  kItemEvents = 203,
+  kItemOnThisDay = 204,
+  kItemSeparator205 = 205,
+  kItemAbout = 206,
+  kItemSeparator207 = 207,
+  kItemExitWindows = 208,
+  kItemSaveReports = 300,
+  kItemWorldZones = 301,
+  kItemPreferences = 302,
+  kItemPositionOnEarth = 303,
+  kItemSystemInfo = 304,
+  kItemSeparator297 = 297,
+  kItemAlwaysOnTop = 298,
+  kItemArrangeWindows = 299,
+  kItemAstroData = 777,
+};
+
+struct MenuEntry {
+  int id;            // 0 for the "Options" pop-up
+  const char* text;  // nullptr for a separator
+  int helpTopic;     // 0: none
+};
+
+// The items appended to the system menu, in order; the pop-up's items
+// follow separately.
+std::span<const MenuEntry> SystemMenuEntries();
+std::span<const MenuEntry> OptionsMenuEntries();
+
+// The unchecked texts the first paint puts back.
+inline constexpr const char* kMoonPhasesItemText = "&Moon phases...\tF2";
+inline constexpr const char* kEventsItemText = "&Events...\tF3";
+
+// F1..F12 give these system-menu items.
+inline constexpr int kAcceleratorItems[12] = {200, 202, 203, 204, 777, 300,
+                                              301, 302, 303, 304, 298, 299};
+
+// The command a system-menu item runs (0 for items handled in place:
+// about, always on top, arrange, exit and restart).
+int CommandOfMenuItem(int item);
+// The help topic of a system-menu item (0 when it has none).
+int HelpTopicOfMenuItem(int item);
+// The help topic a command answers with in context-help mode.
+int HelpTopicOfCommand(int command);
+
+}  // namespace mainwindow

@@ -1,0 +1,34 @@
+// Pictures of the program's resources as bitmaps, icons and cursors.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <memory>
+#include <string_view>
+
+#include "gdi_objects.h"
+
+namespace platform {
+
+struct Icon {
+  QIcon icon;
+  QImage image;
+};
+
+struct Cursor {
+  QCursor cursor;
+};
+
+// A new bitmap of the picture `name`; nullptr when there is none.
+std::unique_ptr<Bitmap> LoadBitmap(std::string_view name);
+
+// The icon or cursor `name`, loaded once and kept for the program's run;
+// nullptr when there is none. A cursor's hot spot comes from its XPM header.
+const Icon* LoadIcon(std::string_view name);
+const Cursor* LoadCursor(std::string_view name);
+
+// The standard arrow.
+const Cursor* ArrowCursor();
+
+}  // namespace platform

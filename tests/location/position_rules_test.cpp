@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "engine/real48.h"
+#include "fixture_cities.h"
+#include "location/apply_city_record.h"
+#include "location/australian_dst_rule.h"
+#include "location/position_choice.h"
+#include "location/recent_places.h"
+#include "location/user_city_entry.h"
+#include "location/user_city_file.h"
+#include "location/user_city_validation.h"
+#include "scratch_directory.h"
+#include "settings/settings_file.h"
+#include "settings/text_file.h"
+
+namespace location {
+namespace {
+
+const TypedCity kValid{"Hereville", "51", "30", "0", "10", "+00.0"};
+
+TEST(UserCityValidationTest, FirstFailingCheckWins) {
+  const struct {
+    const char* name;
+    TypedCity city;
+    const char* message;  // nullptr: accepted
+    int focus;
+  } cases[] = {
+      {"valid", kValid, nullptr, 0},
+      {"latitude 90 59", {"H", "90", "59", "359", "59", "-12.0"}, nullptr, 0},
+      {"degrees that are not numbers read as 0", {"H", "abc", "0", "0", "0", "+00.0"}, nullptr, 0},
+      {"everything wrong", {"", "", "", "", "", ""}, "You must give your city a name", 103},
+      {"latitude degrees empty", {"H", "", "0", "0", "0", "x"},
+       "Latitude degrees must be between 0 and 90", 5001},
+      {"latitude degrees 91", {"H", "91", "0", "0", "0", "+00.0"},
+       "Latitude degrees must be between 0 and 90", 5001},
+      {"latitude degrees -1", {"H", "-1", "0", "0", "0", "+00.0"},
+       "Latitude degrees must be between 0 and 90", 5001},
+      {"latitude minutes 60", {"H", "0", "60", "0", "0", "+00.0"},
+       "Latitude minutes must be between 0 and 59", 5002},
+      {"longitude degrees 360", {"H", "0", "0", "360", "0", "+00.0"},
+       "Longitude degrees must be between 0 and 359", 5003},
+      {"longitude minutes empty", {"H", "0", "0", "0", "", "+00.0"},
+       "Longitude minutes must be between 0 and 59", 5004},
+      {"zone", {"H", "0", "0", "0", "0", "+14.0"}, "Invalid zone entered!", 5005},
+  };
+  for (const auto& c : cases) {
+    const std::optional<InputError> error = ValidateUserCity(c.city);
+    if (c.message == nullptr) {
+      EXPECT_FALSE(error.has_value()) << c.name << ": " << error->message;
+    } else {
+      ASSERT_TRUE(error.has_value()) << c.name;
+      EXPECT_EQ(error->message, c.message) << c.name;
+      EXPECT_EQ(error->focusId, c.focus) << c.name;
+    }
+  }
+  EXPECT_EQ(kInputErrorCaption, "Input error");
+}
+
+TEST(UserCityValidationTest, ZoneTexts) {
+  const struct {
+    const char* zone;
+    bool valid;
+  } cases[] = {
+      {"+13.0", true},  {"+13.5", false}, {"+14.0", false}, {"-12.0", true},  {"-12.5", false},
+      {"-13.0", false}, {"+5.5", false},  {"+05.3", false}, {"+12.5", true},  {"-11.5", true},
+      {"+00.0", true},  {"-00.0", true},  {"+09.5", true},  {"+05.50", true}, {" 05.0", false},
+      {"05.0+", false}, {"+0a.0", false}, {"+05,0", false}, {"+1 .0", false}, {"", false},
+      {"+20.0", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsValidZoneText(c.zone), c.valid) << c.zone;
+}
+
+class UserCityEntryTest : public zx_test::InScratchDirectory {};
+
+TEST_F(UserCityEntryTest, AcceptedCityBecomesHomeAndIsStoredAsTyped) {
+  const TypedCity typed{"Hereville, Nowhere", "5", "3", "174", "0", "+12.0"};
+  settings::Settings s;
+  HomeLocation home;
+  s.Country = 3;
+  AcceptUserCity(typed, false, false, s, home);
+  EXPECT_EQ(s.HomeContinent, 10);
+  EXPECT_EQ(s.HomeCityIndex, -1);
+  EXPECT_TRUE(s.UserCityDefined);
+  EXPECT_EQ(s.Country, 3);  // until the country dialog has spoken
+  EXPECT_EQ(home.LatitudeText, "[05\xb0" "03'S]");
+  EXPECT_EQ(home.LongitudeText, "[174\xb0" "00'E]");
+  EXPECT_EQ(real48::ToLongDouble(home.Zone), 12.0L);
+  EXPECT_EQ(home.PickedZoneText, "+12.0");
+  s.Country = 10;  // New Zealand chosen in the country dialog
+  ASSERT_TRUE(WriteUserCity(TypedCityRecord(typed, false, false, s.Country)));
+  EXPECT_EQ(zx_test::FileBytes(kUserCityFileName),
+            "Hereville, Nowhere\r\n5\r\n3\r\nSE\r\n174\r\n0\r\n10\r\n+12.0\r\n");
+  EXPECT_EQ(TypedCityRecord(typed, true, true, 0)[kHemispheres], "NW");
+}
+
+TEST(AustralianDstRuleTest, SwitchesSavingOffWhereAustraliaKeepsNone) {
+  const zx_test::FixtureCities cities;
+  const struct {
+    const char* name;
+    CityRecord record;
+    bool disabled;
+  } cases[] = {
+      {"Perth", CityRecordAt(cities, 4, 7), true},
+      {"Darwin", CityRecordAt(cities, 4, 6), true},
+      {"Brisbane", CityRecordAt(cities, 4, 8), true},
+      {"Canberra", CityRecordAt(cities, 4, 5), false},
+      {"Adelaide", {"Adelaide", "34", "56", "SE", "138", "36", "9", "+09.5"}, false},
+      {"+08.0 outside Australia", {"Perth?", "31", "57", "SE", "115", "51", "8", "+08.0"}, false},
+  };
+  for (const auto& c : cases) {
+    settings::Settings s;
+    HomeLocation home;
+    ApplyCityRecord(c.record, home, s.Country);
+    ApplyAustralianDstRule(home, s);
+    EXPECT_EQ(s.DisableDst, c.disabled) << c.name;
+    s.DisableDst = true;
+    ApplyAustralianDstRule(home, s);
+    EXPECT_TRUE(s.DisableDst) << c.name << ": never switched off";
+  }
+}
+
+using settings::RecentPlace;
+
+TEST(RecentPlacesTest, FirstRunSeedsFourPlacesAfterTheChosenOne) {
+  RecentPlaceList places{};
+  UpdateRecentPlaces(places, 2, 135, true);
+  EXPECT_EQ(places, (RecentPlaceList{{{2, 135}, {9, 108}, {1, 83}, {6, 38}, {4, 5}}}));
+}
+
+TEST(RecentPlacesTest, LaterRunsPushDown) {
+  RecentPlaceList places{{{2, 135}, {9, 108}, {1, 83}, {6, 38}, {4, 5}}};
+  UpdateRecentPlaces(places, 10, -1, false);
+  EXPECT_EQ(places, (RecentPlaceList{{{10, -1}, {2, 135}, {9, 108}, {1, 83}, {6, 38}}}));
+  UpdateRecentPlaces(places, 9, 108, false);  // already listed: no change
+  EXPECT_EQ(places, (RecentPlaceList{{{10, -1}, {2, 135}, {9, 108}, {1, 83}, {6, 38}}}));
+  RecentPlaceList empty{};
+  UpdateRecentPlaces(empty, 3, 1, false);
+  EXPECT_EQ(empty, (RecentPlaceList{{{3, 1}, {}, {}, {}, {}}}));
+}
+
+class PositionChoiceTest : public zx_test::InScratchDirectory {
+ protected:
+  zx_test::FixtureCities cities;
+  settings::Settings s;
+  HomeLocation home;
+  void Choose(int continent, int index) {
+    s.HomeContinent = continent;
+    s.HomeCityIndex = index;
+    ApplyCityRecord(CityRecordAt(cities, continent, index), home, s.Country);
+  }
+};
+
+TEST_F(PositionChoiceTest, FirstRunSavesTheChoiceAndSeedsTheList) {
+  Choose(4, 7);  // Perth
+  ASSERT_TRUE(ConfirmPositionChoice(s, home, true));
+  EXPECT_EQ(s.HomeZoneText, "+08.0");
+  EXPECT_TRUE(s.DisableDst);
+  const std::vector<std::string> lines =
+      settings::ReadTextLines(settings::kSettingsFileName, 50);
+  ASSERT_EQ(lines.size(), 38u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+            (std::vector<std::string>{"+", "0", "8", ".", "0"}));
+  EXPECT_EQ(lines[19], "9");   // Country
+  EXPECT_EQ(lines[23], "1");   // DisableDst
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.end()),
+            (std::vector<std::string>{"4", "7", "0", "4", "7", "9", "108", "1", "83", "6", "38",
+                                      "4", "5"}));
+}
+
+TEST_F(PositionChoiceTest, FailedWriteKeepsTheChoiceInMemory) {
+  ASSERT_TRUE(settings::WriteSettingsFile(s, s.HomeZoneText));
+  const std::string before = zx_test::FileBytes(settings::kSettingsFileName);
+  Choose(6, 38);  // Tokyo
+  {
+    zx_test::FileSizeLimit limit(30);
+    EXPECT_FALSE(ConfirmPositionChoice(s, home, false));
+  }
+  EXPECT_EQ(zx_test::FileBytes(settings::kSettingsFileName), before);
+  EXPECT_EQ(s.HomeZoneText, "+09.0");
+  EXPECT_EQ(s.RecentPlaces[0], (RecentPlace{6, 38}));
+}
+
+TEST_F(PositionChoiceTest, CancelPutsTheKeptValuesBack) {
+  Choose(2, 135);
+  const settings::Settings settingsBefore = s;
+  const HomeLocation homeBefore = home;
+  const PositionSnapshot snapshot = TakePositionSnapshot(s, home);
+  Choose(4, 5);
+  RestorePositionSnapshot(snapshot, s, home);
+  EXPECT_EQ(s, settingsBefore);
+  EXPECT_EQ(home.LatitudeText, homeBefore.LatitudeText);
+  EXPECT_EQ(home.LongitudeText, homeBefore.LongitudeText);
+  EXPECT_EQ(real48::ToLongDouble(home.Latitude), 51.5L);
+  EXPECT_EQ(real48::ToLongDouble(home.Zone), 0.0L);
+  EXPECT_EQ(home.PickedZoneText, "+10.0");  // not among the kept values
+  EXPECT_TRUE(Entries().empty());
+}
+
+}  // namespace
+}  // namespace location

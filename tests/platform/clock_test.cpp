@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+
+namespace platform {
+namespace {
+
+struct DayOfWeekCase {
+  int year, month, day, dayOfWeek;
+};
+
+class FixedClockDays : public ::testing::TestWithParam<DayOfWeekCase> {};
+
+TEST_P(FixedClockDays, GivesTheDayOfWeekFromSunday) {
+  const auto& c = GetParam();
+  const FixedClock clock(c.year, c.month, c.day);
+  EXPECT_EQ(clock.Now().date, (SystemDate{c.year, c.month, c.day, c.dayOfWeek}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, FixedClockDays,
+                         ::testing::Values(DayOfWeekCase{1996, 6, 3, 1},     // Monday
+                                           DayOfWeekCase{2000, 2, 29, 2},    // Tuesday
+                                           DayOfWeekCase{1753, 1, 1, 1},     // Monday
+                                           DayOfWeekCase{2153, 12, 31, 1},   // Monday
+                                           DayOfWeekCase{1995, 9, 23, 6}),   // Saturday
+                         [](const auto& info) {
+                           return std::to_string(info.param.year) + "_" +
+                                  std::to_string(info.param.month) + "_" +
+                                  std::to_string(info.param.day);
+                         });
+
+TEST(FixedClock, AdvancesAcrossTheYearEnd) {
+  FixedClock clock(1999, 12, 31, 23, 59, 59, 42);
+  clock.AdvanceSeconds(1);
+  EXPECT_EQ(clock.Now().date, (SystemDate{2000, 1, 1, 6}));
+  EXPECT_EQ(clock.Now().time, (SystemTime{0, 0, 0, 42}));
+  clock.AdvanceSeconds(-2);
+  EXPECT_EQ(clock.Now().date, (SystemDate{1999, 12, 31, 5}));
+  EXPECT_EQ(clock.Now().time, (SystemTime{23, 59, 58, 42}));
+}
+
+TEST(Clock, GetDateAndTimeReadTheInstalledClock) {
+  FixedClock clock(1996, 3, 13, 21, 5, 7, 9);
+  {
+    ScopedClock installed(clock);
+    EXPECT_EQ(GetDate(), (SystemDate{1996, 3, 13, 3}));
+    EXPECT_EQ(GetTime(), (SystemTime{21, 5, 7, 9}));
+    clock.AdvanceSeconds(60);
+    EXPECT_EQ(GetTime().minute, 6);
+  }
+  EXPECT_NE(GetDate().year, 1996);  // the system clock again
+}
+
+}  // namespace
+}  // namespace platform

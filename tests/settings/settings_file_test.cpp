@@ -1,0 +1,251 @@
+#include "settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/real48.h"
+#include "scratch_directory.h"
+#include "settings/text_file.h"
+#include "settings/zone_text.h"
+
+namespace settings {
+namespace {
+
+using zx_test::CrLfLines;
+using zx_test::FileBytes;
+using zx_test::PutFileBytes;
+
+// The 38 lines a first start writes.
+const std::vector<std::string> kDefaultLines = {
+    "+", "0", "0", ".", "0", "0", "1", "1", "1", "1", "0", "1", "1", "1", "1", "1", "1", "0", "1",
+    "0", "1", "0", "0", "0", "0", "2", "135", "0", "-2", "-2", "-2", "-2", "-2", "-2", "-2", "-2",
+    "-2", "-2"};
+
+// Settings in which every field differs from its default.
+Settings Unusual() {
+  Settings s;
+  s.HomeZoneText = "-03.5";
+  s.Use24HourClock = true;
+  s.DayMonthOrder = false;
+  s.IconShowsTime = false;
+  s.HourlyChime = false;
+  s.IconShowsMoon = false;
+  s.AlwaysOnTop = true;
+  s.ShowChristianEvents = false;
+  s.ShowNationalEvents = false;
+  s.ShowWorldwideEvents = false;
+  s.ShowSaints = false;
+  s.ShowMoonPhases = false;
+  s.ShowWeekNumbers = false;
+  s.ApproximatePhases = true;
+  s.ShowEarthPosition = false;
+  s.Country = 10;
+  s.ShowOnThisDayAtStartup = false;
+  s.DistanceUnit = 3;
+  s.TwilightType = 2;
+  s.DisableDst = true;
+  s.ReservedFlag = true;
+  s.HomeContinent = 10;
+  s.HomeCityIndex = -1;
+  s.UserCityDefined = true;
+  s.RecentPlaces = {{{10, -1}, {9, 108}, {1, 83}, {6, 38}, {4, 5}}};
+  return s;
+}
+
+class SettingsFileTest : public zx_test::InScratchDirectory {};
+
+TEST_F(SettingsFileTest, FirstStartCreatesTheDefaultFile) {
+  const SettingsLoad load = ReadSettingsFile();
+  EXPECT_TRUE(load.firstRun);
+  EXPECT_FALSE(load.createFailed);
+  EXPECT_EQ(load.settings, Settings{});
+  EXPECT_EQ(real48::ToLongDouble(load.homeZone), 0.0L);
+  EXPECT_EQ(FileBytes(kSettingsFileName), CrLfLines(kDefaultLines));
+  EXPECT_EQ(Entries(), std::vector<std::string>{kSettingsFileName});
+}
+
+TEST_F(SettingsFileTest, SecondStartReadsTheFileItCreated) {
+  ReadSettingsFile();
+  const SettingsLoad load = ReadSettingsFile();
+  EXPECT_FALSE(load.firstRun);
+  EXPECT_EQ(load.settings, Settings{});
+}
+
+TEST_F(SettingsFileTest, EveryFieldSurvivesWriteAndRead) {
+  const Settings s = Unusual();
+  ASSERT_TRUE(WriteSettingsFile(s, s.HomeZoneText));
+  const std::vector<std::string> lines = ReadTextLines(kSettingsFileName, 50);
+  ASSERT_EQ(lines.size(), kSettingsLineCount);
+  EXPECT_EQ(lines[19], "10");  // New Zealand
+  EXPECT_EQ(lines[26], "-1");
+  EXPECT_EQ(lines[28], "10");
+  const SettingsLoad load = ReadSettingsFile();
+  EXPECT_FALSE(load.firstRun);
+  EXPECT_EQ(load.settings, s);
+  EXPECT_EQ(real48::ToLongDouble(load.homeZone), -3.5L);
+}
+
+TEST_F(SettingsFileTest, WriterTakesItsZoneTextForLinesOneToFive) {
+  Settings s;
+  ASSERT_TRUE(WriteSettingsFile(s, "+09.5"));
+  const auto lines = ReadTextLines(kSettingsFileName, 5);
+  EXPECT_EQ(lines, (std::vector<std::string>{"+", "0", "9", ".", "5"}));
+  EXPECT_EQ(s.HomeZoneText, "+00.0");  // committing it is the caller's business
+}
+
+struct DamagedCase {
+  const char* name;
+  std::string bytes;
+  std::function<void(const Settings&)> check;
+};
+
+TEST_F(SettingsFileTest, DamagedFilesReadWithoutFailing) {
+  const auto allOff = [](const Settings& s) {
+    EXPECT_FALSE(s.DayMonthOrder);
+    EXPECT_FALSE(s.ShowOnThisDayAtStartup);
+    EXPECT_FALSE(s.UserCityDefined);
+    EXPECT_EQ(s.Country, 0);
+    EXPECT_EQ(s.HomeContinent, 0);
+    EXPECT_EQ(s.HomeCityIndex, 0);
+    EXPECT_EQ(s.RecentPlaces[4], (RecentPlace{0, 0}));
+  };
+  std::vector<std::string> lfOnly = kDefaultLines;
+  lfOnly[19] = "9";
+  std::string lf;
+  for (const auto& l : lfOnly) lf += l + "\n";
+  std::vector<std::string> blanks = kDefaultLines;
+  blanks[6] = "1   ";
+  blanks[19] = " 7 ";
+  blanks[26] = "42\t";
+  std::vector<std::string> words = kDefaultLines;
+  words[6] = "y";
+  words[7] = "true";
+  words[19] = "abc";
+  words[26] = "12x";
+  std::vector<std::string> outOfRange = kDefaultLines;
+  outOfRange[19] = "57";
+  outOfRange[21] = "4";
+  outOfRange[22] = "-1";
+  outOfRange[25] = "11";
+  outOfRange[28] = "40000";
+  const std::vector<DamagedCase> cases = {
+      {"empty", "",
+       [&](const Settings& s) {
+         allOff(s);
+         EXPECT_EQ(s.HomeZoneText, "+00.0");
+       }},
+      {"short", CrLfLines({"-", "0", "3"}),
+       [&](const Settings& s) {
+         allOff(s);
+         EXPECT_EQ(s.HomeZoneText, "-03.0");
+       }},
+      {"binary", std::string("\x00\x01\xff\xfe\x80\r\n\x1a\x00", 9),
+       [&](const Settings& s) {
+         allOff(s);
+         EXPECT_EQ(s.HomeZoneText, std::string("\x00\x1a", 2) + "0.0");
+       }},
+      {"one_huge_line", std::string(100000, '1'),
+       [](const Settings& s) {
+         EXPECT_EQ(s.HomeZoneText, "100.0");
+         EXPECT_FALSE(s.DayMonthOrder);
+       }},
+      {"lf_only", lf, [](const Settings& s) { EXPECT_EQ(s.Country, 9); }},
+      {"no_last_line_end", CrLfLines(kDefaultLines).substr(0, CrLfLines(kDefaultLines).size() - 2),
+       [](const Settings& s) { EXPECT_EQ(s.RecentPlaces[4], RecentPlace{}); }},
+      {"trailing_and_leading_blanks", CrLfLines(blanks),
+       [](const Settings& s) {
+         EXPECT_TRUE(s.DayMonthOrder);
+         EXPECT_EQ(s.Country, 7);
+         EXPECT_EQ(s.HomeCityIndex, 42);
+       }},
+      {"words", CrLfLines(words),
+       [](const Settings& s) {
+         EXPECT_FALSE(s.DayMonthOrder);
+         EXPECT_FALSE(s.IconShowsTime);
+         EXPECT_EQ(s.Country, 0);
+         EXPECT_EQ(s.HomeCityIndex, 0);
+       }},
+      {"out_of_range", CrLfLines(outOfRange),
+       [](const Settings& s) {
+         EXPECT_EQ(s.Country, 0);
+         EXPECT_EQ(s.DistanceUnit, 0);
+         EXPECT_EQ(s.TwilightType, 0);
+         EXPECT_EQ(s.HomeContinent, 0);
+         EXPECT_EQ(s.RecentPlaces[0].Continent, 0);
+       }},
+  };
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutFileBytes(kSettingsFileName, c.bytes);
+    const SettingsLoad load = ReadSettingsFile();
+    EXPECT_FALSE(load.firstRun);
+    c.check(load.settings);
+    EXPECT_EQ(FileBytes(kSettingsFileName), c.bytes);  // not repaired by reading
+  }
+}
+
+TEST_F(SettingsFileTest, ZoneFromZoneTextGoesByDigits) {
+  const struct {
+    const char* text;
+    long double zone;
+  } cases[] = {{"-03.5", -3.5L}, {"+05.5", 5.5L}, {"+00.0", 0.0L}, {"-00.0", 0.0L},
+               {"+13.0", 13.0L}, {"+05,5", 5.5L}, {"+1x.5", 10.5L}, {"", 0.0L}};
+  for (const auto& c : cases) {
+    const Real48 zone = ZoneFromZoneText(c.text);
+    EXPECT_EQ(real48::ToLongDouble(zone), c.zone) << c.text;
+    if (c.zone == 0) {
+      EXPECT_EQ(zone.b[5], 0) << c.text << ": no negative zero";
+    }
+  }
+}
+
+TEST_F(SettingsFileTest, OnThisDayWriterKeepsLinesOneToFive) {
+  std::vector<std::string> onDisk = kDefaultLines;
+  onDisk[0] = "-";
+  onDisk[2] = "3";
+  onDisk[4] = "5";
+  PutFileBytes(kSettingsFileName, CrLfLines(onDisk));
+  Settings s;  // committed zone "+00.0" differs from the file's
+  s.ShowOnThisDayAtStartup = false;
+  ASSERT_TRUE(WriteSettingsFileKeepingZoneLines(s));
+  std::vector<std::string> expected = kDefaultLines;
+  for (int i = 0; i < 5; ++i) expected[i] = onDisk[i];
+  expected[20] = "0";
+  EXPECT_EQ(FileBytes(kSettingsFileName), CrLfLines(expected));
+}
+
+TEST_F(SettingsFileTest, OnThisDayWriterFallsBackToTheCommittedZone) {
+  PutFileBytes(kSettingsFileName, CrLfLines({"-", "1"}));
+  Settings s;
+  s.HomeZoneText = "+09.5";
+  ASSERT_TRUE(WriteSettingsFileKeepingZoneLines(s));
+  const auto lines = ReadTextLines(kSettingsFileName, 5);
+  EXPECT_EQ(lines, (std::vector<std::string>{"-", "1", "9", ".", "5"}));
+}
+
+TEST_F(SettingsFileTest, FailedWriteKeepsFileAndSettings) {
+  PutFileBytes(kSettingsFileName, CrLfLines(kDefaultLines));
+  const Settings s = Unusual();
+  const Settings before = s;
+  {
+    zx_test::FileSizeLimit limit(20);
+    EXPECT_FALSE(WriteSettingsFile(s, s.HomeZoneText));
+    EXPECT_FALSE(WriteSettingsFileKeepingZoneLines(s));
+  }
+  EXPECT_EQ(s, before);
+  EXPECT_EQ(FileBytes(kSettingsFileName), CrLfLines(kDefaultLines));
+  EXPECT_EQ(Entries(), std::vector<std::string>{kSettingsFileName});
+}
+
+TEST_F(SettingsFileTest, FirstStartThatCannotCreateTheFileRunsOnDefaults) {
+  std::filesystem::create_directory(kSettingsFileName);  // not an ordinary file
+  const SettingsLoad load = ReadSettingsFile();
+  EXPECT_TRUE(load.firstRun);
+  EXPECT_TRUE(load.createFailed);
+  EXPECT_EQ(load.settings, Settings{});
+  EXPECT_EQ(Entries(), std::vector<std::string>{kSettingsFileName});
+}
+
+}  // namespace
+}  // namespace settings
