@@ -10,7 +10,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "infowindows/astro_inputs.h"
@@ -36,13 +35,10 @@ struct AstroMoment {
   bool ForSelectedDay = false;
 };
 
-// The present moment's clock read again just before the next-phase line is
-// built; when empty, the moment's own hour and minute are used.
-struct HourMinute {
-  int Hour = 0;
-  int Minute = 0;
-};
-using ClockReread = std::function<HourMinute()>;
+// The present moment from the program's clock (platform::GetDate and
+// GetTime), and a day picked on the calendar at 12:00:00.
+AstroMoment PresentMoment();
+AstroMoment SelectedDayMoment(int day, int month, int year);
 
 // One RISEANDSET result. With Status 1 only AlwaysAbove means anything;
 // with Status 2 (Moon) the set comes first. An hour of 88 marks an event
@@ -75,11 +71,11 @@ struct AstroFigures {
 // daylight-saving test, NOWTIMES, the Moon's RISEANDSET, ASTROEXTRAS2,
 // CALCMOONSFRACTION now and 0.1 day later, MOONS_ANGLE (with the positions
 // of NOWTIMES for the present moment, of the two RISEANDSET calls for a
-// selected day), then the next phase (CALCNEXTMOONPHASES) after the clock
-// read again, or after 12:00 of a selected day.
+// selected day), then the next phase (CALCNEXTMOONPHASES) after 12:00 of
+// a selected day or, for the present moment, after the hour and minute of
+// the program's clock read again at that point.
 AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment,
-                                 const ClockReread& reread = {});
+                                 const AstroDataInputs& inputs, const AstroMoment& moment);
 
 // The dialog's statics 8000..8016, one line each, indexed by id - 8000.
 inline constexpr int kAstroFirstId = 8000;
@@ -113,8 +109,7 @@ AstroDataLines AstroDataLinesFrom(const AstroFigures& figures, const AstroDataIn
 
 // Both steps: the figures from the engine and their lines.
 AstroDataLines AstroDataLinesFor(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment,
-                                 const ClockReread& reread = {});
+                                 const AstroDataInputs& inputs, const AstroMoment& moment);
 
 // A clock time given in minutes from midnight that may lie before it or
 // past the next one, as the twilight start and end are shown. On the

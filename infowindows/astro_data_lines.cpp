@@ -211,9 +211,8 @@ AstroDataLines AstroDataLinesFrom(const AstroFigures& f, const AstroDataInputs& 
 }
 
 AstroDataLines AstroDataLinesFor(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment,
-                                 const ClockReread& reread) {
-  return AstroDataLinesFrom(CollectAstroFigures(engine, inputs, moment, reread), inputs, moment);
+                                 const AstroDataInputs& inputs, const AstroMoment& moment) {
+  return AstroDataLinesFrom(CollectAstroFigures(engine, inputs, moment), inputs, moment);
 }
 
 }  // namespace infowindows

@@ -7,6 +7,7 @@
 #include "engine/real48.h"
 #include "infowindows/astro_data.h"
 #include "infowindows/now_positions.h"
+#include "platform/clock.h"
 #include "platform/engine_library.h"
 
 namespace infowindows {
@@ -67,9 +68,19 @@ RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
 
 }  // namespace
 
+AstroMoment PresentMoment() {
+  const platform::SystemDate date = platform::GetDate();
+  const platform::SystemTime time = platform::GetTime();
+  return {date.dayOfWeek, date.day,    date.month,      date.year, time.hour,
+          time.minute,    time.second, time.hundredths, false};
+}
+
+AstroMoment SelectedDayMoment(int day, int month, int year) {
+  return {0, day, month, year, kSelectedDayHour, 0, 0, 0, true};
+}
+
 AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment,
-                                 const ClockReread& reread) {
+                                 const AstroDataInputs& inputs, const AstroMoment& moment) {
   AstroFigures f;
   const Real48 jd = LocalClockJulianDay(engine, moment.Day, moment.Month, moment.Year, moment.Hour,
                                         moment.Minute);
@@ -127,10 +138,10 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
   if (moment.ForSelectedDay) {
     phaseMoment.Hour = kSelectedDayHour;
     phaseMoment.Minute = 0;
-  } else if (reread) {
-    const HourMinute clock = reread();
-    phaseMoment.Hour = clock.Hour;
-    phaseMoment.Minute = clock.Minute;
+  } else {
+    const platform::SystemTime clock = platform::GetTime();
+    phaseMoment.Hour = clock.hour;
+    phaseMoment.Minute = clock.minute;
   }
   calendar::PhaseInputs phaseInputs;
   phaseInputs.Country = inputs.Country;

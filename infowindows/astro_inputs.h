@@ -7,6 +7,13 @@
 
 #include "engine/ephem.h"
 
+namespace settings {
+struct Settings;
+}
+namespace location {
+struct HomeLocation;
+}
+
 namespace infowindows {
 
 struct AstroDataInputs {
@@ -26,6 +33,12 @@ struct AstroDataInputs {
   std::string LongitudeText;  // "[000°10'W]"
   std::string HomeCityName;
 };
+
+// The fields of the settings record and the home location, with the home
+// city's display name (location::HomeCityName).
+AstroDataInputs AstroDataInputsFrom(const settings::Settings& settings,
+                                    const location::HomeLocation& home,
+                                    const std::string& homeCityName);
 
 // The degree sign of the Windows ANSI character set.
 inline constexpr const char* kDegreeSign = "\xB0";

@@ -7,6 +7,7 @@
 #include "engine/engine_fixture.h"
 #include "greenwich.h"
 #include "infowindows/astro_data.h"
+#include "platform/clock.h"
 
 namespace infowindows {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 AstroDataInputs Place(long double latitude) { return OnGreenwichMeridian(latitude); }
 AstroDataInputs Greenwich() { return OnGreenwichMeridian(); }
 
-AstroMoment SelectedDay(int day, int month) { return {0, day, month, 1996, 12, 0, 0, 0, true}; }
+AstroMoment SelectedDay(int day, int month) { return SelectedDayMoment(day, month, 1996); }
 // Sunday 3 March 1996 at 14:30.
 constexpr AstroMoment kSundayAfternoon{0, 3, 3, 1996, 14, 30, 15, 40, false};
 
@@ -102,9 +103,17 @@ std::vector<Case> Cases() {
 class AstroData : public zx_test::EngineBuildTest {};
 ZX_FOR_BOTH_ENGINE_BUILDS(AstroData);
 
+// The program's clock at a moment (the next phase reads it again).
+struct ClockAt {
+  explicit ClockAt(const AstroMoment& m) : clock(m.Year, m.Month, m.Day, m.Hour, m.Minute) {}
+  platform::FixedClock clock;
+  platform::ScopedClock use{clock};
+};
+
 TEST_P(AstroData, Lines) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
+    const ClockAt clock(c.moment);
     const AstroDataLines lines = AstroDataLinesFor(engine().library(), c.inputs, c.moment);
     for (const auto& [index, text] : c.lines) EXPECT_EQ(lines[index], text) << 8000 + index;
   }
@@ -116,6 +125,7 @@ TEST_P(AstroData, SunDistanceInEveryUnit) {
   const char* expected[] = {"Distance to Earth: 92,175,159.83", "Distance to Earth: 148,334,663.3",
                             "Distance to Earth: 23256.", "Distance to Earth: 0.9915"};
   const char* units[] = {" miles", " kilometres", " Earth radii", " AU"};
+  const ClockAt clock(kSundayAfternoon);
   for (int unit = 0; unit < 4; ++unit) {
     const AstroDataLines lines = AstroDataLinesFor(
         engine().library(), With(Greenwich(), false, true, unit, 0), kSundayAfternoon);
@@ -127,9 +137,12 @@ TEST_P(AstroData, SunDistanceInEveryUnit) {
 // The next phase is taken after the clock read again, not after the
 // moment the other lines are for.
 TEST_P(AstroData, NextPhaseAfterTheClockReadAgain) {
-  const AstroMoment beforePhase{2, 5, 3, 1996, 9, 22, 0, 0, false};
-  const AstroDataLines lines = AstroDataLinesFor(engine().library(), Greenwich(), beforePhase,
-                                                 [] { return HourMinute{9, 23}; });
+  platform::FixedClock clock(1996, 3, 5, 9, 22);
+  const platform::ScopedClock use(clock);
+  const AstroMoment beforePhase = PresentMoment();
+  EXPECT_EQ(beforePhase.DayOfWeek, 2);  // Tuesday
+  clock.AdvanceSeconds(60);
+  const AstroDataLines lines = AstroDataLinesFor(engine().library(), Greenwich(), beforePhase);
   EXPECT_EQ(lines[kDateLine], "Tuesday, 5 March, 1996 at 9:22 am");
   EXPECT_EQ(lines[kNextPhaseLine], "Next moon phase; Last Quarter: Tue, 12 Mar at 5:14 pm");
 }

@@ -2,7 +2,10 @@
 // each of them.
 #include <gtest/gtest.h>
 
+#include "engine/real48.h"
 #include "infowindows/astro_data.h"
+#include "location/home_location.h"
+#include "settings/settings.h"
 
 namespace infowindows {
 namespace {
@@ -150,6 +153,35 @@ TEST(AstroDataLines, WeekdayOfASelectedDayComesFromItsJulianDate) {
   selected.ForSelectedDay = false;  // the clock's day of the week counts
   AstroDataInputs inputs;
   EXPECT_EQ(AstroDataLinesFrom(f, inputs, selected)[0].substr(0, 10), "Thursday, ");
+}
+
+TEST(AstroDataInputs, FromTheSettingsAndTheHomeLocation) {
+  settings::Settings s;
+  s.Country = 9;
+  s.DisableDst = true;
+  s.Use24HourClock = true;
+  s.DayMonthOrder = false;
+  s.ApproximatePhases = true;
+  s.DistanceUnit = 3;
+  s.TwilightType = 2;
+  location::HomeLocation home;
+  home.Latitude = real48::Make(-35.25L);
+  home.Longitude = real48::Make(-149.125L);
+  home.Zone = real48::Make(10);
+  home.LatitudeText = "[35\xB0" "15'S]";
+  home.LongitudeText = "[149\xB0" "08'E]";
+  const AstroDataInputs inputs = AstroDataInputsFrom(s, home, "Canberra, Australia");
+  EXPECT_EQ(inputs.Country, 9);
+  EXPECT_TRUE(inputs.DisableDst && inputs.Use24HourClock && inputs.ApproximatePhases);
+  EXPECT_FALSE(inputs.DayMonthOrder);
+  EXPECT_EQ(inputs.DistanceUnit, 3);
+  EXPECT_EQ(inputs.TwilightType, 2);
+  EXPECT_EQ(real48::ToLongDouble(inputs.Latitude), -35.25L);
+  EXPECT_EQ(real48::ToLongDouble(inputs.Longitude), -149.125L);
+  EXPECT_EQ(real48::ToLongDouble(inputs.Zone), 10);
+  EXPECT_EQ(inputs.LatitudeText, home.LatitudeText);
+  EXPECT_EQ(inputs.LongitudeText, home.LongitudeText);
+  EXPECT_EQ(inputs.HomeCityName, "Canberra, Australia");
 }
 
 }  // namespace
