@@ -1,4 +1,4 @@
-// The engine calls behind the astronomical data lines.
+// The moment of the astronomical data, and the engine calls behind its lines.
 #include <cstdint>
 #include <cstring>
 
