@@ -17,7 +17,7 @@ constexpr int kDaysPerWeek = 7;
 constexpr int kWorkingDaysPerWeek = 5;
 
 constexpr const char* kWeekdayCountLabels[kDaysPerWeek] = {
-    "Mondays: ", "Tuesdays: ", "Wednesdays: ", "Thursdays: ",
+    "Mondays: ", "Tuesdays: ",  "Wednesdays: ", "Thursdays: ",
     "Fridays: ", "Saturdays: ", "Sundays: "};
 
 // "Monday, 1 January 1996": day first whatever the date-order setting.

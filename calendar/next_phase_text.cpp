@@ -7,8 +7,8 @@ namespace calendar {
 
 namespace {
 
-constexpr const char* kPhaseNames[] = {"New Moon:", "First Quarter:", "Full Moon:",
-                                       "Last Quarter:"};
+constexpr const char* kPhaseNames[] = {
+    "New Moon:", "First Quarter:", "Full Moon:", "Last Quarter:"};
 constexpr int kMinutesPerHour = 60;
 constexpr int kNoon = 12;
 
@@ -44,8 +44,8 @@ std::string ShownClockText(const std::string& text, bool use24HourClock) {
 
 }  // namespace
 
-std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment,
-                          bool use24HourClock, bool dayMonthOrder, PhaseTextForm form) {
+std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment, bool use24HourClock,
+                          bool dayMonthOrder, PhaseTextForm form) {
   int i = 0;
   while (i < phases.PhaseCount && phases.PhaseDays[i] < moment.Day) ++i;
   if (i < phases.PhaseCount && phases.PhaseDays[i] == moment.Day &&
@@ -65,8 +65,7 @@ std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment,
   const std::string gap = wide ? "  " : " ";
   const int kind = phases.PhaseKinds[i];
   std::string text = kind >= 0 && kind <= kLastQuarter ? kPhaseNames[kind] : "";
-  text += gap + ShortWeekdayName(WeekdayOfDate(day, month, year, WeekdayOfJan1(year))) + "," +
-          gap;
+  text += gap + ShortWeekdayName(WeekdayOfDate(day, month, year, WeekdayOfJan1(year))) + "," + gap;
   const std::string dayText = std::to_string(day);
   const std::string monthText = ShortMonthName(month);
   text += dayMonthOrder ? dayText + gap + monthText : monthText + gap + dayText;

@@ -28,8 +28,8 @@ struct LocalMoment {
 // month): the first one on a later day, or on the same day at a clock time
 // after the moment's (a phase at the very minute counts as past), else the
 // first phase of the following month.
-std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment,
-                          bool use24HourClock, bool dayMonthOrder, PhaseTextForm form);
+std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment, bool use24HourClock,
+                          bool dayMonthOrder, PhaseTextForm form);
 
 // The same for the phases CALCNEXTMOONPHASES gives for the moment's month.
 std::string NextPhaseText(const platform::EngineLibrary& engine, const PhaseInputs& inputs,

@@ -18,18 +18,9 @@ constexpr int kSecondsPerMinute = 60;
 constexpr long kMinutesPerDay = 24 * 60;
 constexpr int kDaysPerWeek = 7;
 
-// Indexes of the lines (control id - kAstroFirstId).
-enum Line {
-  kDateLine, kJulianDateLine, kPlaceLine,
-  kSunRiseSetLine, kDaylightLine, kTwilightLine, kSunAzimuthsLine, kSunDistanceLine,
-  kEquationOfTimeLine, kSunPositionLine,
-  kMoonRiseSetLine, kMoonAzimuthsLine, kMoonDistanceLine, kIlluminationLine,
-  kMoonPositionLine, kMoonPhaseLine, kNextPhaseLine,
-};
-
 constexpr const char* kUnitNames[] = {" miles", " kilometres", " Earth radii", " AU"};
-constexpr const char* kTwilightLabels[] = {", Civil Twilight: ", ", Nautical Twilight: ",
-                                           ", Astronomical Twilight: "};
+constexpr const char* kTwilightLabels[] = {
+    ", Civil Twilight: ", ", Nautical Twilight: ", ", Astronomical Twilight: "};
 
 template <std::size_t N>
 const char* TextAt(const char* const (&texts)[N], int index) {
@@ -40,7 +31,9 @@ const char* TextAt(const char* const (&texts)[N], int index) {
 // (1:4) in AU; Moon: (6:3), (2:3), (1:5). Miles and kilometres carry
 // commas between the thousands.
 std::string DistanceText(long double distance, int unit, bool moon) {
-  struct Format { int width, decimals; };
+  struct Format {
+    int width, decimals;
+  };
   constexpr Format kSunFormats[] = {{10, 3}, {10, 3}, {3, 3}, {1, 4}};
   constexpr Format kMoonFormats[] = {{6, 3}, {6, 3}, {2, 3}, {1, 5}};
   if (unit < 0 || unit > 3) return FixedText(distance, 1, 3);
@@ -154,8 +147,8 @@ std::string MoonAzimuthsText(const RiseSetFigures& moon) {
   std::string text = setFirst ? "Azimuth at set: " : "Azimuth at rise: ";
   text += NotApplicable(moon.FirstHour) ? "N/A" : AzimuthText(moon.FirstAzimuth);
   if (!NotApplicable(moon.SecondHour))
-    text += (setFirst ? ", Azimuth at rise: " : ", Azimuth at set: ") +
-            AzimuthText(moon.SecondAzimuth);
+    text +=
+        (setFirst ? ", Azimuth at rise: " : ", Azimuth at set: ") + AzimuthText(moon.SecondAzimuth);
   return text;
 }
 
@@ -189,9 +182,9 @@ AstroDataLines AstroDataLinesFrom(const AstroFigures& f, const AstroDataInputs& 
   const int weekday =
       moment.ForSelectedDay ? WeekdayFromSundayOfNoon(f.JulianDate) : moment.DayOfWeek;
   AstroDataLines lines;
-  lines[kDateLine] = calendar::LongDateText(weekday, moment.Day, moment.Month, moment.Year,
-                                            inputs.DayMonthOrder) +
-                     " at " + calendar::ClockText(moment.Hour, moment.Minute, clock24);
+  lines[kDateLine] =
+      calendar::LongDateText(weekday, moment.Day, moment.Month, moment.Year, inputs.DayMonthOrder) +
+      " at " + calendar::ClockText(moment.Hour, moment.Minute, clock24);
   lines[kJulianDateLine] = "Julian Date: " + FixedText(f.JulianDate, 7, 4);
   lines[kPlaceLine] =
       inputs.HomeCityName + " at " + inputs.LatitudeText + ", " + inputs.LongitudeText;
@@ -218,9 +211,8 @@ AstroDataLines AstroDataLinesFrom(const AstroFigures& f, const AstroDataInputs& 
 }
 
 AstroDataLines AstroDataLinesFor(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment,
-                                 const ClockReread& reread) {
-  return AstroDataLinesFrom(CollectAstroFigures(engine, inputs, moment, reread), inputs, moment);
+                                 const AstroDataInputs& inputs, const AstroMoment& moment) {
+  return AstroDataLinesFrom(CollectAstroFigures(engine, inputs, moment), inputs, moment);
 }
 
 }  // namespace infowindows

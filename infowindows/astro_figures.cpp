@@ -1,4 +1,4 @@
-// The engine calls behind the astronomical data lines.
+// The moment of the astronomical data, and the engine calls behind its lines.
 #include <cstdint>
 #include <cstring>
 
@@ -6,6 +6,8 @@
 #include "calendar/next_phase_text.h"
 #include "engine/real48.h"
 #include "infowindows/astro_data.h"
+#include "infowindows/now_positions.h"
+#include "platform/clock.h"
 #include "platform/engine_library.h"
 
 namespace infowindows {
@@ -16,8 +18,6 @@ using real48::ToLongDouble;
 
 constexpr int kSun = 1;
 constexpr int kMoon = 0;
-constexpr long double kMinutesPerHour = 60;
-constexpr long double kHoursPerDay = 24;
 // How far ahead the illuminated fraction is taken again to tell a waxing
 // Moon from a waning one.
 constexpr long double kWaxingStepDays = 0.1L;
@@ -68,17 +68,22 @@ RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
 
 }  // namespace
 
-AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment,
-                                 const ClockReread& reread) {
-  AstroFigures f;
-  const int jan1 = calendar::WeekdayOfJan1(moment.Year);
+AstroMoment PresentMoment() {
+  const platform::SystemDate date = platform::GetDate();
+  const platform::SystemTime time = platform::GetTime();
+  return {date.dayOfWeek, date.day,    date.month,      date.year, time.hour,
+          time.minute,    time.second, time.hundredths, false};
+}
 
-  Real48 jd{};
-  const long double dayWithTime =
-      moment.Day + (moment.Hour + moment.Minute / kMinutesPerHour) / kHoursPerDay;
-  engine.Call<GREGTOJUL_PROC>("GREGTOJUL", real48::Make(dayWithTime), moment.Month, moment.Year,
-                              &jd);
+AstroMoment SelectedDayMoment(int day, int month, int year) {
+  return {0, day, month, year, kSelectedDayHour, 0, 0, 0, true};
+}
+
+AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
+                                 const AstroDataInputs& inputs, const AstroMoment& moment) {
+  AstroFigures f;
+  const Real48 jd = LocalClockJulianDay(engine, moment.Day, moment.Month, moment.Year, moment.Hour,
+                                        moment.Minute);
   f.JulianDate = ToLongDouble(jd);
 
   const RiseSetCall sun = RiseAndSet(engine, kSun, inputs, moment);
@@ -96,22 +101,13 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
   f.EquationOfTime = ToLongDouble(equationOfTime);
   f.TwilightText = CountedText(twilightText);
 
-  int16_t dstDay = static_cast<int16_t>(moment.Day), dstMonth = static_cast<int16_t>(moment.Month),
-          dstHour = static_cast<int16_t>(moment.Hour);
-  engine.Call<LOCAL_TIME_PROC>("LOCAL_TIME", moment.Year, static_cast<int16_t>(inputs.Country),
-                               static_cast<int16_t>(jan1), uint16_t{inputs.DisableDst}, &dstDay,
-                               &dstMonth, &dstHour);
-  const bool dstInEffect = dstHour != moment.Hour;
-
-  Real48 now[9] = {};  // Sun RA, Dec, Moon RA, Dec, Sun alt, az, Moon alt, az, lit percent
-  engine.Call<NOWTIMES_PROC>("NOWTIMES", jd, inputs.Latitude, inputs.Longitude, inputs.Zone,
-                             uint16_t{dstInEffect}, &now[0], &now[1], &now[2], &now[3], &now[4],
-                             &now[5], &now[6], &now[7], &now[8]);
-  f.SunAltitude = ToLongDouble(now[4]);
-  f.SunAzimuth = ToLongDouble(now[5]);
-  f.MoonAltitude = ToLongDouble(now[6]);
-  f.MoonAzimuth = ToLongDouble(now[7]);
-  f.IlluminatedPercent = ToLongDouble(now[8]);
+  const bool dst = DstInEffect(engine, inputs, moment.Day, moment.Month, moment.Year, moment.Hour);
+  const NowPositions now = NowTimes(engine, inputs, jd, dst);
+  f.SunAltitude = ToLongDouble(now.SunAltitude);
+  f.SunAzimuth = ToLongDouble(now.SunAzimuth);
+  f.MoonAltitude = ToLongDouble(now.MoonAltitude);
+  f.MoonAzimuth = ToLongDouble(now.MoonAzimuth);
+  f.IlluminatedPercent = ToLongDouble(now.IlluminatedPercent);
 
   const RiseSetCall moon = RiseAndSet(engine, kMoon, inputs, moment);
   f.Moon = moon.figures;
@@ -133,7 +129,8 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
     engine.Call<MOONS_ANGLE_PROC>("MOONS_ANGLE", sun.sunRa, sun.sunDec, moon.moonRa, moon.moonDec,
                                   &angle);
   else
-    engine.Call<MOONS_ANGLE_PROC>("MOONS_ANGLE", now[0], now[1], now[2], now[3], &angle);
+    engine.Call<MOONS_ANGLE_PROC>("MOONS_ANGLE", now.SunRightAscension, now.SunDeclination,
+                                  now.MoonRightAscension, now.MoonDeclination, &angle);
   f.LimbAngle = ToLongDouble(angle);
 
   calendar::LocalMoment phaseMoment{moment.Day, moment.Month, moment.Year, moment.Hour,
@@ -141,10 +138,10 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
   if (moment.ForSelectedDay) {
     phaseMoment.Hour = kSelectedDayHour;
     phaseMoment.Minute = 0;
-  } else if (reread) {
-    const HourMinute clock = reread();
-    phaseMoment.Hour = clock.Hour;
-    phaseMoment.Minute = clock.Minute;
+  } else {
+    const platform::SystemTime clock = platform::GetTime();
+    phaseMoment.Hour = clock.hour;
+    phaseMoment.Minute = clock.minute;
   }
   calendar::PhaseInputs phaseInputs;
   phaseInputs.Country = inputs.Country;

@@ -6,8 +6,8 @@ namespace {
 
 constexpr long double kSectorDegrees = 22.5L;
 constexpr long double kFirstBound = 11.25L;  // lower bound of "NNE"
-constexpr const char* kPoints[] = {"N",  "NNE", "NE", "ENE", "E",  "ESE", "SE", "SSE",
-                                   "S",  "SSW", "SW", "WSW", "W",  "WNW", "NW", "NNW"};
+constexpr const char* kPoints[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+                                   "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
 constexpr int kPointCount = 16;
 
 }  // namespace

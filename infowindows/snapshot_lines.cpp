@@ -9,10 +9,6 @@ constexpr int kTitleIndent = 11;
 constexpr int kRuleLength = 59;
 constexpr int kPageWidth = 75;
 constexpr int kLineIndent = 3;
-// The lines after which one row is left empty: the place and the Sun's
-// current position.
-constexpr int kPlaceLine = 2;
-constexpr int kSunPositionLine = 9;
 
 }  // namespace
 
@@ -27,6 +23,7 @@ std::vector<PrintLine> SnapshotLines(const AstroDataLines& lines) {
     const int length = static_cast<int>(lines[i].size());
     const int spaces = (kPageWidth - length) / 2 + kLineIndent;
     page.push_back({row, std::string(spaces > 0 ? spaces : 0, ' ') + lines[i]});
+    // One row is left empty after the place and after the Sun's position.
     row += i == kPlaceLine || i == kSunPositionLine ? 2 : 1;
   }
   return page;

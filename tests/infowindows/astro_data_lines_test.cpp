@@ -2,13 +2,13 @@
 // each of them.
 #include <gtest/gtest.h>
 
+#include "engine/real48.h"
 #include "infowindows/astro_data.h"
+#include "location/home_location.h"
+#include "settings/settings.h"
 
 namespace infowindows {
 namespace {
-
-enum { kSunRiseSet = 3, kDaylight = 4, kTwilight = 5, kSunDistance = 7, kEquation = 8,
-       kMoonRiseSet = 10, kMoonAzimuths = 11, kMoonDistance = 12, kPhase = 15 };
 
 constexpr int kNA = 88;
 constexpr AstroMoment kMoment{0, 3, 3, 1996, 14, 30, 0, 0, false};
@@ -41,7 +41,7 @@ TEST(AstroDataLines, EquationOfTimeKeepsTheSignBelowOneMinute) {
   for (const Case& c : cases) {
     AstroFigures f;
     f.EquationOfTime = c.minutes / 60;
-    EXPECT_EQ(Lines(f)[kEquation], c.text) << static_cast<double>(c.minutes);
+    EXPECT_EQ(Lines(f)[kEquationOfTimeLine], c.text) << static_cast<double>(c.minutes);
   }
 }
 
@@ -51,7 +51,7 @@ TEST(AstroDataLines, TwilightAcrossMidnight) {
   const AstroFigures f = SunRising(0, 20, 23, 40, 1.5L);
   for (const Case c : {Case{false, "Twilight Start: 10:50 pm, Twilight End: 1:10 am"},
                        Case{true, "Twilight Start: 22:50, Twilight End: 25:10"}})
-    EXPECT_EQ(Lines(f, c.clock24)[kTwilight], c.text);
+    EXPECT_EQ(Lines(f, c.clock24)[kTwilightLine], c.text);
 
   EXPECT_EQ(TwilightClockText(24 * 60 + 54, false), "12:54 am");
   EXPECT_EQ(TwilightClockText(24 * 60 + 54, true), "24:54");
@@ -63,24 +63,24 @@ TEST(AstroDataLines, TwilightAcrossMidnight) {
 TEST(AstroDataLines, TwilightMinutesRoundAndCarry) {
   // 0.5583 hours are 33.498 minutes: 6:06.502 rounds up, 18:17.498 down.
   AstroFigures f = SunRising(6, 40, 17, 44, 0.5583L);
-  EXPECT_EQ(Lines(f)[kTwilight], "Twilight Start: 6:07 am, Twilight End: 6:17 pm");
+  EXPECT_EQ(Lines(f)[kTwilightLine], "Twilight Start: 6:07 am, Twilight End: 6:17 pm");
   // 1.2664 hours are 75.984 minutes: 18:59.984 carries into the hour.
   f.TwilightDuration = 1.2664L;
-  EXPECT_EQ(Lines(f, true)[kTwilight], "Twilight Start: 05:24, Twilight End: 19:00");
+  EXPECT_EQ(Lines(f, true)[kTwilightLine], "Twilight Start: 05:24, Twilight End: 19:00");
 }
 
 TEST(AstroDataLines, TransitIsHalfWayToTheMinuteBelow) {
   const AstroFigures f = SunRising(6, 40, 17, 45, 1);
-  EXPECT_EQ(Lines(f)[kSunRiseSet], "Sunrise: 6:40 am, Transit: 12:12 pm, Sunset: 5:45 pm");
+  EXPECT_EQ(Lines(f)[kSunRiseSetLine], "Sunrise: 6:40 am, Transit: 12:12 pm, Sunset: 5:45 pm");
 }
 
 TEST(AstroDataLines, DaylightWithoutATwilightFigure) {
   AstroFigures f = SunRising(6, 40, 17, 44, 0);
   f.Sun.AlwaysAbove = true;
-  EXPECT_EQ(Lines(f)[kDaylight], "Daylight: Continuous, Civil Twilight: Continuous");
+  EXPECT_EQ(Lines(f)[kDaylightLine], "Daylight: Continuous, Civil Twilight: Continuous");
   f.Sun.AlwaysAbove = false;
-  EXPECT_EQ(Lines(f)[kDaylight], "Daylight: None, Civil Twilight: No Twilight");
-  EXPECT_EQ(Lines(f)[kTwilight], "Twilight Start: N/A, Twilight End: N/A");
+  EXPECT_EQ(Lines(f)[kDaylightLine], "Daylight: None, Civil Twilight: No Twilight");
+  EXPECT_EQ(Lines(f)[kTwilightLine], "Twilight Start: N/A, Twilight End: N/A");
 }
 
 TEST(AstroDataLines, MoonEventsOutsideTheDay) {
@@ -105,8 +105,8 @@ TEST(AstroDataLines, MoonEventsOutsideTheDay) {
     AstroFigures f;
     f.Moon = c.moon;
     const AstroDataLines lines = Lines(f);
-    EXPECT_EQ(lines[kMoonRiseSet], c.riseSet);
-    EXPECT_EQ(lines[kMoonAzimuths], c.azimuths);
+    EXPECT_EQ(lines[kMoonRiseSetLine], c.riseSet);
+    EXPECT_EQ(lines[kMoonAzimuthsLine], c.azimuths);
   }
 }
 
@@ -123,8 +123,8 @@ TEST(AstroDataLines, DistanceFormatsByUnit) {
     f.SunDistance = c.sun;
     f.MoonDistance = c.moon;
     const AstroDataLines lines = Lines(f, false, c.unit);
-    EXPECT_EQ(lines[kSunDistance], std::string("Distance to Earth: ") + c.sunText);
-    EXPECT_EQ(lines[kMoonDistance], std::string("Distance to Earth: ") + c.moonText);
+    EXPECT_EQ(lines[kSunDistanceLine], std::string("Distance to Earth: ") + c.sunText);
+    EXPECT_EQ(lines[kMoonDistanceLine], std::string("Distance to Earth: ") + c.moonText);
   }
 }
 
@@ -140,7 +140,7 @@ TEST(AstroDataLines, MoonPhaseNames) {
     AstroFigures f;
     f.IlluminatedPercent = c.percent;
     f.Waxing = c.waxing;
-    EXPECT_EQ(Lines(f)[kPhase], std::string("Current moon phase: ") + c.name)
+    EXPECT_EQ(Lines(f)[kMoonPhaseLine], std::string("Current moon phase: ") + c.name)
         << static_cast<double>(c.percent);
   }
 }
@@ -153,6 +153,35 @@ TEST(AstroDataLines, WeekdayOfASelectedDayComesFromItsJulianDate) {
   selected.ForSelectedDay = false;  // the clock's day of the week counts
   AstroDataInputs inputs;
   EXPECT_EQ(AstroDataLinesFrom(f, inputs, selected)[0].substr(0, 10), "Thursday, ");
+}
+
+TEST(AstroDataInputs, FromTheSettingsAndTheHomeLocation) {
+  settings::Settings s;
+  s.Country = 9;
+  s.DisableDst = true;
+  s.Use24HourClock = true;
+  s.DayMonthOrder = false;
+  s.ApproximatePhases = true;
+  s.DistanceUnit = 3;
+  s.TwilightType = 2;
+  location::HomeLocation home;
+  home.Latitude = real48::Make(-35.25L);
+  home.Longitude = real48::Make(-149.125L);
+  home.Zone = real48::Make(10);
+  home.LatitudeText = "[35\xB0" "15'S]";
+  home.LongitudeText = "[149\xB0" "08'E]";
+  const AstroDataInputs inputs = AstroDataInputsFrom(s, home, "Canberra, Australia");
+  EXPECT_EQ(inputs.Country, 9);
+  EXPECT_TRUE(inputs.DisableDst && inputs.Use24HourClock && inputs.ApproximatePhases);
+  EXPECT_FALSE(inputs.DayMonthOrder);
+  EXPECT_EQ(inputs.DistanceUnit, 3);
+  EXPECT_EQ(inputs.TwilightType, 2);
+  EXPECT_EQ(real48::ToLongDouble(inputs.Latitude), -35.25L);
+  EXPECT_EQ(real48::ToLongDouble(inputs.Longitude), -149.125L);
+  EXPECT_EQ(real48::ToLongDouble(inputs.Zone), 10);
+  EXPECT_EQ(inputs.LatitudeText, home.LatitudeText);
+  EXPECT_EQ(inputs.LongitudeText, home.LongitudeText);
+  EXPECT_EQ(inputs.HomeCityName, "Canberra, Australia");
 }
 
 }  // namespace
