@@ -4,17 +4,12 @@
 
 #include <string>
 
+#include "bench_engine.h"
 #include "engine/real48.h"
-#include "platform/engine_library.h"
 
 namespace {
 
-const platform::EngineLibrary& Engine(const std::string& file) {
-  static platform::EngineLibrary hw, sw;
-  platform::EngineLibrary& e = file == platform::kHardwareEngineFile ? hw : sw;
-  if (!e.IsLoaded()) e.Load(file);
-  return e;
-}
+using zx_bench::Engine;
 
 void RiseAndSet(benchmark::State& state, const char* file, bool sun) {
   auto call = Engine(file).Entry<RISEANDSET_PROC>("RISEANDSET");

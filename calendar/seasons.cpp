@@ -37,12 +37,7 @@ std::string SeasonText(SeasonEvent event, const SeasonInstant& instant,
                        const EventInputs& inputs) {
   const bool fall = event == kSeptemberEquinox && inputs.Country == kUsa;
   std::string text = fall ? "Fall Begins" : SeasonName(event, IsSouthern(inputs));
-  int hour = instant.Hour;
-  const std::string suffix = AmPmHour(inputs.Use24HourClock, hour);
-  text += " (";
-  text += inputs.Use24HourClock ? TwoDigitText(hour) : std::to_string(hour);
-  text += ":" + TwoDigitText(instant.Minute) + suffix + ")";
-  return text;
+  return text + " (" + ClockText(instant.Hour, instant.Minute, inputs.Use24HourClock) + ")";
 }
 
 }  // namespace calendar

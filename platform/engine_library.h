@@ -6,6 +6,7 @@
 //   if (!engine.Load()) { ... engine.LoadError() ... }
 //   auto riseAndSet = engine.Entry<RISEANDSET_PROC>("RISEANDSET");
 //   riseAndSet(...);
+//   engine.Call<GREGTOJUL_PROC>("GREGTOJUL", day, month, year, &jd);
 #pragma once
 
 #include <string>
@@ -47,6 +48,16 @@ class EngineLibrary {
   template <typename Proc>
   Proc Entry(const std::string& name) const {
     return reinterpret_cast<Proc>(Lookup(name));
+  }
+  // Looks `name` up and calls it with `args`. Returns false, calling
+  // nothing, when the export is missing; the results then keep the values
+  // the caller gave them.
+  template <typename Proc, typename... Args>
+  bool Call(const std::string& name, Args... args) const {
+    const Proc proc = Entry<Proc>(name);
+    if (proc == nullptr) return false;
+    proc(args...);
+    return true;
   }
 
  private:

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace settings {
@@ -62,26 +63,48 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    std::string* failure) {
   std::string bytes;
   for (const std::string& line : lines) {
     bytes += line;
     bytes += "\r\n";
   }
+  // The first step that fails, with the system's reason.
+  std::string why;
+  const auto note = [&why](const char* step) {
+    if (why.empty()) why = std::string(step) + ": " + std::strerror(errno);
+  };
   // The temporary file lies beside the target so that the rename stays on
   // one file system; mkstemp gives it a fresh name no one else can own.
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  // mkstemp creates the file readable by the owner only; give it the
-  // permissions an ordinary new file would get.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ok = ::fchmod(fd, 0666 & ~mask) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
+  bool ok = fd >= 0;
+  if (!ok) note("cannot create a file beside it");
+  if (ok && !(WriteAll(fd, bytes) && ::fsync(fd) == 0)) {
+    note("cannot write");
+    ok = false;
+  }
+  if (fd >= 0) {
+    // mkstemp creates the file readable by the owner only; give it the
+    // permissions an ordinary new file would get.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0) {
+      note("cannot set its permissions");
+      ok = false;
+    }
+    if (::close(fd) != 0) {
+      note("cannot write");
+      ok = false;
+    }
+  }
+  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    note("cannot put the new file in place");
+    ok = false;
+  }
+  if (!ok && fd >= 0) ::unlink(temporary.c_str());
+  if (!ok && failure != nullptr) *failure = why;
   return ok;
 }
 

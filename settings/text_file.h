@@ -27,8 +27,11 @@ inline constexpr std::size_t kMaxTextLineLength = 255;
 std::vector<std::string> ReadTextLines(const std::string& path, std::size_t maxLines);
 
 // Replaces the file at `path` with `lines`, each followed by CR LF. Returns
-// false, leaving any old file untouched, when the file cannot be written.
-[[nodiscard]] bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+// false, leaving any old file untouched, when the file cannot be written;
+// `failure`, when given, then says which step failed and why ("cannot
+// write: No space left on device").
+[[nodiscard]] bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                                  std::string* failure = nullptr);
 
 // Whether `path` names an ordinary file (not a directory).
 bool OrdinaryFileExists(const std::string& path);

@@ -62,11 +62,16 @@ TEST(DateNames, NamesCountSundayFromZeroOnlyInShortDayName) {
   EXPECT_EQ(ShortWeekdayName(6), "Sun");
   EXPECT_EQ(ShortMonthName(1), "Jan");
   EXPECT_EQ(MonthName(9), "September");
+  EXPECT_EQ(DayName(0), "Sunday");
+  EXPECT_EQ(DayName(3), "Wednesday");
+  EXPECT_EQ(WeekdayName(0), "Monday");
+  EXPECT_EQ(WeekdayName(6), "Sunday");
 }
 
 TEST(DateNames, NumbersOutsideTheRangeLeaveTheTextAlone) {
   std::string text = "kept";
   ShortDayName(7, text);
+  DayName(-1, text);
   ShortMonthName(0, text);
   MonthName(13, text);
   EXPECT_EQ(text, "kept");
@@ -85,6 +90,17 @@ TEST(DateNames, ClockTexts) {
     EXPECT_EQ(AmPmHour(c.use24, hour), c.suffix) << c.hour;
     EXPECT_EQ(hour, c.shown) << c.hour;
   }
+
+  struct Clock { int hour, minute; bool use24; const char* text; };
+  for (const Clock c : {Clock{0, 7, false, "12:07 am"}, {0, 7, true, "00:07"},
+                        {12, 30, false, "12:30 pm"}, {12, 30, true, "12:30"},
+                        {14, 30, false, "2:30 pm"}, {9, 5, true, "09:05"}})
+    EXPECT_EQ(ClockText(c.hour, c.minute, c.use24), c.text) << c.hour << ":" << c.minute;
+}
+
+TEST(DateNames, LongDates) {
+  EXPECT_EQ(LongDateText(0, 3, 3, 1996, true), "Sunday, 3 March, 1996");
+  EXPECT_EQ(LongDateText(3, 13, 3, 1996, false), "Wednesday, March 13, 1996");
 }
 
 }  // namespace

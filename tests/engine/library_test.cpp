@@ -17,6 +17,15 @@ TEST_P(Library, ExportsAreFoundWhateverTheLetterCase) {
   EXPECT_EQ(engine().Get<WEP_PROC>("WEP")(0), 1);
 }
 
+TEST_P(Library, CallByNameCallsOnlyWhatItFinds) {
+  Real48 jd = R(-1);
+  EXPECT_TRUE(engine().library().Call<GREGTOJUL_PROC>("GregToJul", R(1), 1, 1996, &jd));
+  EXPECT_EQ(Val(jd), 2450083.5L);
+  jd = R(-1);
+  EXPECT_FALSE(engine().library().Call<GREGTOJUL_PROC>("GregToJulian", R(1), 1, 1996, &jd));
+  EXPECT_EQ(Val(jd), -1);
+}
+
 TEST(EngineLoading, PreferredBuildAndMissingLibrary) {
   EXPECT_EQ(platform::PreferredEngineFile(), std::numeric_limits<long double>::digits == 64
                                                  ? "libephem_hw.so"

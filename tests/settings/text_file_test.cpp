@@ -59,7 +59,9 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
   PutFileBytes("f.txt", "old\r\n");
   {
     zx_test::FileSizeLimit limit(8);
-    EXPECT_FALSE(WriteTextLines("f.txt", {"a line longer than eight bytes"}));
+    std::string why;
+    EXPECT_FALSE(WriteTextLines("f.txt", {"a line longer than eight bytes"}, &why));
+    EXPECT_EQ(why, "cannot write: File too large");
   }
   EXPECT_EQ(FileBytes("f.txt"), "old\r\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"f.txt"});
@@ -67,7 +69,9 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
 
 TEST_F(TextFileTest, FailedRenameReportsFailureAndCleansUp) {
   std::filesystem::create_directory("f.txt");
-  EXPECT_FALSE(WriteTextLines("f.txt", {"a"}));
+  std::string why;
+  EXPECT_FALSE(WriteTextLines("f.txt", {"a"}, &why));
+  EXPECT_EQ(why, "cannot put the new file in place: Is a directory");
   EXPECT_FALSE(OrdinaryFileExists("f.txt"));
   EXPECT_EQ(Entries(), std::vector<std::string>{"f.txt"});
 }

@@ -1,0 +1,157 @@
+// The moment of the astronomical data, and the engine calls behind its lines.
+#include <cstdint>
+#include <cstring>
+
+#include "calendar/date_helpers.h"
+#include "calendar/next_phase_text.h"
+#include "engine/real48.h"
+#include "infowindows/astro_data.h"
+#include "infowindows/now_positions.h"
+#include "platform/clock.h"
+#include "platform/engine_library.h"
+
+namespace infowindows {
+
+namespace {
+
+using real48::ToLongDouble;
+
+constexpr int kSun = 1;
+constexpr int kMoon = 0;
+// How far ahead the illuminated fraction is taken again to tell a waxing
+// Moon from a waning one.
+constexpr long double kWaxingStepDays = 0.1L;
+constexpr int kSelectedDayHour = 12;
+
+// A counted string of the engine up to its first NUL: ASTROEXTRAS ends its
+// twilight text with one.
+std::string CountedText(const uint8_t* counted) {
+  const char* text = reinterpret_cast<const char*>(counted + 1);
+  const std::size_t length = counted[0];
+  const void* nul = std::memchr(text, '\0', length);
+  return std::string(text, nul != nullptr ? static_cast<const char*>(nul) - text : length);
+}
+
+// RISEANDSET's results that the lines and the later calls read.
+struct RiseSetCall {
+  RiseSetFigures figures;
+  Real48 dayDeclination{}, semiDiurnalArc{};
+  Real48 sunRa{}, sunDec{}, moonRa{}, moonDec{}, moonParallax{};
+};
+
+RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
+                       const AstroDataInputs& inputs, const AstroMoment& moment) {
+  RiseSetCall call;
+  int16_t riseHour = 0, riseMinute = 0, setHour = 0, setMinute = 0, status = 0;
+  Real48 riseAzimuth{}, setAzimuth{};
+  CountedString text = {};
+  uint8_t alwaysAbove = 0;
+  engine.Call<RISEANDSET_PROC>(
+      "RISEANDSET", static_cast<int16_t>(isSun),
+      static_cast<int16_t>(calendar::WeekdayOfJan1(moment.Year)),
+      static_cast<int16_t>(inputs.Country), static_cast<int16_t>(moment.Day),
+      static_cast<int16_t>(moment.Month), moment.Year, inputs.Latitude, inputs.Longitude,
+      inputs.Zone, uint16_t{inputs.DisableDst}, &riseHour, &riseMinute, &setHour, &setMinute,
+      &riseAzimuth, &setAzimuth, &call.dayDeclination, &call.semiDiurnalArc, &call.sunRa,
+      &call.sunDec, &call.moonRa, &call.moonDec, &call.moonParallax, text, &status, &alwaysAbove);
+  call.figures = {riseHour,
+                  riseMinute,
+                  setHour,
+                  setMinute,
+                  ToLongDouble(riseAzimuth),
+                  ToLongDouble(setAzimuth),
+                  CountedText(text),
+                  status,
+                  (alwaysAbove & 1) != 0};
+  return call;
+}
+
+}  // namespace
+
+AstroMoment PresentMoment() {
+  const platform::SystemDate date = platform::GetDate();
+  const platform::SystemTime time = platform::GetTime();
+  return {date.dayOfWeek, date.day,    date.month,      date.year, time.hour,
+          time.minute,    time.second, time.hundredths, false};
+}
+
+AstroMoment SelectedDayMoment(int day, int month, int year) {
+  return {0, day, month, year, kSelectedDayHour, 0, 0, 0, true};
+}
+
+AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
+                                 const AstroDataInputs& inputs, const AstroMoment& moment) {
+  AstroFigures f;
+  const Real48 jd = LocalClockJulianDay(engine, moment.Day, moment.Month, moment.Year, moment.Hour,
+                                        moment.Minute);
+  f.JulianDate = ToLongDouble(jd);
+
+  const RiseSetCall sun = RiseAndSet(engine, kSun, inputs, moment);
+  f.Sun = sun.figures;
+
+  Real48 sunDistance{}, twilight{}, equationOfTime{};
+  CountedString twilightText = {};
+  engine.Call<ASTROEXTRAS_PROC>("AstroExtras", static_cast<int16_t>(sun.figures.Status),
+                                static_cast<int16_t>(inputs.DistanceUnit),
+                                static_cast<int16_t>(inputs.TwilightType), jd, inputs.Latitude,
+                                sun.dayDeclination, sun.semiDiurnalArc, &sunDistance, &twilight,
+                                &equationOfTime, twilightText);
+  f.SunDistance = ToLongDouble(sunDistance);
+  f.TwilightDuration = ToLongDouble(twilight);
+  f.EquationOfTime = ToLongDouble(equationOfTime);
+  f.TwilightText = CountedText(twilightText);
+
+  const bool dst = DstInEffect(engine, inputs, moment.Day, moment.Month, moment.Year, moment.Hour);
+  const NowPositions now = NowTimes(engine, inputs, jd, dst);
+  f.SunAltitude = ToLongDouble(now.SunAltitude);
+  f.SunAzimuth = ToLongDouble(now.SunAzimuth);
+  f.MoonAltitude = ToLongDouble(now.MoonAltitude);
+  f.MoonAzimuth = ToLongDouble(now.MoonAzimuth);
+  f.IlluminatedPercent = ToLongDouble(now.IlluminatedPercent);
+
+  const RiseSetCall moon = RiseAndSet(engine, kMoon, inputs, moment);
+  f.Moon = moon.figures;
+
+  Real48 moonDistance{};
+  engine.Call<ASTROEXTRAS2_PROC>("ASTROEXTRAS2", static_cast<int16_t>(inputs.DistanceUnit),
+                                 moon.moonParallax, &moonDistance);
+  f.MoonDistance = ToLongDouble(moonDistance);
+
+  Real48 fractionNow{}, fractionLater{};
+  if (const auto fraction = engine.Entry<CALCMOONSFRACTION_PROC>("CALCMOONSFRACTION")) {
+    fraction(jd, &fractionNow);
+    fraction(real48::Make(f.JulianDate + kWaxingStepDays), &fractionLater);
+  }
+  f.Waxing = ToLongDouble(fractionLater) * 100 > ToLongDouble(fractionNow) * 100;
+
+  Real48 angle{};
+  if (moment.ForSelectedDay)
+    engine.Call<MOONS_ANGLE_PROC>("MOONS_ANGLE", sun.sunRa, sun.sunDec, moon.moonRa, moon.moonDec,
+                                  &angle);
+  else
+    engine.Call<MOONS_ANGLE_PROC>("MOONS_ANGLE", now.SunRightAscension, now.SunDeclination,
+                                  now.MoonRightAscension, now.MoonDeclination, &angle);
+  f.LimbAngle = ToLongDouble(angle);
+
+  calendar::LocalMoment phaseMoment{moment.Day, moment.Month, moment.Year, moment.Hour,
+                                    moment.Minute};
+  if (moment.ForSelectedDay) {
+    phaseMoment.Hour = kSelectedDayHour;
+    phaseMoment.Minute = 0;
+  } else {
+    const platform::SystemTime clock = platform::GetTime();
+    phaseMoment.Hour = clock.hour;
+    phaseMoment.Minute = clock.minute;
+  }
+  calendar::PhaseInputs phaseInputs;
+  phaseInputs.Country = inputs.Country;
+  phaseInputs.DisableDst = inputs.DisableDst;
+  phaseInputs.Use24HourClock = inputs.Use24HourClock;
+  phaseInputs.ApproximatePhases = inputs.ApproximatePhases;
+  phaseInputs.Zone = inputs.Zone;
+  f.NextPhase = calendar::NextPhaseText(engine, phaseInputs, inputs.DayMonthOrder,
+                                        calendar::PhaseTextForm::kNarrow, phaseMoment);
+  return f;
+}
+
+}  // namespace infowindows

@@ -1,0 +1,24 @@
+#include "reports/report_files.h"
+
+#include <filesystem>
+
+#include "platform/disk.h"
+#include "settings/text_file.h"
+
+namespace reports {
+
+int64_t CurrentDirectoryFiles::FreeBytes() const { return platform::DiskFree("."); }
+
+std::string CurrentDirectoryFiles::CurrentDirectory() const {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::current_path(error);
+  return error ? std::string(".") : path.string();
+}
+
+std::string CurrentDirectoryFiles::WriteLines(const std::string& name,
+                                              const std::vector<std::string>& lines) {
+  std::string failure;
+  return settings::WriteTextLines(name, lines, &failure) ? std::string() : failure;
+}
+
+}  // namespace reports

@@ -1,0 +1,42 @@
+// The file system as the disk run sees it: the current directory, its free
+// space, and writing a report file whole. The program uses
+// CurrentDirectoryFiles; tests put a fake in its place to play a full disk
+// or a file that cannot be written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace reports {
+
+class ReportFileSystem {
+ public:
+  virtual ~ReportFileSystem() = default;
+
+  // Free bytes on the current directory's file system; -1 when the query
+  // fails.
+  virtual int64_t FreeBytes() const = 0;
+
+  // The current directory as text.
+  virtual std::string CurrentDirectory() const = 0;
+
+  // Replaces the file `name` in the current directory with `lines`, each
+  // ending in CR LF. Returns "" when the file was written, else why it was
+  // not; a file that could not be written is left as it was.
+  virtual std::string WriteLines(const std::string& name,
+                                 const std::vector<std::string>& lines) = 0;
+};
+
+// The real current directory. A file is written to a temporary file beside
+// it, flushed to disk and renamed over the old one, so a failure or a crash
+// never leaves half a report.
+class CurrentDirectoryFiles final : public ReportFileSystem {
+ public:
+  int64_t FreeBytes() const override;
+  std::string CurrentDirectory() const override;
+  std::string WriteLines(const std::string& name,
+                         const std::vector<std::string>& lines) override;
+};
+
+}  // namespace reports

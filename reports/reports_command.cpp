@@ -1,0 +1,85 @@
+#include "reports/reports_command.h"
+
+#include <array>
+
+#include "location/home_city.h"
+#include "location/user_city_file.h"
+#include "platform/engine_library.h"
+#include "reports/disk_run.h"
+#include "reports/report_inputs.h"
+#include "reports/reports_command_line.h"
+#include "resources/string_table.h"
+#include "settings/settings_file.h"
+#include "settings/text_file.h"
+
+namespace reports {
+
+namespace {
+
+constexpr const char* kProgram = "zx_reports: ";
+
+// The exports the three reports call.
+constexpr std::array<const char*, 8> kReportExports = {
+    "EPHEMERISTIME", "GREGTOJUL", "JULTOGREG",  "LOCAL_TIME",
+    "FIRSTEQUINOX",  "FLMOON",    "RISEANDSET", "CALCMOONSFRACTION"};
+
+// The settings as the program reads them at start-up, but without creating
+// the file when it is missing: then the defaults.
+settings::Settings ReadSettingsIfPresent() {
+  if (!settings::OrdinaryFileExists(settings::kSettingsFileName)) return {};
+  return settings::SettingsFromLines(
+      settings::ReadTextLines(settings::kSettingsFileName, settings::kSettingsLineCount));
+}
+
+}  // namespace
+
+int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int currentMonth,
+                      ReportFileSystem& files, std::ostream& out, std::ostream& errors) {
+  const ReportsCommandLine line = ParseReportsCommandLine(args, currentYear, currentMonth);
+  if (line.action == ReportsCommandLine::Error) {
+    errors << kProgram << line.ErrorText << "\n\n" << kReportsUsage;
+    return kCommandBadArguments;
+  }
+  if (line.action == ReportsCommandLine::ShowHelp) {
+    out << kReportsUsage;
+    return kCommandSucceeded;
+  }
+
+  settings::Settings settings = ReadSettingsIfPresent();
+  const bool userCity = settings.HomeContinent == settings::kUserCityContinent ||
+                        settings.HomeCityIndex == settings::kUserCityIndex;
+  if (userCity && !location::UserCityFileExists()) {
+    errors << kProgram << location::kUserCityFileMissing.text << "\n";
+    return kCommandFailed;
+  }
+  const resources::StringTable& strings = resources::CompiledStringTable();
+  location::HomeLocation home;
+  location::LoadHomeLocation(strings, settings, home);
+  const std::string cityName = location::HomeCityName(strings, settings);
+
+  platform::EngineLibrary engine;
+  if (!engine.Load()) {
+    errors << kProgram << "cannot load the astronomy engine " << engine.FilePath() << ": "
+           << engine.LoadError() << "\n";
+    return kCommandFailed;
+  }
+  for (const char* name : kReportExports) {
+    if (engine.Lookup(name) == nullptr) {
+      errors << kProgram << "the astronomy engine " << engine.FilePath() << " has no " << name
+             << "\n";
+      return kCommandFailed;
+    }
+  }
+
+  const ReportInputs inputs =
+      ReportInputsFrom(settings, home, cityName, line.Month, line.Year, line.ReportIndent);
+  SilentReportStatus status;
+  const DiskRunOutcome outcome = RunReportsToDisk(engine, inputs, files, status);
+  if (outcome.Result != DiskRunResult::Completed) {
+    errors << kProgram << DiskRunMessage(outcome) << "\n";
+    return kCommandFailed;
+  }
+  return kCommandSucceeded;
+}
+
+}  // namespace reports

@@ -1,0 +1,29 @@
+// The command line of zx_reports:
+//   zx_reports [--year YYYY] [--month M] [--no-indent] [--help]
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace reports {
+
+inline constexpr int kFirstReportYear = 1753;
+inline constexpr int kLastReportYear = 2153;
+
+struct ReportsCommandLine {
+  enum Action { Run, ShowHelp, Error } action = Run;
+  int Year = 0;   // the current year unless given
+  int Month = 0;  // the current month unless given
+  bool ReportIndent = true;
+  std::string ErrorText;  // for Error: what is wrong with the arguments
+};
+
+// Reads `args` (without the program name). Values follow their option as
+// the next argument or after "=" ("--year 1996", "--year=1996").
+ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
+                                           int currentYear, int currentMonth);
+
+// What --help prints, and what follows an argument error.
+extern const char* const kReportsUsage;
+
+}  // namespace reports

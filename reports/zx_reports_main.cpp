@@ -1,0 +1,16 @@
+// zx_reports: writes CALENDAR.TXT, MOON.TXT and SUNRISE.TXT into the
+// current directory. See reports_command_line.cpp for the usage.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "reports/report_files.h"
+#include "reports/reports_command.h"
+
+int main(int argc, char** argv) {
+  const platform::SystemDate today = platform::GetDate();
+  reports::CurrentDirectoryFiles files;
+  return reports::RunReportsCommand(std::vector<std::string>(argv + 1, argv + argc), today.year,
+                                    today.month, files, std::cout, std::cerr);
+}

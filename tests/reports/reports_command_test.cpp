@@ -1,0 +1,183 @@
+#include "reports/reports_command.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "report_fakes.h"
+#include "reports/reports_command_line.h"
+#include "settings/settings_file.h"
+#include "support/scratch_directory.h"
+
+namespace reports {
+namespace {
+
+using Names = std::vector<std::string>;
+const Names kReportFiles = {"CALENDAR.TXT", "MOON.TXT", "SUNRISE.TXT"};
+
+TEST(ReportsCommandLine, ReadsYearMonthAndIndent) {
+  struct Case {
+    Names args;
+    int year, month;
+    bool indent;
+  };
+  const Case cases[] = {
+      {{}, 2024, 7, true},  // today's month and year
+      {{"--year", "1996", "--month", "3"}, 1996, 3, true},
+      {{"--month=12", "--year=1753", "--no-indent"}, 1753, 12, false},
+      {{"--year", "2153", "--month", "1"}, 2153, 1, true},
+  };
+  for (const Case& c : cases) {
+    const ReportsCommandLine line = ParseReportsCommandLine(c.args, 2024, 7);
+    EXPECT_EQ(line.action, ReportsCommandLine::Run) << line.ErrorText;
+    EXPECT_EQ(line.Year, c.year);
+    EXPECT_EQ(line.Month, c.month);
+    EXPECT_EQ(line.ReportIndent, c.indent);
+  }
+  EXPECT_EQ(ParseReportsCommandLine({"--help"}, 2024, 7).action, ReportsCommandLine::ShowHelp);
+}
+
+TEST(ReportsCommandLine, RejectsBadArguments) {
+  const std::pair<Names, const char*> cases[] = {
+      {{"--year", "1752"}, "the year must be a number from 1753 to 2153, not \"1752\""},
+      {{"--year=2154"}, "the year must be a number from 1753 to 2153, not \"2154\""},
+      {{"--year", "96x"}, "the year must be a number from 1753 to 2153, not \"96x\""},
+      {{"--month", "0"}, "the month must be a number from 1 to 12, not \"0\""},
+      {{"--month", "13"}, "the month must be a number from 1 to 12, not \"13\""},
+      {{"--month"}, "--month needs a value"},
+      {{"--indent"}, "unknown option \"--indent\""},
+      {{"--no-indent=1"}, "unknown option \"--no-indent=1\""},
+      {{"1996"}, "unexpected argument \"1996\""},
+  };
+  for (const auto& [args, error] : cases) {
+    const ReportsCommandLine line = ParseReportsCommandLine(args, 2024, 7);
+    EXPECT_EQ(line.action, ReportsCommandLine::Error) << error;
+    EXPECT_EQ(line.ErrorText, error);
+  }
+}
+
+class ReportsCommand : public zx_test::InScratchDirectory {
+ protected:
+  int Run(const Names& args, ReportFileSystem& files) {
+    out_.str("");
+    errors_.str("");
+    return RunReportsCommand(args, 2024, 7, files, out_, errors_);
+  }
+  int Run(const Names& args) {
+    CurrentDirectoryFiles files;
+    return Run(args, files);
+  }
+  static std::string Line(const std::string& file, int number) {
+    std::istringstream in(zx_test::FileBytes(file));
+    std::string line;
+    for (int i = 0; i < number; ++i) std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  }
+
+  std::ostringstream out_, errors_;
+};
+
+// No settings file: the defaults (London from the city database, 0°10' W)
+// and no settings file is created.
+TEST_F(ReportsCommand, EmptyDirectoryGivesTheLondonReports) {
+  EXPECT_EQ(Run({"--year", "1996", "--month", "3"}), kCommandSucceeded) << errors_.str();
+  EXPECT_EQ(errors_.str(), "");
+  EXPECT_EQ(Entries(), kReportFiles);
+  EXPECT_EQ(Line("CALENDAR.TXT", 57), std::string(29, ' ') + "Events (England): 1996");
+  EXPECT_EQ(Line("MOON.TXT", 6),
+            std::string(20, ' ') + "    Full Moon: Fri  5 Jan 1996 at 08:51 pm");
+  EXPECT_EQ(Line("SUNRISE.TXT", 3),
+            std::string(18, ' ') + "London, England at [51\xb0" "30'N], [000\xb0" "10'W]");
+  EXPECT_EQ(Line("SUNRISE.TXT", 7),
+            "   Fri  1 Mar 1996:  06:12  06:45  17:41  18:14  S: 04:29  R: 14:00   83%");
+}
+
+// The user's own city, the 24-hour clock from the settings and --no-indent;
+// the city's country (U.S.A) and zone (-5) apply. Neither file changes.
+TEST_F(ReportsCommand, ReadsTheSettingsAndTheUserCity) {
+  settings::Settings s;
+  s.Use24HourClock = true;
+  s.HomeContinent = settings::kUserCityContinent;
+  s.HomeCityIndex = settings::kUserCityIndex;
+  s.UserCityDefined = true;
+  const std::string settingsBytes =
+      zx_test::CrLfLines(settings::SettingsFileLines(s, settings::ZoneLinesOf("-05.0")));
+  const std::string cityBytes =
+      zx_test::CrLfLines({"Springfield, Somewhere", "40", "0", "NW", "74", "0", "5", "-05.0"});
+  zx_test::PutFileBytes(settings::kSettingsFileName, settingsBytes);
+  zx_test::PutFileBytes("ZX_ALMAN.ZON", cityBytes);
+
+  EXPECT_EQ(Run({"--year", "1996", "--month", "3", "--no-indent"}), kCommandSucceeded)
+      << errors_.str();
+  EXPECT_EQ(Line("CALENDAR.TXT", 57), std::string(24, ' ') + "Events (U.S.A): 1996");
+  EXPECT_EQ(Line("MOON.TXT", 3), std::string(11, ' ') + "Moon Phases: 1996 (-5.0)");
+  EXPECT_EQ(Line("MOON.TXT", 6), "      Full Moon: Fri  5 Jan 1996 at 15:51");
+  EXPECT_EQ(Line("SUNRISE.TXT", 3),
+            std::string(11, ' ') +
+                "Springfield, Somewhere  at [40\xb0" "00'N], [074\xb0" "00'W]");
+  EXPECT_EQ(zx_test::FileBytes(settings::kSettingsFileName), settingsBytes);
+  EXPECT_EQ(zx_test::FileBytes("ZX_ALMAN.ZON"), cityBytes);
+}
+
+TEST_F(ReportsCommand, MissingUserCityFileWritesNothing) {
+  settings::Settings s;
+  s.HomeContinent = settings::kUserCityContinent;
+  s.HomeCityIndex = settings::kUserCityIndex;
+  zx_test::PutFileBytes(settings::kSettingsFileName,
+                        zx_test::CrLfLines(settings::SettingsFileLines(s, settings::ZoneLinesOf(s.HomeZoneText))));
+  EXPECT_EQ(Run({}), kCommandFailed);
+  EXPECT_EQ(errors_.str(), "zx_reports: File: ZX_ALMAN.ZON missing! Please re-install Zodiax\n");
+  EXPECT_EQ(Entries(), Names{settings::kSettingsFileName});
+}
+
+TEST_F(ReportsCommand, TooLittleSpace) {
+  zx_test::FakeReportFiles files;
+  files.freeBytes = 39 * 1024;
+  EXPECT_EQ(Run({}, files), kCommandFailed);
+  EXPECT_EQ(errors_.str(), "zx_reports: 40 KB of free disk space needed for reports!\n");
+  EXPECT_TRUE(files.order.empty());
+}
+
+TEST_F(ReportsCommand, FileThatCannotBeWritten) {
+  std::filesystem::create_directory("SUNRISE.TXT");
+  EXPECT_EQ(Run({}), kCommandFailed);
+  EXPECT_EQ(errors_.str(),
+            "zx_reports: The report file SUNRISE.TXT could not be written (cannot put the new "
+            "file in place: Is a directory). The reports after it were not written.\n");
+}
+
+TEST_F(ReportsCommand, BadArgumentsShowTheUsageAndWriteNothing) {
+  for (const Names& args : {Names{"--year", "1752"}, Names{"--month", "13"}, Names{"-x"}}) {
+    EXPECT_EQ(Run(args), kCommandBadArguments) << args[0];
+    EXPECT_TRUE(errors_.str().starts_with("zx_reports: ")) << errors_.str();
+    EXPECT_NE(errors_.str().find(kReportsUsage), std::string::npos);
+    EXPECT_EQ(out_.str(), "");
+  }
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(ReportsCommand, Help) {
+  EXPECT_EQ(Run({"--help"}), kCommandSucceeded);
+  EXPECT_EQ(out_.str(), kReportsUsage);
+  EXPECT_TRUE(Entries().empty());
+}
+
+// The built program itself, in an empty directory, loading the engine
+// from its own directory.
+TEST_F(ReportsCommand, ProgramRunInAnEmptyDirectory) {
+  const int status = std::system(ZX_REPORTS_PROGRAM " --year 1996 --month 3");
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Entries(), kReportFiles);
+  EXPECT_EQ(Line("SUNRISE.TXT", 7),
+            "   Fri  1 Mar 1996:  06:12  06:45  17:41  18:14  S: 04:29  R: 14:00   83%");
+  const int bad = std::system(ZX_REPORTS_PROGRAM " --month 13 2>/dev/null");
+  ASSERT_TRUE(WIFEXITED(bad));
+  EXPECT_EQ(WEXITSTATUS(bad), 2);
+}
+
+}  // namespace
+}  // namespace reports
