@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/disk.h"
+#include "platform/disk_space.h"
 #include "settings/text_file.h"
 
 namespace reports {
