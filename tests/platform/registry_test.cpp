@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/accelerator_table.h"
+#include "platform/custom_resources.h"
 #include "platform/dialog_template.h"
 #include "platform/pictures.h"
 
@@ -29,6 +30,12 @@ TEST(Resources, AreFoundByNameInAnyLetterCase) {
   RegisterAccelerators("accelerators_1", {{.key = 0x70, .command = 200}});
   ASSERT_NE(FindAccelerators("ACCELERATORS_1"), nullptr);
   EXPECT_EQ(FindAccelerators("ACCELERATORS_1")->front().command, 200);
+
+  RegisterResource("ToolBarData", "ToolBarData_1", {1, 500, 198});
+  ASSERT_NE(FindResource("TOOLBARDATA", "toolbardata_1"), nullptr);
+  EXPECT_EQ(*FindResource("toolbardata", "TOOLBARDATA_1"), (ResourceWords{1, 500, 198}));
+  // The type is part of the name.
+  EXPECT_EQ(FindResource("OtherData", "ToolBarData_1"), nullptr);
 }
 
 TEST(Resources, ALaterEntryReplacesAnEarlierOne) {
