@@ -154,6 +154,18 @@ TEST_F(ToolbarTest, OnlyAReleaseOnThePressedButtonSendsItsCommand) {
   EXPECT_FALSE(Button(toolbar, 2).IsTracking());
 }
 
+// The release can come with no move before it: the button still ends raised.
+TEST_F(ToolbarTest, AReleaseOffTheButtonWithoutAMoveLeavesItRaised) {
+  Show();
+  SendMessage(&toolbar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 10));
+  EXPECT_EQ(At(35, 10), kGray);
+  SendMessage(&toolbar, WM_LBUTTONUP, 0, MAKELPARAM(270, 40));
+  Settle();
+  EXPECT_FALSE(Button(toolbar, 2).IsPressed());
+  EXPECT_EQ(At(35, 10), kWhite);
+  EXPECT_EQ(parent.Count(WM_COMMAND), 0);
+}
+
 TEST_F(ToolbarTest, AGrayedButtonNeverLooksPressedButAClickStillSends) {
   Show();
   toolbar.EnableTool(202, false);
