@@ -30,6 +30,7 @@ TEST(Resources, AreFoundByNameInAnyLetterCase) {
   RegisterAccelerators("accelerators_1", {{.key = 0x70, .command = 200}});
   ASSERT_NE(FindAccelerators("ACCELERATORS_1"), nullptr);
   EXPECT_EQ(FindAccelerators("ACCELERATORS_1")->front().command, 200);
+
 }
 
 TEST(Resources, RawResourcesAreFoundByTypeAndName) {

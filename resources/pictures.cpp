@@ -1,0 +1,59 @@
+#include "resources/pictures.h"
+
+#include "platform/pictures.h"
+
+namespace resources {
+namespace {
+
+#include "pictures/CURSOR_1.xpm"
+#include "pictures/GRAYINGBITMAP.xpm"
+#include "pictures/bitmap_500.xpm"
+#include "pictures/bitmap_501.xpm"
+#include "pictures/bitmap_502.xpm"
+#include "pictures/bitmap_503.xpm"
+#include "pictures/bitmap_504.xpm"
+#include "pictures/bitmap_505.xpm"
+#include "pictures/bitmap_506.xpm"
+#include "pictures/bitmap_507.xpm"
+#include "pictures/bitmap_508.xpm"
+#include "pictures/bitmap_509.xpm"
+#include "pictures/bitmap_510.xpm"
+#include "pictures/button_cancel.xpm"
+#include "pictures/button_help.xpm"
+#include "pictures/button_ok.xpm"
+#include "pictures/icon_1.xpm"
+#include "pictures/icon_1_16.xpm"
+
+struct NamedPicture {
+  const char* name;
+  platform::XpmData xpm;
+};
+
+constexpr NamedPicture kPictures[] = {
+    {"500", bitmap_500},  // help: blue question mark
+    {"501", bitmap_501},  // moon phases: crescent moon
+    {"502", bitmap_502},  // events: calendar page "16"
+    {"503", bitmap_503},  // on this day: open book
+    {"504", bitmap_504},  // reports: printer
+    {"505", bitmap_505},  // astronomical data: night sky with stars
+    {"506", bitmap_506},  // world time zones: clock face
+    {"507", bitmap_507},  // system information: letter "i"
+    {"508", bitmap_508},  // preferences: list with red, green and blue bullets
+    {"509", bitmap_509},  // position on Earth: globe
+    {"510", bitmap_510},  // context help: arrow pointer with question mark
+    {"GRAYINGBITMAP", GRAYINGBITMAP},
+    {"icon_1", icon_1},
+    {"icon_1_16", icon_1_16},
+    {"CURSOR_1", CURSOR_1},
+    {"button_ok", button_ok},
+    {"button_cancel", button_cancel},
+    {"button_help", button_help},
+};
+
+}  // namespace
+
+void RegisterPictures() {
+  for (const NamedPicture& picture : kPictures) platform::RegisterPicture(picture.name, picture.xpm);
+}
+
+}  // namespace resources
