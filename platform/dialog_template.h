@@ -51,6 +51,21 @@ struct DialogTemplate {
   std::vector<ControlTemplate> controls;
 };
 
+// One control of a template, positioned in dialog units.
+inline ControlTemplate ControlOf(int id, ControlKind kind, std::string text, int x, int y, int cx,
+                                 int cy, std::uint32_t style) {
+  ControlTemplate c;
+  c.id = id;
+  c.kind = kind;
+  c.text = std::move(text);
+  c.x = x;
+  c.y = y;
+  c.cx = cx;
+  c.cy = cy;
+  c.style = style;
+  return c;
+}
+
 void RegisterDialogTemplate(DialogTemplate dialogTemplate);
 
 // The template named `name`, or nullptr.

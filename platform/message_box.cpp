@@ -48,8 +48,16 @@ ButtonSet ButtonsOf(std::uint32_t type) {
 
 }  // namespace
 
+MessageBoxSink& BoxSink() {
+  static MessageBoxSink sink;
+  return sink;
+}
+
+void SetMessageBoxSink(MessageBoxSink sink) { BoxSink() = std::move(sink); }
+
 int MessageBox(Window* owner, std::string_view text, std::string_view caption,
                std::uint32_t type) {
+  if (BoxSink()) return BoxSink()(text, caption, type);
   QWidget* parent = owner != nullptr && owner->IsCreated() ? owner->TopWidget() : nullptr;
   QMessageBox box(IconOf(type), ToQString(caption), ToQString(text), QMessageBox::NoButton, parent);
   const ButtonSet set = ButtonsOf(type);

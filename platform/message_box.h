@@ -37,6 +37,13 @@ int MessageBox(Window* owner, std::string_view text, std::string_view caption,
 // display's bell, so it is silent where there is none.
 void MessageBeep(std::uint32_t type);
 
+// Answers message boxes without showing them, for tests: the sink gets the
+// text, caption and type and returns the button id; an empty function
+// brings the boxes back.
+using MessageBoxSink =
+    std::function<int(std::string_view text, std::string_view caption, std::uint32_t type)>;
+void SetMessageBoxSink(MessageBoxSink sink);
+
 // Replaces the bell, for tests; an empty function brings it back.
 void SetBeepSink(std::function<void(std::uint32_t type)> sink);
 

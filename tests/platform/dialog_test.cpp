@@ -20,20 +20,6 @@
 namespace platform {
 namespace {
 
-ControlTemplate ControlOf(int id, ControlKind kind, const char* text, int x, int y, int cx, int cy,
-                          std::uint32_t style) {
-  ControlTemplate control;
-  control.id = id;
-  control.kind = kind;
-  control.text = text;
-  control.x = x;
-  control.y = y;
-  control.cx = cx;
-  control.cy = cy;
-  control.style = style;
-  return control;
-}
-
 // A dialog in the manner of the reports options.
 DialogTemplate ReportsLike() {
   DialogTemplate dialog;

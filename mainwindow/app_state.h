@@ -1,0 +1,62 @@
+// The program's state: the settings record, the home location, the run
+// state and the calendar state, in one object the application creates.
+// Windows and dialogs read it; only the owner named for a field changes it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "calendar/daylight_saving_rules.h"
+#include "location/home_location.h"
+#include "mainwindow/status_lines.h"
+#include "platform/clock.h"
+#include "platform/engine_library.h"
+#include "settings/run_state.h"
+#include "settings/settings.h"
+
+namespace mainwindow {
+
+struct CalendarDay {
+  int Day = 0, Month = 0, Year = 0;
+};
+
+// What the last press on the calendar hit.
+enum class PressTarget { kNone, kDay, kTopBand, kOutside };
+
+struct CalendarState {
+  int DisplayedMonth = 1;
+  int DisplayedYear = 1996;
+  CalendarDay SelectedDate;
+  int SelectedBody = 1;  // 1 sun, 0 moon
+  bool CalendarButtonDown = false;
+  PressTarget CalendarHit = PressTarget::kNone;
+  int SelectedColumn = 0;  // 1 = Monday .. 7 = Sunday
+  int SelectedRow = 0;     // 1..6
+  // The origin of the bracket drawn round the pressed cell.
+  int BracketX = 0, BracketY = 0;
+  CalendarDay TwoDateStart;
+  int TwoDateStartColumn = 0;
+  bool TwoDateStartSet = false;
+  calendar::DaylightSavingDays DaylightSaving{};
+};
+
+struct AppState {
+  settings::Settings Settings;
+  location::HomeLocation Home;
+  settings::RunState Run;
+  CalendarState Calendar;
+  TodaySun Sun;             // today's sunrise and sunset at the home location
+  std::string DayEvent;     // the event text of the date asked for last
+  int LastHour = -1, LastMinute = -1;  // the timer's previous reading
+  const platform::Clock* Clock = nullptr;
+  platform::EngineLibrary Engine;
+  // The engine build to load (empty: the one that suits the machine) and
+  // where from (empty: the program's directory).
+  std::string EngineFile;
+  std::string EngineDirectory;
+  // Where the running copy listens for later starts (empty: the user's
+  // private runtime directory).
+  std::string InstanceDirectory;
+};
+
+}  // namespace mainwindow

@@ -1,0 +1,79 @@
+#include "mainwindow/application.h"
+
+#include "infowindows/welcome_about.h"
+#include "mainwindow/commands.h"
+#include "resources/pictures.h"
+#include "resources/toolbar_data.h"
+#include "mainwindow/main_window.h"
+#include "platform/accelerator_keys.h"
+#include "platform/message_box.h"
+#include "platform/single_instance.h"
+#include "platform/virtual_keys.h"
+#include "settings/settings_file.h"
+
+namespace mainwindow {
+
+namespace {
+constexpr const char* kAcceleratorTableName = "accelerators_1";
+}
+
+std::string EngineLoadFailureText(const platform::EngineLibrary& engine) {
+  return "The astronomy engine could not be loaded:\n" + engine.FilePath() + "\n" +
+         engine.LoadError() + "\n\nZodiax cannot run without it. Please re-install Zodiax.";
+}
+
+void RegisterMainAccelerators() {
+  platform::AcceleratorTable table;
+  for (int i = 0; i < 12; ++i) {
+    table.push_back({platform::VK_F1 + i, false, false, false, kAcceleratorItems[i]});
+  }
+  platform::RegisterAccelerators(kAcceleratorTableName, std::move(table));
+}
+
+void LoadSettingsAtStart(AppState& state) {
+  const settings::SettingsLoad load = settings::ReadSettingsFile();
+  state.Settings = load.settings;
+  state.Home.Zone = load.homeZone;
+  state.Run.FirstRun = load.firstRun;
+  if (load.createFailed) {
+    platform::MessageBox(nullptr,
+                         "The settings file zxalman3.ini could not be created in this "
+                         "directory. Zodiax starts with its default settings, and changes "
+                         "to them will not be kept.",
+                         "Zodiax", platform::MB_ICONEXCLAMATION);
+  }
+}
+
+void RegisterProgramParts() {
+  resources::RegisterPictures();
+  resources::RegisterToolbarData();
+  RegisterMainAccelerators();
+  MainWindow::RegisterHook(MainWindow::Hook::kWelcome,
+                           [](MainWindow& window) { infowindows::ShowWelcome(&window); });
+  MainWindow::RegisterHook(MainWindow::Hook::kAbout,
+                           [](MainWindow& window) { infowindows::ShowAbout(&window); });
+}
+
+int RunZodiax(AppState& state) {
+  // A copy already running shows its window instead, and this one ends.
+  platform::SingleInstance instance(state.InstanceDirectory);
+  if (instance.HandOverToRunningCopy()) return 0;
+  RegisterProgramParts();
+  MainWindow window(state);
+  window.Create();
+  if (!window.EngineLoaded()) {
+    // Without its engine the program can show nothing: it says why and
+    // ends with a failure code instead of vanishing.
+    platform::MessageBox(nullptr, EngineLoadFailureText(state.Engine), "Zodiax",
+                         platform::MB_ICONSTOP);
+    window.Destroy();
+    return 1;
+  }
+  platform::InstallAccelerators(platform::FindAccelerators(kAcceleratorTableName), &window);
+  instance.Listen([&window] { platform::RestoreOrRaise(&window); });
+  const int code = platform::RunMessageLoop();
+  platform::InstallAccelerators(nullptr, nullptr);
+  return code;
+}
+
+}  // namespace mainwindow

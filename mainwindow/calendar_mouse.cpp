@@ -1,0 +1,225 @@
+// Mouse and scroll bars on the calendar: pressing a day shows its
+// information while the button is held; modifier keys turn the press into
+// other commands; the bands open the next phases, the recent places and the
+// moon data; the right button returns to today's month.
+#include "calendar/daylight_saving_rules.h"
+#include "calendar/month_phases.h"
+#include "location/recent_place_switch.h"
+#include "location/recent_places_menu.h"
+#include "location/user_city_file.h"
+#include "mainwindow/calendar_mouse_rules.h"
+#include "platform/controls.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/scroll_rules.h"
+#include "platform/gdi_objects.h"
+#include "platform/key_state.h"
+#include "platform/menus.h"
+#include "platform/message_box.h"
+#include "platform/virtual_keys.h"
+#include "resources/string_table.h"
+#include "settings/settings_file.h"
+
+namespace mainwindow {
+
+namespace {
+
+bool KeyDown(int key) { return platform::GetKeyState(key) < 0; }
+
+}  // namespace
+
+void MainWindow::OnLeftButtonDown(int x, int y) {
+  CalendarState& c = state_.Calendar;
+  if (c.CalendarButtonDown) return;
+  c.CalendarButtonDown = true;
+  const CalendarHit hit = HitTestCalendar(x, y, c.DisplayedMonth, c.DisplayedYear);
+  switch (hit.Kind) {
+    case HitKind::kTopBand:
+      c.CalendarHit = PressTarget::kTopBand;
+      if (auto dc = platform::GetDC(this)) DrawNextPhasesLine(*dc);
+      return;
+    case HitKind::kOutside:
+      c.CalendarHit = PressTarget::kOutside;
+      switch (OutsidePressTarget(y)) {
+        case OutsidePress::kSunBand:
+          ShowRecentPlacesMenu(x, y);
+          c.CalendarButtonDown = false;
+          break;
+        case OutsidePress::kEventBand:
+          RunHook(Hook::kMoonData);
+          c.CalendarButtonDown = false;
+          break;
+        case OutsidePress::kNothing:
+          break;
+      }
+      return;
+    case HitKind::kDay:
+      break;
+  }
+  c.CalendarHit = PressTarget::kDay;
+  c.SelectedDate = {hit.Date.Day, hit.Date.Month, hit.Date.Year};
+  c.SelectedColumn = hit.Column;
+  c.SelectedRow = hit.Row;
+  DrawBracket(false);
+  PressDay();
+}
+
+void MainWindow::PressDay() {
+  CalendarState& c = state_.Calendar;
+  const DayPressAction action = DayPressActionFor(KeyDown(platform::VK_MENU),
+                                                  KeyDown(platform::VK_CONTROL),
+                                                  KeyDown(platform::VK_SHIFT));
+  switch (action) {
+    case DayPressAction::kStartTwoDateSelection:
+      StartTwoDateSelection();
+      break;
+    case DayPressAction::kStatistics:
+      RunHook(Hook::kStatistics);
+      break;
+    case DayPressAction::kAstronomicalData:
+      RunCommand(kCmdAstroData);
+      break;
+    case DayPressAction::kMoonRiseAndSet:
+      c.SelectedBody = 0;
+      if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, true, true);
+      break;
+    case DayPressAction::kOnThisDay:
+      RunCommand(kCmdOnThisDay);
+      break;
+    case DayPressAction::kSunRiseAndSet:
+      c.SelectedBody = 1;
+      if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, true, true);
+      break;
+  }
+}
+
+void MainWindow::DrawBracket(bool erase) {
+  const CalendarState& c = state_.Calendar;
+  const SelectionBracket b = SelectionBracketAt(c.SelectedColumn, c.SelectedRow);
+  auto dc = platform::GetDC(this);
+  if (!dc) return;
+  platform::GdiObject* oldPen =
+      dc->SelectObject(platform::StockPen(erase ? platform::WHITE_PEN : platform::BLACK_PEN));
+  auto polyline = [&](const auto& points) {
+    std::vector<platform::POINT> p;
+    for (const Point& q : points) p.push_back({q.X, q.Y});
+    dc->Polyline(p.data(), static_cast<int>(p.size()));
+  };
+  polyline(b.Top);
+  polyline(b.RightAndBottom);
+  polyline(b.LeftTop);
+  dc->SelectObject(oldPen);
+}
+
+void MainWindow::OnLeftButtonUp() {
+  CalendarState& c = state_.Calendar;
+  if (!c.CalendarButtonDown) return;
+  c.CalendarButtonDown = false;
+  if (c.CalendarHit == PressTarget::kOutside || c.CalendarHit == PressTarget::kNone) return;
+  const auto& today = state_.Run.Today;
+  const bool dayHit = c.CalendarHit == PressTarget::kDay;
+  auto dc = platform::GetDC(this);
+  if (!dc) return;
+  if (dayHit && c.SelectedDate.Day == today.Day && c.SelectedDate.Month == today.Month &&
+      c.SelectedDate.Year == today.Year) {
+    DrawBracket(true);
+    DrawStatusLines(*dc, true, true, true);
+    return;
+  }
+  RecomputeDayEvent(today.Day, today.Month, today.Year);
+  if (dayHit) DrawBracket(true);
+  DrawStatusLines(*dc, dayHit, true, dayHit);
+}
+
+void MainWindow::OnMouseMove(int x, int y) {
+  if (state_.Calendar.CalendarButtonDown && PointerLeavesCalendar(x, y)) OnLeftButtonUp();
+}
+
+void MainWindow::OnRightButtonDown() {
+  CalendarState& c = state_.Calendar;
+  const auto& today = state_.Run.Today;
+  if (c.DisplayedMonth == today.Month && c.DisplayedYear == today.Year) {
+    RunCommand(kCmdPreferences);
+    return;
+  }
+  yearBar_->SetPosition(today.Year);
+  monthBar_->SetPosition(today.Month);
+  ShowDisplayedMonth();
+  RecomputeDaylightSavingDays();
+  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
+  RunHook(Hook::kMonthChanged);
+}
+
+void MainWindow::OnYearScroll(int code) {
+  CalendarState& c = state_.Calendar;
+  const ScrollOutcome outcome =
+      YearScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
+                     {monthBar_->GetPosition(), yearBar_->GetPosition()});
+  if (!outcome.Handled) return;
+  ShowDisplayedMonth();
+  RecomputeDaylightSavingDays();
+  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
+  RunHook(Hook::kMonthChanged);
+  platform::SetFocus(this);
+}
+
+void MainWindow::OnMonthScroll(int code) {
+  CalendarState& c = state_.Calendar;
+  const ScrollOutcome outcome =
+      MonthScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
+                      {monthBar_->GetPosition(), yearBar_->GetPosition()});
+  if (!outcome.Handled) return;
+  if (outcome.SetMonthBar) monthBar_->SetPosition(*outcome.SetMonthBar);
+  if (outcome.YearBarDelta != 0) yearBar_->DeltaPos(outcome.YearBarDelta);
+  ShowDisplayedMonth();
+  RecomputeDaylightSavingDays();
+  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
+  RunHook(Hook::kMonthChanged);
+  platform::SetFocus(this);
+}
+
+void MainWindow::ShowRecentPlacesMenu(int x, int y) {
+  const platform::LocalDateTime now = Now();
+  const location::ClockReading reading{now.time.hour, now.time.minute, now.date.day,
+                                       now.date.month, now.date.year};
+  const location::RecentPlacesMenu menu = location::BuildRecentPlacesMenu(
+      resources::ActiveStringTable(), state_.Settings, state_.Home, reading, state_.Engine);
+  if (menu.userCityFileMissing) {
+    EndWithFatalMessage(location::kUserCityFileMissing.text,
+                        location::kUserCityFileMissing.caption);
+    return;
+  }
+  auto popup = platform::CreatePopupMenu();
+  for (const location::RecentPlaceItem& item : menu.items) {
+    platform::AppendMenu(popup.get(), platform::MF_STRING, item.commandId, item.text);
+  }
+  platform::POINT at{x, y};
+  platform::ClientToScreen(this, &at);
+  platform::TrackPopupMenu(popup.get(), platform::TPM_LEFTBUTTON, at.x, at.y, this);
+}
+
+void MainWindow::SwitchToRecentPlace(int entry) {
+  const bool written = location::SwitchToRecentPlace(entry, resources::ActiveStringTable(),
+                                                     state_.Settings, state_.Home);
+  const auto& today = state_.Run.Today;
+  RecomputeDayEvent(today.Day, today.Month, today.Year);
+  RunHook(Hook::kPlaceChanged);
+  RecomputeTodaySun();
+  if (!platform::IsIconic(this)) {
+    platform::InvalidateRect(this, nullptr, true);
+  } else {
+    UpdateIconTitle(0);
+  }
+  if (!written) ReportSettingsNotSaved();
+}
+
+void MainWindow::StartTwoDateSelection() {
+  CalendarState& c = state_.Calendar;
+  c.TwoDateStart = c.SelectedDate;
+  c.TwoDateStartColumn = c.SelectedColumn;
+  c.TwoDateStartSet = true;
+  platform::MessageBeep(platform::MB_ICONEXCLAMATION);
+  if (!RunTwoDateDialog()) c.TwoDateStartSet = false;
+}
+
+}  // namespace mainwindow

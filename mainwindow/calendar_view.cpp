@@ -1,0 +1,384 @@
+// The calendar view: the month grid with today, weekends, week numbers and
+// moon-phase marks, and the three status bands, in fixed pixel positions.
+#include <memory>
+
+#include "calendar/calendar_fonts.h"
+#include "calendar/date_helpers.h"
+#include "calendar/date_names.h"
+#include "calendar/month_phases.h"
+#include "calendar/next_phase_text.h"
+#include "location/home_city.h"
+#include "location/user_city_file.h"
+#include "platform/controls.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/day_figures.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/minimized_display.h"
+#include "mainwindow/status_lines.h"
+#include "platform/gdi_objects.h"
+#include "platform/menus.h"
+#include "platform/message_box.h"
+#include "resources/string_table.h"
+
+namespace mainwindow {
+
+namespace {
+
+using platform::RGB;
+
+// Colours of the view.
+constexpr platform::COLORREF kGray = RGB(128, 128, 128);
+constexpr platform::COLORREF kBlack = RGB(0, 0, 0);
+constexpr platform::COLORREF kRed = RGB(255, 0, 0);
+constexpr platform::COLORREF kBlue = RGB(0, 0, 255);
+constexpr platform::COLORREF kTeal = RGB(0, 128, 128);
+constexpr platform::COLORREF kWhite = RGB(255, 255, 255);
+constexpr platform::COLORREF kLightYellow = RGB(255, 255, 128);
+constexpr platform::COLORREF kLightGray = RGB(192, 192, 192);
+constexpr platform::COLORREF kGreen = RGB(0, 255, 128);
+
+// The bands: outer rectangles, the inner ones of a selected day's double
+// border, and the baseline of their text.
+constexpr platform::RECT kTopBand{-1, 30, 286, 50};
+constexpr platform::RECT kSunBand{-1, 186, 286, 206};
+constexpr platform::RECT kEventBand{-1, 221, 286, 241};
+constexpr platform::RECT kTopInner{1, 32, 284, 48};
+constexpr platform::RECT kSunInner{1, 188, 284, 204};
+constexpr platform::RECT kEventInner{1, 223, 284, 239};
+constexpr int kTopTextY = 33, kSunTextY = 189, kEventTextY = 224;
+
+// The grid.
+constexpr platform::RECT kCalendarFrame{-1, 49, 270, 187};
+constexpr int kMonthNameX = 24, kMonthNameY = 50;
+constexpr int kYearX = 198, kYearY = 51;
+constexpr platform::RECT kHeaderBand{23, 71, 235, 89};
+constexpr int kHeaderTextY = 70;
+constexpr int kHeaderX[7] = {24, 56, 84, 120, 152, 182, 213};
+constexpr const char* kHeaderText[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+constexpr int kLeapMarkLeft = 198, kLeapMarkRight = 234, kLeapMarkY = 69;
+constexpr int kGridX = 25, kGridY = 87, kColumnStep = 32, kRowStep = 16, kRows = 6;
+constexpr int kSingleDigitOffset = 8;
+constexpr int kTrailingWeekX1 = 242, kTrailingWeekX2 = 238;
+constexpr int kSundayWeekOffset1 = 26, kSundayWeekOffset2 = 21;
+constexpr int kMarkX = 13;
+constexpr const char* kPhaseMarkText[4] = {"nm", "fq", "fm", "lq"};
+
+calendar::PhaseInputs PhaseInputsOf(const AppState& state) {
+  calendar::PhaseInputs in;
+  in.Country = state.Settings.Country;
+  in.DisableDst = state.Settings.DisableDst;
+  in.Use24HourClock = state.Settings.Use24HourClock;
+  in.ApproximatePhases = state.Settings.ApproximatePhases;
+  in.Zone = state.Home.Zone;
+  return in;
+}
+
+void DrawBand(platform::DeviceContext& dc, const platform::RECT& band, platform::COLORREF colour) {
+  auto brush = platform::CreateSolidBrush(colour);
+  platform::GdiObject* oldBrush = dc.SelectObject(brush.get());
+  platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
+  dc.Rectangle(band.left, band.top, band.right, band.bottom);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+}
+
+void DrawInnerBorder(platform::DeviceContext& dc, const platform::RECT& inner) {
+  platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::NULL_BRUSH));
+  platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
+  dc.Rectangle(inner.left, inner.top, inner.right, inner.bottom);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+}
+
+// The day number's text, two digits wide: single digits stand 8 pixels in.
+void DrawDayNumber(platform::DeviceContext& dc, int x, int y, int day) {
+  dc.TextOut(day < 10 ? x + kSingleDigitOffset : x, y, std::to_string(day));
+}
+
+}  // namespace
+
+void MainWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&) {
+  if (platform::IsIconic(this)) {
+    if (state_.Settings.IconShowsMoon) DrawMoonIcon(dc);
+    return;
+  }
+  SetToolbarButtonEnabled(kCmdMoonPhases, !state_.Run.MoonPhasesWindowOpen);
+  SetToolbarButtonEnabled(kCmdEvents, !state_.Run.EventsWindowOpen);
+  if (!state_.Run.LocationLoaded) {
+    if (location::LoadHomeLocation(resources::ActiveStringTable(), state_.Settings,
+                                   state_.Home) == location::HomeLoad::UserCityFileMissing) {
+      EndWithFatalMessage(location::kUserCityFileMissing.text,
+                          location::kUserCityFileMissing.caption);
+      return;
+    }
+    state_.Run.LocationLoaded = true;
+    RecomputeTodaySun();
+  }
+  if (!state_.Run.EventsWindowOpen) {
+    platform::ModifyMenu(systemMenu_, kItemEvents, platform::MF_BYCOMMAND, kItemEvents,
+                         kEventsItemText);
+  }
+  if (!state_.Run.MoonPhasesWindowOpen) {
+    platform::ModifyMenu(systemMenu_, kItemMoonPhases, platform::MF_BYCOMMAND, kItemMoonPhases,
+                         kMoonPhasesItemText);
+  }
+  platform::SetWindowText(this, "Zodiax");
+  ShowDisplayedMonth();
+  const auto& today = state_.Run.Today;
+  RecomputeDayEvent(today.Day, today.Month, today.Year);
+  DrawStatusLines(dc, true, true, true);
+  DrawMonthGrid(dc);
+  const platform::LocalDateTime now = Now();
+  if (now.date.day != today.Day || now.date.month != today.Month || now.date.year != today.Year) {
+    state_.Run.Today = {now.date.year, now.date.month, now.date.day, now.date.dayOfWeek};
+    OnDateChange();
+  }
+}
+
+void MainWindow::ShowDisplayedMonth() {
+  state_.Calendar.DisplayedYear = yearBar_->GetPosition();
+  state_.Calendar.DisplayedMonth = monthBar_->GetPosition();
+  layout_ = calendar::MonthLayout(state_.Calendar.DisplayedMonth, state_.Calendar.DisplayedYear);
+}
+
+void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
+  const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
+  const settings::Settings& s = state_.Settings;
+  if (state_.Run.MoonPhasesWindowOpen || s.ShowMoonPhases) {
+    phases_ = calendar::CalcNextMoonPhases(state_.Engine, PhaseInputsOf(state_), month, year);
+    phasesValid_ = true;
+  } else {
+    phasesValid_ = false;
+  }
+
+  // Frame, month name and year.
+  auto calendarFont = calendar::MakeTimesFont20();
+  platform::GdiObject* oldFont = dc.SelectObject(calendarFont.get());
+  platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::WHITE_BRUSH));
+  platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
+  dc.Rectangle(kCalendarFrame.left, kCalendarFrame.top, kCalendarFrame.right,
+               kCalendarFrame.bottom);
+  dc.SetBkMode(platform::OPAQUE);
+  dc.SetBkColor(kWhite);
+  dc.SetTextColor(kBlack);
+  dc.TextOut(kMonthNameX, kMonthNameY, calendar::MonthName(month));
+  dc.TextOut(kYearX, kYearY, std::to_string(year));
+
+  // The weekday header, and the leap-year mark above "Sa" and "Su".
+  auto headerBrush = platform::CreateSolidBrush(kLightGray);
+  dc.SelectObject(headerBrush.get());
+  dc.SelectObject(platform::StockPen(platform::WHITE_PEN));
+  dc.Rectangle(kHeaderBand.left, kHeaderBand.top, kHeaderBand.right, kHeaderBand.bottom);
+  dc.SetBkMode(platform::TRANSPARENT);
+  for (int i = 0; i < 7; ++i) dc.TextOut(kHeaderX[i], kHeaderTextY, kHeaderText[i]);
+  dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
+  if (calendar::IsLeapYear(year)) {
+    dc.MoveTo(kLeapMarkLeft, kLeapMarkY);
+    dc.LineTo(kLeapMarkRight, kLeapMarkY);
+  }
+
+  auto smallFont = calendar::MakeTimesFont12();
+  auto drawWeekNumber = [&](int x1, int x2, int y, int week) {
+    if (!s.ShowWeekNumbers) return;
+    dc.SelectObject(smallFont.get());
+    dc.SetTextColor(kBlue);
+    dc.TextOut(week < 10 ? x1 : x2, y + 2, std::to_string(week));
+    dc.SelectObject(calendarFont.get());
+  };
+
+  // Leading days of the previous month, in gray.
+  int column = 0, row = 0;
+  dc.SetTextColor(kGray);
+  for (int i = 0; i < layout_.FirstWeekday; ++i) {
+    dc.TextOut(kGridX + kColumnStep * column, kGridY, std::to_string(layout_.FirstShown + i));
+    ++column;
+  }
+  // The month's own days.
+  const auto& today = state_.Run.Today;
+  const bool todaysMonth = today.Month == month && today.Year == year;
+  auto todayBrush = platform::CreateSolidBrush(kLightYellow);
+  for (int day = 1; day <= layout_.DaysInMonth; ++day) {
+    const int x = kGridX + kColumnStep * column, y = kGridY + kRowStep * row;
+    dc.SetTextColor(column >= 5 ? kRed : kBlack);
+    if (todaysMonth && day == today.Day) {
+      dc.SelectObject(todayBrush.get());
+      dc.Rectangle(x - 2, y + 2, x + 19, y + 18);
+      dc.SetTextColor(kBlue);
+    }
+    DrawDayNumber(dc, x, y, day);
+    if (column == 6) {
+      drawWeekNumber(x + kSundayWeekOffset1, x + kSundayWeekOffset2, y, layout_.Weeks[row]);
+      column = 0;
+      ++row;
+    } else {
+      ++column;
+    }
+  }
+  // Trailing days of the next month, up to the sixth row.
+  for (int day = 1; row < kRows; ++day) {
+    const int x = kGridX + kColumnStep * column, y = kGridY + kRowStep * row;
+    dc.SetTextColor(kGray);
+    DrawDayNumber(dc, x, y, day);
+    if (column == 6) {
+      drawWeekNumber(kTrailingWeekX1, kTrailingWeekX2, y, layout_.Weeks[row]);
+      column = 0;
+      ++row;
+    } else {
+      ++column;
+    }
+  }
+
+  // Moon-phase marks.
+  if (s.ShowMoonPhases && phasesValid_) {
+    dc.SelectObject(smallFont.get());
+    dc.SetTextColor(kTeal);
+    const calendar::MonthPhases& p = phases_;
+    for (int i = 0; i < p.PhaseCount; ++i) {
+      const int cell = layout_.FirstWeekday + p.PhaseDays[i] - 1;
+      int x = (cell % 7) * kColumnStep + kMarkX;
+      const int y = (cell / 7) * kRowStep + kGridY;
+      const int kind = p.PhaseKinds[i] & 3;
+      if (kind == calendar::kFirstQuarter || kind == calendar::kLastQuarter) x += 2;
+      if (kind == calendar::kNewMoon) {
+        x -= 2;
+        if (todaysMonth && p.PhaseDays[i] == today.Day + 1) x += 2;
+      }
+      dc.TextOut(x, y, kPhaseMarkText[kind]);
+    }
+  }
+  dc.SelectObject(oldFont);
+  dc.SelectObject(oldBrush);
+  dc.SelectObject(oldPen);
+  if (!state_.Run.MoonPhasesWindowOpen) {
+    platform::ModifyMenu(systemMenu_, kItemMoonPhases, platform::MF_BYCOMMAND, kItemMoonPhases,
+                         kMoonPhasesItemText);
+  }
+}
+
+void MainWindow::DrawStatusLines(platform::DeviceContext& dc, bool top, bool event, bool sun) {
+  const settings::Settings& s = state_.Settings;
+  const auto& today = state_.Run.Today;
+  auto font = calendar::MakeHelvFont12();
+  platform::GdiObject* oldFont = dc.SelectObject(font.get());
+  dc.SetBkMode(platform::TRANSPARENT);
+  dc.SetTextColor(kBlack);
+  if (top) {
+    const platform::LocalDateTime now = Now();
+    bands_.Top = TopLineText(s, today.Day, today.Month, today.Year,
+                             {now.time.hour, now.time.minute});
+    DrawBand(dc, kTopBand, kLightYellow);
+    dc.TextOut(TopLineX(dc.GetTextExtent(bands_.Top).cx), kTopTextY, bands_.Top);
+  }
+  if (sun) {
+    bands_.Sun = SunLineText(s, state_.Home, state_.Sun);
+    DrawBand(dc, kSunBand, kLightYellow);
+    dc.TextOut(SunLineX(dc.GetTextExtent(bands_.Sun).cx), kSunTextY, bands_.Sun);
+  }
+  if (event) {
+    const calendar::DailyEntry entry =
+        calendar::ReadDailyEntry(resources::ActiveStringTable(), today.Day, today.Month,
+                                 today.Year);
+    const EventLine line = TodayEventLine(s, state_.DayEvent, today.Day, today.Month, entry);
+    bands_.Event = line.Text;
+    DrawBand(dc, kEventBand, kGreen);
+    dc.TextOut(EventLineX(line, dc.GetTextExtent(line.Text).cx), kEventTextY, line.Text);
+  }
+  dc.SelectObject(oldFont);
+}
+
+void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, bool event, bool sun) {
+  const settings::Settings& s = state_.Settings;
+  const auto& today = state_.Run.Today;
+  const CalendarDay d = state_.Calendar.SelectedDate;
+  const int difference =
+      DaysBetween(state_.Engine, today.Day, today.Month, today.Year, d.Day, d.Month, d.Year);
+  const DayRiseSet body = RiseAndSetOn(state_.Engine, s, state_.Home,
+                                       state_.Calendar.SelectedBody == 1, d.Day, d.Month, d.Year);
+  RecomputeDayEvent(d.Day, d.Month, d.Year);
+  auto font = calendar::MakeHelvFont12();
+  platform::GdiObject* oldFont = dc.SelectObject(font.get());
+  dc.SetBkMode(platform::TRANSPARENT);
+  dc.SetTextColor(kBlack);
+  if (event) {
+    const calendar::DailyEntry entry =
+        calendar::ReadDailyEntry(resources::ActiveStringTable(), d.Day, d.Month, d.Year);
+    const EventLine line = SelectedEventLine(s, state_.DayEvent, d.Day, d.Month, entry);
+    bands_.Event = line.Text;
+    DrawBand(dc, kEventBand, kGreen);
+    DrawInnerBorder(dc, kEventInner);
+    dc.TextOut(EventLineX(line, dc.GetTextExtent(line.Text).cx), kEventTextY, line.Text);
+  }
+  if (sun) {
+    bands_.Sun = SelectedBodyLineText(s.Use24HourClock, body);
+    DrawBand(dc, kSunBand, kLightYellow);
+    DrawInnerBorder(dc, kSunInner);
+    dc.TextOut(SelectedBodyLineX(dc.GetTextExtent(bands_.Sun).cx), kSunTextY, bands_.Sun);
+  }
+  bands_.Top = SelectedTopLineText(s, d.Day, d.Month, d.Year, difference);
+  DrawBand(dc, kTopBand, kLightYellow);
+  DrawInnerBorder(dc, kTopInner);
+  dc.TextOut(TopLineX(dc.GetTextExtent(bands_.Top).cx), kTopTextY, bands_.Top);
+  dc.SelectObject(oldFont);
+}
+
+void MainWindow::DrawNextPhasesLine(platform::DeviceContext& dc) {
+  const settings::Settings& s = state_.Settings;
+  const auto& today = state_.Run.Today;
+  const platform::LocalDateTime now = Now();
+  const std::string text = calendar::NextPhaseText(
+      state_.Engine, PhaseInputsOf(state_), s.DayMonthOrder, calendar::PhaseTextForm::kWide,
+      {today.Day, today.Month, today.Year, now.time.hour, now.time.minute});
+  bands_.Event = text;
+  platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::BLACK_BRUSH));
+  platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
+  dc.Rectangle(kEventBand.left, kEventBand.top, kEventBand.right, kEventBand.bottom);
+  auto font = calendar::MakeHelvFont12();
+  platform::GdiObject* oldFont = dc.SelectObject(font.get());
+  dc.SetBkMode(platform::TRANSPARENT);
+  dc.SetTextColor(kWhite);
+  dc.TextOut(SelectedBodyLineX(dc.GetTextExtent(text).cx), kEventTextY, text);
+  dc.SelectObject(oldFont);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+}
+
+void MainWindow::DrawMoonIcon(platform::DeviceContext& dc) {
+  const auto& today = state_.Run.Today;
+  const platform::LocalDateTime now = Now();
+  const MoonIconPercent percent = MoonIconPercents(state_.Engine, state_.Home.Zone, today.Day,
+                                                   today.Month, today.Year, now.time.hour,
+                                                   now.time.minute);
+  const MoonIconPlan plan = PlanMoonIcon(percent.Now, percent.DayBefore);
+  platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::BLACK_BRUSH));
+  platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::NULL_PEN));
+  dc.Rectangle(0, 0, 37, 37);
+  dc.SelectObject(platform::StockBrush(platform::WHITE_BRUSH));
+  dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
+  dc.Ellipse(3, 3, 34, 34);
+  dc.SelectObject(platform::StockBrush(platform::GRAY_BRUSH));
+  if (plan.Waxing) {
+    dc.Pie(3, 3, 34, 34, 18, 3, 18, 34);
+  } else {
+    dc.Pie(3, 3, 34, 34, 18, 34, 18, 3);
+  }
+  dc.SelectObject(platform::StockPen(platform::NULL_PEN));
+  dc.SelectObject(platform::StockBrush(plan.WhiteOverlay ? platform::WHITE_BRUSH
+                                                         : platform::GRAY_BRUSH));
+  switch (plan.Kind) {
+    case MoonIconPlan::Overlay::kWholeDisc:
+      dc.Ellipse(3, 3, 34, 34);
+      break;
+    case MoonIconPlan::Overlay::kCentreLine:
+      dc.SelectObject(platform::StockPen(platform::WHITE_PEN));
+      dc.MoveTo(18, 4);
+      dc.LineTo(18, 33);
+      break;
+    case MoonIconPlan::Overlay::kTerminator:
+      dc.Ellipse(3 + plan.Inset, 5, 34 - plan.Inset, 33);
+      break;
+  }
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,21 @@
+// zx_305: the Zodiax desktop calendar and almanac.
+#include <QApplication>
+
+#include "mainwindow/app_state.h"
+#include "mainwindow/application.h"
+#include "platform/message_box.h"
+
+// The engine finds this by name when an arithmetic fault ends the program,
+// so that the user sees the run-time error in a box and not only on the
+// terminal.
+extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(int,
+                                                                             const char* message) {
+  platform::MessageBox(nullptr, message, "Zodiax", platform::MB_ICONSTOP);
+}
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  mainwindow::AppState state;
+  mainwindow::LoadSettingsAtStart(state);
+  return mainwindow::RunZodiax(state);
+}

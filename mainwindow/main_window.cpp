@@ -1,0 +1,386 @@
+#include "mainwindow/main_window.h"
+
+#include "calendar/date_helpers.h"
+#include "calendar/day_event.h"
+#include "calendar/daylight_saving_rules.h"
+#include "calendar/event_inputs.h"
+#include "platform/controls.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/day_figures.h"
+#include "mainwindow/minimized_display.h"
+#include "mainwindow/timer_rules.h"
+#include "mainwindow/toolbar.h"
+#include "resources/toolbar_data.h"
+#include "mainwindow/two_date_dialog.h"
+#include "mainwindow/two_date_text.h"
+#include "platform/message_box.h"
+#include "mainwindow/window_arrangement.h"
+#include "platform/menus.h"
+#include "platform/pictures_qt.h"
+#include "platform/styles.h"
+#include "settings/settings_file.h"
+
+namespace mainwindow {
+
+namespace {
+
+// Scroll-bar geometry and ranges.
+constexpr int kYearBarX = -1, kYearBarY = 205, kYearBarWidth = 287;
+constexpr int kMonthBarX = 269, kMonthBarY = 49, kMonthBarHeight = 138;
+constexpr int kFirstYear = 1753, kLastYear = 2153;
+constexpr int kYearPageStep = 5;
+// Always on top keeps the home position with this nominal size.
+constexpr int kTopmostWidth = 291, kTopmostHeight = 215;
+// The toolbar lays itself out when its parent sends it this message.
+// Messages the window accepts and ignores.
+constexpr std::uint32_t kIgnoredMessage1 = 0x11EF, kIgnoredMessage2 = 0x11F0;
+
+calendar::EventInputs EventInputsOf(const AppState& s) {
+  calendar::EventInputs in;
+  in.Country = s.Settings.Country;
+  in.ShowChristianEvents = s.Settings.ShowChristianEvents;
+  in.ShowNationalEvents = s.Settings.ShowNationalEvents;
+  in.Use24HourClock = s.Settings.Use24HourClock;
+  in.DisableDst = s.Settings.DisableDst;
+  in.Zone = s.Home.Zone;
+  in.Latitude = s.Home.Latitude;
+  return in;
+}
+
+}  // namespace
+
+std::map<int, MainWindow::CommandHandler>& MainWindow::LaterCommands() {
+  static std::map<int, CommandHandler> commands;
+  return commands;
+}
+
+void MainWindow::RegisterCommand(int command, CommandHandler handler) {
+  LaterCommands()[command] = std::move(handler);
+}
+
+std::map<MainWindow::Hook, MainWindow::CommandHandler>& MainWindow::Hooks() {
+  static std::map<Hook, CommandHandler> hooks;
+  return hooks;
+}
+
+void MainWindow::RegisterHook(Hook hook, CommandHandler handler) {
+  Hooks()[hook] = std::move(handler);
+}
+
+void MainWindow::RunHook(Hook hook) {
+  const auto found = Hooks().find(hook);
+  if (found != Hooks().end() && found->second) found->second(*this);
+}
+
+MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), state_(state) {
+  Attr().style = platform::WS_OVERLAPPED | platform::WS_CAPTION | platform::WS_SYSMENU |
+                 platform::WS_MINIMIZEBOX | platform::WS_VISIBLE;
+  Attr().width = kMainWindowWidth;
+  Attr().height = kMainWindowHeight;
+  const int screenWidth = platform::GetSystemMetrics(platform::SM_CXSCREEN);
+  const int screenHeight = platform::GetSystemMetrics(platform::SM_CYSCREEN);
+  homeX_ = (screenWidth - kMainWindowWidth) / 2;
+  homeY_ = (screenHeight - 247) / 2;
+  Attr().x = homeX_;
+  Attr().y = homeY_;
+  ClassAttr().name = "ZodiaxApp";
+  ClassAttr().style = platform::CS_DBLCLKS;
+  ClassAttr().icon = state_.Settings.IconShowsMoon ? nullptr : platform::LoadIcon("icon_1");
+
+  toolbar_ = new Toolbar(this, resources::kMainToolbarData, kAlongTop);
+  yearBar_ = new platform::ScrollBarControl(this, kYearScrollBarId, kYearBarX, kYearBarY,
+                                            kYearBarWidth, 0, true);
+  monthBar_ = new platform::ScrollBarControl(this, kMonthScrollBarId, kMonthBarX, kMonthBarY, 0,
+                                             kMonthBarHeight, false);
+
+  // The date the program started on, and its year's first weekday.
+  const platform::LocalDateTime now = Now();
+  state_.Run.Today = {now.date.year, now.date.month, now.date.day, now.date.dayOfWeek};
+
+  OnMessage(platform::WM_TIMER, [this](platform::Message&) { OnTimer(); });
+  OnMessage(platform::WM_SIZE, [this](platform::Message& m) { OnSize(m); });
+  OnMessage(platform::WM_SYSCOMMAND, [this](platform::Message& m) { OnSysCommand(m); });
+  OnMessage(platform::WM_DESTROY, [this](platform::Message&) { OnDestroy(); });
+  OnMessage(platform::WM_LBUTTONDOWN, [this](platform::Message& m) {
+    OnLeftButtonDown(static_cast<int16_t>(m.lParam & 0xffff),
+                     static_cast<int16_t>((m.lParam >> 16) & 0xffff));
+  });
+  OnMessage(platform::WM_LBUTTONUP, [this](platform::Message&) { OnLeftButtonUp(); });
+  OnMessage(platform::WM_MOUSEMOVE, [this](platform::Message& m) {
+    OnMouseMove(static_cast<int16_t>(m.lParam & 0xffff),
+                static_cast<int16_t>((m.lParam >> 16) & 0xffff));
+  });
+  OnMessage(platform::WM_RBUTTONDOWN, [this](platform::Message&) { OnRightButtonDown(); });
+  OnMessage(platform::WM_LBUTTONDBLCLK, [this](platform::Message&) { ArrangeWindows(); });
+  OnMessage(platform::WM_RBUTTONDBLCLK, [this](platform::Message&) { RunCommand(kCmdPreferences); });
+  OnMessage(kIgnoredMessage1, [](platform::Message&) {});
+  OnMessage(kIgnoredMessage2, [](platform::Message&) {});
+  OnChild(kYearScrollBarId, [this](int code) { OnYearScroll(code); });
+  OnChild(kMonthScrollBarId, [this](int code) { OnMonthScroll(code); });
+  for (int command : {kCmdHelpIndex, kCmdMoonPhases, kCmdEvents, kCmdOnThisDay, kCmdReports,
+                      kCmdPositionOnEarth, kCmdAstroData, kCmdWorldZones, kCmdSystemInfo,
+                      kCmdPreferences, kCmdContextHelp}) {
+    OnCommand(command, [this, command] { RunCommand(command); });
+  }
+  for (int entry = 1; entry <= 5; ++entry) {
+    OnCommand(kCmdFirstRecentPlace + entry - 1, [this, entry] { SwitchToRecentPlace(entry); });
+  }
+}
+
+MainWindow::~MainWindow() = default;
+
+platform::LocalDateTime MainWindow::Now() const {
+  static const platform::SystemClock systemClock;
+  return (state_.Clock != nullptr ? *state_.Clock : systemClock).Now();
+}
+
+void MainWindow::SetupWindow() {
+  platform::Window::SetupWindow();
+  platform::SetTimer(this, kTimerId, kTimerPeriodMs);
+  yearBar_->SetRange(kFirstYear, kLastYear);
+  yearBar_->SetLineMagnitude(1);
+  yearBar_->SetPageMagnitude(kYearPageStep);
+  yearBar_->SetPosition(state_.Run.Today.Year);
+  monthBar_->SetRange(1, 12);
+  monthBar_->SetLineMagnitude(1);
+  monthBar_->SetPageMagnitude(1);
+  monthBar_->SetPosition(state_.Run.Today.Month);
+  state_.Calendar.DisplayedYear = state_.Run.Today.Year;
+  state_.Calendar.DisplayedMonth = state_.Run.Today.Month;
+  if (!state_.Run.SystemMenuBuilt) {
+    BuildSystemMenu();
+    state_.Run.SystemMenuBuilt = true;
+    if (state_.Settings.AlwaysOnTop) {
+      platform::CheckMenuItem(systemMenu_, kItemAlwaysOnTop, platform::MF_CHECKED);
+      SetTopmost(true);
+    }
+  }
+  LoadEngine();
+}
+
+void MainWindow::LoadEngine() {
+  const std::string file =
+      state_.EngineFile.empty() ? platform::PreferredEngineFile() : state_.EngineFile;
+  const std::string directory = state_.EngineDirectory.empty() ? platform::ExecutableDirectory()
+                                                                : state_.EngineDirectory;
+  // A failure is left for the program to report: it cannot run without
+  // its astronomy.
+  state_.Engine.Load(file, directory);
+}
+
+void MainWindow::BuildSystemMenu() {
+  systemMenu_ = platform::GetSystemMenu(this);
+  for (const MenuEntry& entry : SystemMenuEntries()) {
+    if (entry.id == 0) {
+      auto options = platform::CreatePopupMenu();
+      for (const MenuEntry& item : OptionsMenuEntries()) {
+        if (item.text == nullptr) {
+          platform::AppendMenu(options.get(), platform::MF_SEPARATOR, item.id, "");
+        } else {
+          platform::AppendMenu(options.get(), platform::MF_STRING, item.id, item.text);
+        }
+      }
+      platform::AppendMenu(systemMenu_, platform::MF_POPUP, std::move(options), entry.text);
+    } else if (entry.text == nullptr) {
+      platform::AppendMenu(systemMenu_, platform::MF_SEPARATOR, entry.id, "");
+    } else {
+      platform::AppendMenu(systemMenu_, platform::MF_STRING, entry.id, entry.text);
+    }
+  }
+  platform::SetMenuBarEntry(this, "Zodiax", systemMenu_);
+}
+
+void MainWindow::SetTopmost(bool topmost) {
+  platform::SetWindowPos(this, topmost ? platform::HWND_TOPMOST : platform::HWND_NOTOPMOST, homeX_,
+                         homeY_, kTopmostWidth, kTopmostHeight,
+                         platform::SWP_NOSIZE | platform::SWP_NOMOVE);
+}
+
+void MainWindow::ToggleAlwaysOnTop() {
+  const bool topmost = !state_.Settings.AlwaysOnTop;
+  SetTopmost(topmost);
+  state_.Settings.AlwaysOnTop = topmost;
+  platform::CheckMenuItem(systemMenu_, kItemAlwaysOnTop,
+                          topmost ? platform::MF_CHECKED : platform::MF_UNCHECKED);
+  if (!settings::WriteSettingsFile(state_.Settings, state_.Settings.HomeZoneText)) {
+    ReportSettingsNotSaved();
+  }
+}
+
+void MainWindow::RunCommand(int command) {
+  const auto found = LaterCommands().find(command);
+  if (found != LaterCommands().end() && found->second) found->second(*this);
+}
+
+void MainWindow::SetToolbarButtonEnabled(int command, bool enabled) {
+  if (toolbar_ != nullptr) toolbar_->EnableTool(command, enabled);
+}
+
+void MainWindow::OnSysCommand(platform::Message& message) {
+  const int item = static_cast<int>(message.wParam);
+  switch (item) {
+    case kItemAlwaysOnTop: ToggleAlwaysOnTop(); return;
+    case kItemArrangeWindows: ArrangeWindows(); return;
+    case kItemAbout: RunHook(Hook::kAbout); return;
+    case kItemRestartWindows: RunHook(Hook::kRestartWindows); return;
+    case kItemExitWindows: RunHook(Hook::kExitWindows); return;
+    default: break;
+  }
+  if (const int command = CommandOfMenuItem(item); command != 0) {
+    RunCommand(command);
+    return;
+  }
+  DefaultProcessing(message);
+}
+
+void MainWindow::OnTimer() {
+  const bool moonPhasesOpen = state_.Run.MoonPhasesWindowOpen;
+  if (!moonPhasesOpen) SetToolbarButtonEnabled(kCmdMoonPhases, true);
+  const platform::LocalDateTime now = Now();
+  ClockTick tick;
+  tick.date = {now.date.year, now.date.month, now.date.day, now.date.dayOfWeek};
+  tick.hour = now.time.hour;
+  tick.minute = now.time.minute;
+  tick.second = now.time.second;
+  const TickDecision d = DecideTick(tick, state_.Run.Today, state_.LastHour, state_.LastMinute,
+                                    state_.Calendar.CalendarButtonDown,
+                                    state_.Settings.HourlyChime);
+  const bool minimized = platform::IsIconic(this);
+  if (d.dateChanged) {
+    state_.Run.Today = tick.date;
+    OnDateChange();
+    if (minimized) {
+      state_.Run.IconNeedsRedraw = true;
+      UpdateIconTitle(tick.second);
+    }
+  }
+  if (d.minuteChanged) {
+    if (!minimized) {
+      if (auto dc = platform::GetDC(this)) DrawStatusLines(*dc, true, false, false);
+    } else if (state_.Settings.IconShowsTime) {
+      state_.Run.IconNeedsRedraw = true;
+      UpdateIconTitle(tick.second);
+    }
+    if (d.chimeDue) {
+      RunHook(Hook::kHourlyChime);
+      if (minimized) platform::InvalidateRect(this, nullptr, true);
+    }
+  }
+  state_.LastHour = tick.hour;
+  state_.LastMinute = tick.minute;
+  if (minimized && !d.dateChanged && !d.minuteChanged) UpdateIconTitle(tick.second);
+  state_.Run.Today = tick.date;
+}
+
+void MainWindow::OnDateChange() {
+  const auto& today = state_.Run.Today;
+  RecomputeTodaySun();
+  RecomputeDayEvent(today.Day, today.Month, today.Year);
+  platform::InvalidateRect(this, nullptr, true);
+  RunHook(Hook::kDateChanged);
+}
+
+void MainWindow::UpdateIconTitle(int second) {
+  const auto& today = state_.Run.Today;
+  if (!IconTitleDue(state_.Run.WindowIsIconic, state_.Run.IconNeedsRedraw, second,
+                    state_.Settings.IconShowsTime)) {
+    return;
+  }
+  const platform::LocalDateTime now = Now();
+  platform::SetWindowText(this, IconTitleText(state_.Settings, today.DayOfWeek, today.Day,
+                                              today.Month, now.time.hour, now.time.minute));
+  state_.Run.WindowIsIconic = false;
+  state_.Run.IconNeedsRedraw = false;
+}
+
+void MainWindow::ArrangeWindows() {
+  const Arrangement a = mainwindow::ArrangeWindows(
+      platform::GetSystemMetrics(platform::SM_CXSCREEN),
+      platform::GetSystemMetrics(platform::SM_CYSCREEN), platform::IsIconic(this),
+      state_.Run.MoonPhasesWindowOpen, state_.Run.EventsWindowOpen);
+  homeX_ = a.HomeX;
+  homeY_ = a.HomeY;
+  if (a.MoveMain) platform::MoveWindow(this, a.Main.X, a.Main.Y, a.Main.Width, a.Main.Height, true);
+  RunHook(Hook::kWindowsArranged);
+}
+
+void MainWindow::OnSize(platform::Message& message) {
+  platform::RECT free{};
+  platform::GetClientRect(this, &free);
+  for (platform::Window* child : Children()) {
+    platform::SendMessage(child, kLayoutMessage, 1, reinterpret_cast<platform::LPARAM>(&free));
+  }
+  if (message.wParam == platform::SIZE_MINIMIZED) {
+    state_.Run.WindowIsIconic = true;
+    UpdateIconTitle(Now().time.second);
+  } else {
+    platform::SetWindowText(this, "Zodiax");
+    if (state_.Run.EventsWindowOpen || state_.Run.MoonPhasesWindowOpen) ArrangeWindows();
+  }
+  if (state_.Run.FirstRun) {
+    // The first start: the greeting, the choice of place and, for a city
+    // of the user's own, the preferences.
+    RunHook(Hook::kWelcome);
+    RunCommand(kCmdPositionOnEarth);
+    if (state_.Settings.HomeCityIndex == -1) RunCommand(kCmdPreferences);
+    state_.Run.FirstRun = false;
+    return;
+  }
+  if (state_.Settings.ShowOnThisDayAtStartup && !state_.Run.OnThisDayShown &&
+      message.wParam != platform::SIZE_MINIMIZED) {
+    state_.Run.OnThisDayShown = true;
+    RunCommand(kCmdOnThisDay);
+  }
+}
+
+bool MainWindow::CanClose() {
+  state_.Engine.Free();
+  state_.Settings.IconShowsMoon = false;
+  platform::SetClassIcon(this, platform::LoadIcon("icon_1"));
+  platform::SetWindowText(this, "Zodiax");
+  return platform::Window::CanClose();
+}
+
+void MainWindow::OnDestroy() {
+  platform::KillTimer(this, kTimerId);
+  platform::PostQuitMessage(exitCode_);
+}
+
+void MainWindow::EndWithFatalMessage(std::string_view text, std::string_view caption) {
+  platform::MessageBeep(platform::MB_ICONHAND);
+  platform::MessageBox(this, text, caption, platform::MB_ICONSTOP);
+  // The program cannot go on without what was missing; it ends with a
+  // failure code rather than as if all went well.
+  exitCode_ = 1;
+  Destroy();
+}
+
+void MainWindow::ReportSettingsNotSaved() {
+  platform::MessageBox(this,
+                       "The settings file zxalman3.ini could not be written. "
+                       "Your change stays for this session only.",
+                       "Zodiax", platform::MB_ICONEXCLAMATION);
+}
+
+bool MainWindow::RunTwoDateDialog() {
+  const CalendarDay d = state_.Calendar.TwoDateStart;
+  const std::string text = TwoDateText(state_.Engine, state_.Settings, d.Day, d.Month, d.Year);
+  return ShowTwoDateDialog(this, text);
+}
+
+void MainWindow::RecomputeTodaySun() {
+  const auto& today = state_.Run.Today;
+  state_.Sun = SunOfDay(state_.Engine, state_.Settings, state_.Home, today.Day, today.Month,
+                        today.Year);
+}
+
+void MainWindow::RecomputeDayEvent(int day, int month, int year) {
+  state_.DayEvent = calendar::DayEventText(day, month, year, EventInputsOf(state_), state_.Engine);
+}
+
+void MainWindow::RecomputeDaylightSavingDays() {
+  calendar::UpdateDaylightSavingDays(state_.Calendar.DaylightSaving, state_.Settings.Country,
+                                     state_.Calendar.DisplayedYear);
+}
+
+}  // namespace mainwindow
