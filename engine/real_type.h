@@ -31,11 +31,31 @@ namespace ephem {
 
 // Rounds to the 6-byte real; overflow (or an undefined value) is run-time
 // error 205, as on the original store.
+//
+// The value is first rounded to double (53 bits, to nearest), then to 40
+// bits by adding the highest dropped bit, in the integer unit. That gives
+// the rounding of x itself unless the 13 dropped bits of the double are
+// exactly the tie pattern; only then does the exact difference x - d
+// decide between the two neighbours.
 inline double StoreRounded(long double x) {
-  bool overflow = false;
-  const long double v = real48::Round(x, &overflow);
-  if (overflow) RunTimeError(kFloatOverflow);
-  return static_cast<double>(v);
+  const double d = static_cast<double>(x);
+  uint64_t u;
+  std::memcpy(&u, &d, 8);
+  constexpr uint64_t kDropped = 0x1fff, kHighestDropped = 0x1000;
+  if ((u & kDropped) == kHighestDropped) [[unlikely]] {
+    const long double error = x - static_cast<long double>(d);  // exact
+    const bool negative = u >> 63;
+    const bool exactIsNearerZero = error != 0 && ((error < 0) != negative);
+    u = exactIsNearerZero ? (u & ~kDropped) : ((u + kHighestDropped) & ~kDropped);
+  } else {
+    u = (u + kHighestDropped) & ~kDropped;  // a carry raises the exponent
+  }
+  const int exponent = static_cast<int>((u >> 52) & 0x7ff) - 1023;
+  if (exponent > 126) RunTimeError(kFloatOverflow);  // also infinities and NaN
+  if (exponent < -128) return 0.0;                    // no denormals, no -0
+  double r;
+  std::memcpy(&r, &u, 8);
+  return r;
 }
 
 // The same rounding at compile time, for tables of constants: Veltkamp's

@@ -201,3 +201,25 @@ TEST(SoftwareRounding, TiesAndNearTies) {
 }  // namespace
 }  // namespace ephem
 #endif
+
+namespace ephem {
+namespace {
+
+// Every store rounds as the bit-level rule of the 6-byte real says.
+TEST(PrecisionModel, StoresRoundLikeTheBoundaryConversion) {
+  zx_test::XorShift random(0x853C49E6748FEA9Bu);
+  for (int i = 0; i < 200000; ++i) {
+    uint64_t bits = random.Next() | (uint64_t{1} << 63);
+    if (i % 4 == 0) bits = (bits & ~uint64_t{0xffffff}) | 0x800000;  // a tie at 40 bits
+    if (i % 4 == 1) bits = (bits & ~uint64_t{0x7ff}) | 0x400;         // a tie at 53 bits
+    const int exponent = static_cast<int>(random.Next() % 240) - 120;
+    long double x = std::ldexp(static_cast<long double>(bits), exponent - 63);
+    if (i % 2) x = -x;
+    bool overflow = false;
+    ASSERT_EQ(static_cast<long double>(StoreRounded(x)), real48::Round(x, &overflow))
+        << std::hexfloat << x;
+  }
+}
+
+}  // namespace
+}  // namespace ephem
