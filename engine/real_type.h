@@ -22,6 +22,7 @@
 
 #include "fpu.h"
 #include "real48.h"
+#include "round40.h"
 #include "runtime_error.h"
 #if defined(EPHEM_SOFTWARE_REAL)
 #include "software_rounding.h"
@@ -30,32 +31,15 @@
 namespace ephem {
 
 // Rounds to the 6-byte real; overflow (or an undefined value) is run-time
-// error 205, as on the original store.
-//
-// The value is first rounded to double (53 bits, to nearest), then to 40
-// bits by adding the highest dropped bit, in the integer unit. That gives
-// the rounding of x itself unless the 13 dropped bits of the double are
-// exactly the tie pattern; only then does the exact difference x - d
-// decide between the two neighbours.
+// error 205, as on the original store. The value goes to double (to
+// nearest) and from there to 40 bits in the integer unit; the exact
+// difference x - d settles the rare ties.
 inline double StoreRounded(long double x) {
   const double d = static_cast<double>(x);
-  uint64_t u;
-  std::memcpy(&u, &d, 8);
-  constexpr uint64_t kDropped = 0x1fff, kHighestDropped = 0x1000;
-  if ((u & kDropped) == kHighestDropped) [[unlikely]] {
+  return software::Round40(d, [&] {
     const long double error = x - static_cast<long double>(d);  // exact
-    const bool negative = u >> 63;
-    const bool exactIsNearerZero = error != 0 && ((error < 0) != negative);
-    u = exactIsNearerZero ? (u & ~kDropped) : ((u + kHighestDropped) & ~kDropped);
-  } else {
-    u = (u + kHighestDropped) & ~kDropped;  // a carry raises the exponent
-  }
-  const int exponent = static_cast<int>((u >> 52) & 0x7ff) - 1023;
-  if (exponent > 126) RunTimeError(kFloatOverflow);  // also infinities and NaN
-  if (exponent < -128) return 0.0;                    // no denormals, no -0
-  double r;
-  std::memcpy(&r, &u, 8);
-  return r;
+    return (error > 0) - (error < 0);
+  });
 }
 
 // The same rounding at compile time, for tables of constants: Veltkamp's
