@@ -16,6 +16,11 @@
 #include "platform/message_box.h"
 #include "mainwindow/window_arrangement.h"
 #include "platform/menus.h"
+#include "platform/device_context.h"
+#include "platform/frame_metrics.h"
+#include "platform/tray_icon.h"
+#include <QIcon>
+#include <QPixmap>
 #include "platform/pictures_qt.h"
 #include "platform/styles.h"
 #include "settings/settings_file.h"
@@ -85,7 +90,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   Attr().y = homeY_;
   ClassAttr().name = "ZodiaxApp";
   ClassAttr().style = platform::CS_DBLCLKS;
-  ClassAttr().icon = state_.Settings.IconShowsMoon ? nullptr : platform::LoadIcon("icon_1");
+  ClassAttr().icon = platform::LoadIcon("icon_1");
 
   toolbar_ = new Toolbar(this, resources::kMainToolbarData, kAlongTop);
   yearBar_ = new platform::ScrollBarControl(this, kYearScrollBarId, kYearBarX, kYearBarY,
@@ -127,7 +132,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   }
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { tray_.reset(); }
 
 platform::LocalDateTime MainWindow::Now() const {
   static const platform::SystemClock systemClock;
@@ -156,6 +161,29 @@ void MainWindow::SetupWindow() {
     }
   }
   LoadEngine();
+  RefreshIcon();
+  tray_ = std::make_unique<platform::TrayIcon>(this);
+  tray_->Show();
+}
+
+void MainWindow::RefreshIcon() {
+  if (!state_.Settings.IconShowsMoon || !state_.Engine.IsLoaded()) {
+    platform::SetClassIcon(this, platform::LoadIcon("icon_1"));
+    return;
+  }
+  auto screen = platform::CreateCompatibleDC(nullptr);
+  auto bitmap = platform::CreateCompatibleBitmap(platform::kIconSize, platform::kIconSize);
+  screen->SelectObject(bitmap.get());
+  DrawMoonIcon(*screen);
+  if (!moonIcon_) moonIcon_ = std::make_unique<platform::Icon>();
+  moonIcon_->image = bitmap->image;
+  moonIcon_->icon = QIcon(QPixmap::fromImage(bitmap->image));
+  platform::SetClassIcon(this, moonIcon_.get());
+}
+
+const QImage& MainWindow::MoonIconImage() const {
+  static const QImage none;
+  return moonIcon_ ? moonIcon_->image : none;
 }
 
 void MainWindow::LoadEngine() {
@@ -255,6 +283,7 @@ void MainWindow::OnTimer() {
     }
   }
   if (d.minuteChanged) {
+    RefreshIcon();
     if (!minimized) {
       if (auto dc = platform::GetDC(this)) DrawStatusLines(*dc, true, false, false);
     } else if (state_.Settings.IconShowsTime) {

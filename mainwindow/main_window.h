@@ -15,8 +15,12 @@
 #include "mainwindow/app_state.h"
 #include "platform/window.h"
 
+class QImage;
+
 namespace platform {
 class Menu;
+class TrayIcon;
+struct Icon;
 class ScrollBarControl;
 }
 
@@ -79,6 +83,10 @@ class MainWindow : public platform::Window {
   void DrawSelectedDay(platform::DeviceContext& dc, bool event, bool sun);
   void DrawNextPhasesLine(platform::DeviceContext& dc);
   void DrawMoonIcon(platform::DeviceContext& dc);
+  // The window's and the tray's icon: the moon as it is now when the icon
+  // shows the moon, else the program icon.
+  void RefreshIcon();
+  const QImage& MoonIconImage() const;
 
   // The texts of the three bands as they were drawn last.
   struct BandTexts {
@@ -140,6 +148,8 @@ class MainWindow : public platform::Window {
   platform::Menu* systemMenu_ = nullptr;
   int homeX_ = 0, homeY_ = 0;
   int exitCode_ = 0;
+  std::unique_ptr<platform::Icon> moonIcon_;
+  std::unique_ptr<platform::TrayIcon> tray_;
   calendar::MonthGridLayout layout_{};
   calendar::MonthPhases phases_{};  // of the displayed month, when phasesValid_
   bool phasesValid_ = false;

@@ -263,3 +263,64 @@ TEST_F(EngineMissingTest, TheProgramSaysSoAndFails) {
 
 }  // namespace
 }  // namespace mainwindow
+
+namespace mainwindow {
+namespace {
+
+TEST_F(MainWindowTest, MoonIconAtNewHalfAndFull) {
+  struct Case {
+    int day, hour;
+    platform::COLORREF left, right;
+  };
+  // New moon of 20 January 1996, first quarter of the 27th, full moon of
+  // 5 January, in London.
+  const platform::COLORREF gray = RGB(128, 128, 128), white = RGB(255, 255, 255);
+  for (const Case c : {Case{20, 13, gray, gray}, Case{27, 11, gray, white}, Case{5, 21, white, white}}) {
+    Start(1996, 1, c.day, c.hour, 0);
+    window_->RefreshIcon();
+    const QImage& icon = window_->MoonIconImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(RGB(qRed(icon.pixel(0, 0)), qGreen(icon.pixel(0, 0)), qBlue(icon.pixel(0, 0))),
+              RGB(0, 0, 0))
+        << c.day;
+    auto at = [&](int x, int y) {
+      const QRgb p = icon.pixel(x, y);
+      return RGB(qRed(p), qGreen(p), qBlue(p));
+    };
+    EXPECT_EQ(at(10, 18), c.left) << c.day;
+    EXPECT_EQ(at(26, 18), c.right) << c.day;
+    window_->Destroy();
+    window_.reset();
+  }
+}
+
+}  // namespace
+}  // namespace mainwindow
+
+namespace mainwindow {
+namespace {
+
+TEST_F(EngineMissingTest, AMissingHomeLocationFileEndsTheProgram) {
+  AppState state;
+  platform::FixedClock clock(1996, 3, 3, 14, 30);
+  state.Clock = &clock;
+  LoadSettingsAtStart(state);
+  state.Run.FirstRun = false;
+  state.Settings.ShowOnThisDayAtStartup = false;
+  state.Settings.HomeContinent = 10;  // the user's own city, whose file is gone
+  state.Settings.HomeCityIndex = -1;
+  state.Settings.UserCityDefined = true;
+  state.InstanceDirectory = std::filesystem::current_path().string();
+  std::vector<std::string> boxes;
+  platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption, std::uint32_t) {
+    boxes.push_back(std::string(caption) + ": " + std::string(text));
+    return platform::IDOK;
+  });
+  EXPECT_EQ(RunZodiax(state), 1);
+  platform::SetMessageBoxSink(nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Fatal Error: File: ZX_ALMAN.ZON missing! Please re-install Zodiax");
+}
+
+}  // namespace
+}  // namespace mainwindow
