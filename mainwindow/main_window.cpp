@@ -152,6 +152,8 @@ void MainWindow::SetupWindow() {
   monthBar_->SetPosition(state_.Run.Today.Month);
   state_.Calendar.DisplayedYear = state_.Run.Today.Year;
   state_.Calendar.DisplayedMonth = state_.Run.Today.Month;
+  state_.Calendar.DaylightSaving = calendar::DaylightSavingDaysOfYear(
+      state_.Calendar.DisplayedYear, calendar::WeekdayOfJan1(state_.Calendar.DisplayedYear));
   if (!state_.Run.SystemMenuBuilt) {
     BuildSystemMenu();
     state_.Run.SystemMenuBuilt = true;
