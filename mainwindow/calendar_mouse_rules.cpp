@@ -1,17 +1,17 @@
 #include "mainwindow/calendar_mouse_rules.h"
 
+#include "mainwindow/calendar_geometry.h"
+
 #include "calendar/month_layout.h"
 
 namespace mainwindow {
 
 namespace {
 
-constexpr int kCellWidth = 32;    // pixels per grid column
-constexpr int kCellHeight = 16;   // pixels per grid row
 constexpr int kGridLeft = 11;     // first pixel of column 1 (Monday)
 constexpr int kGridTop = 89;      // first pixel of row 1
-constexpr int kColumns = 7;
-constexpr int kRows = 6;
+constexpr int kColumns = kGridColumns;
+constexpr int kRows = kGridRows;
 constexpr int kTopBandTop = 30;     // the band with the date and time
 constexpr int kTopBandBottom = 50;
 constexpr int kSunBandTop = 185;    // exclusive bounds of the sunrise band

@@ -10,10 +10,12 @@
 #include "location/home_city.h"
 #include "location/user_city_file.h"
 #include "platform/controls.h"
+#include "mainwindow/calendar_geometry.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/day_figures.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/minimized_display.h"
+#include "mainwindow/phase_marks.h"
 #include "mainwindow/status_lines.h"
 #include "platform/gdi_objects.h"
 #include "platform/menus.h"
@@ -56,12 +58,11 @@ constexpr int kHeaderTextY = 70;
 constexpr int kHeaderX[7] = {24, 56, 84, 120, 152, 182, 213};
 constexpr const char* kHeaderText[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 constexpr int kLeapMarkLeft = 198, kLeapMarkRight = 234, kLeapMarkY = 69;
-constexpr int kGridX = 25, kGridY = 87, kColumnStep = 32, kRowStep = 16, kRows = 6;
+constexpr int kGridX = kGridTextX, kGridY = kGridTextY, kColumnStep = kCellWidth,
+              kRowStep = kCellHeight, kRows = kGridRows;
 constexpr int kSingleDigitOffset = 8;
 constexpr int kTrailingWeekX1 = 242, kTrailingWeekX2 = 238;
 constexpr int kSundayWeekOffset1 = 26, kSundayWeekOffset2 = 21;
-constexpr int kMarkX = 13;
-constexpr const char* kPhaseMarkText[4] = {"nm", "fq", "fm", "lq"};
 
 calendar::PhaseInputs PhaseInputsOf(const AppState& state) {
   calendar::PhaseInputs in;
@@ -234,16 +235,9 @@ void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
     dc.SetTextColor(kTeal);
     const calendar::MonthPhases& p = phases_;
     for (int i = 0; i < p.PhaseCount; ++i) {
-      const int cell = layout_.FirstWeekday + p.PhaseDays[i] - 1;
-      int x = (cell % 7) * kColumnStep + kMarkX;
-      const int y = (cell / 7) * kRowStep + kGridY;
-      const int kind = p.PhaseKinds[i] & 3;
-      if (kind == calendar::kFirstQuarter || kind == calendar::kLastQuarter) x += 2;
-      if (kind == calendar::kNewMoon) {
-        x -= 2;
-        if (todaysMonth && p.PhaseDays[i] == today.Day + 1) x += 2;
-      }
-      dc.TextOut(x, y, kPhaseMarkText[kind]);
+      const Point at = PhaseMarkAt(layout_.FirstWeekday, p.PhaseDays[i], p.PhaseKinds[i],
+                                   todaysMonth ? today.Day : 0);
+      dc.TextOut(at.X, at.Y, PhaseMarkText(p.PhaseKinds[i]));
     }
   }
   dc.SelectObject(oldFont);

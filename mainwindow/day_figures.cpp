@@ -4,6 +4,7 @@
 
 #include "calendar/date_helpers.h"
 #include "engine/real48.h"
+#include "infowindows/now_positions.h"
 
 namespace mainwindow {
 
@@ -24,20 +25,18 @@ DayRiseSet RiseAndSetOn(const platform::EngineLibrary& engine, const settings::S
                         int year) {
   DayRiseSet r;
   r.IsSun = isSun;
-  const auto riseAndSet = engine.Entry<RISEANDSET_PROC>("RISEANDSET");
-  if (riseAndSet == nullptr) {
-    r.Status = 1;
-    return r;
-  }
-  int16_t riseHour = 0, riseMinute = 0, setHour = 0, setMinute = 0, status = 0;
+  int16_t riseHour = 0, riseMinute = 0, setHour = 0, setMinute = 0;
+  int16_t status = 1;  // an engine without the export gives no rise and set
   Real48 values[9] = {};
   uint8_t text[256] = {};
   uint8_t above = 0;
-  riseAndSet(isSun ? 1 : 0, static_cast<int16_t>(calendar::WeekdayOfJan1(year)), s.Country,
-             static_cast<int16_t>(day), static_cast<int16_t>(month), year, home.Latitude,
-             home.Longitude, home.Zone, s.DisableDst, &riseHour, &riseMinute, &setHour,
-             &setMinute, &values[0], &values[1], &values[2], &values[3], &values[4], &values[5],
-             &values[6], &values[7], &values[8], text, &status, &above);
+  engine.Call<RISEANDSET_PROC>(
+      "RISEANDSET", static_cast<int16_t>(isSun ? 1 : 0),
+      static_cast<int16_t>(calendar::WeekdayOfJan1(year)), s.Country, static_cast<int16_t>(day),
+      static_cast<int16_t>(month), year, home.Latitude, home.Longitude, home.Zone,
+      static_cast<uint16_t>(s.DisableDst), &riseHour, &riseMinute, &setHour, &setMinute,
+      &values[0], &values[1], &values[2], &values[3], &values[4], &values[5], &values[6],
+      &values[7], &values[8], text, &status, &above);
   r.Status = status;
   r.AlwaysAbove = above != 0;
   r.FirstHour = riseHour;
@@ -63,26 +62,21 @@ TodaySun SunOfDay(const platform::EngineLibrary& engine, const settings::Setting
 
 int DaysBetween(const platform::EngineLibrary& engine, int day1, int month1, int year1, int day2,
                 int month2, int year2) {
-  const auto difference = engine.Entry<DATEDIFFERENCE_PROC>("DATEDIFFERENCE");
   int32_t days = 0;
-  if (difference != nullptr) difference(day1, month1, year1, day2, month2, year2, &days);
+  engine.Call<DATEDIFFERENCE_PROC>("DATEDIFFERENCE", day1, month1, year1, day2, month2, year2,
+                                   &days);
   return days;
 }
 
 MoonIconPercent MoonIconPercents(const platform::EngineLibrary& engine, Real48 zone, int day,
                                  int month, int year, int hour, int minute) {
   MoonIconPercent percent;
-  const auto gregToJul = engine.Entry<GREGTOJUL_PROC>("GREGTOJUL");
-  const auto fraction = engine.Entry<CALCMOONSFRACTION_PROC>("CALCMOONSFRACTION");
-  if (gregToJul == nullptr || fraction == nullptr) return percent;
-  const long double t = day + hour / 24.0L + (minute / 60.0L) / 24;
-  Real48 jd{};
-  gregToJul(real48::Make(t), month, year, &jd);
+  const Real48 jd = infowindows::LocalClockJulianDay(engine, day, month, year, hour, minute);
   // The zone is added as Zone x 0.04 days, as the icon always has.
   const long double localJd = real48::ToLongDouble(jd) + real48::ToLongDouble(zone) * 0.04L;
   Real48 now{}, before{};
-  fraction(real48::Make(localJd), &now);
-  fraction(real48::Make(localJd - 1), &before);
+  engine.Call<CALCMOONSFRACTION_PROC>("CALCMOONSFRACTION", real48::Make(localJd), &now);
+  engine.Call<CALCMOONSFRACTION_PROC>("CALCMOONSFRACTION", real48::Make(localJd - 1), &before);
   percent.Now = RoundedPercent(real48::ToLongDouble(now));
   percent.DayBefore = RoundedPercent(real48::ToLongDouble(before));
   return percent;

@@ -285,7 +285,7 @@ void MainWindow::OnTimer() {
     }
   }
   if (d.minuteChanged) {
-    RefreshIcon();
+    if (state_.Settings.IconShowsMoon) RefreshIcon();
     if (!minimized) {
       if (auto dc = platform::GetDC(this)) DrawStatusLines(*dc, true, false, false);
     } else if (state_.Settings.IconShowsTime) {

@@ -1,7 +1,6 @@
 #include "mainwindow/minimized_display.h"
 
 #include "calendar/date_names.h"
-#include "mainwindow/status_lines.h"
 
 namespace mainwindow {
 
@@ -22,7 +21,7 @@ std::string IconTitleText(const settings::Settings& s, int weekdayFromSunday, in
            "  ";
   if (s.IconShowsTime) {
     if ((month == kApril || month == kJuly) && earlyInMonth) title += " ";
-    title += ClockText(s.Use24HourClock, hour, minute);
+    title += calendar::ClockText(hour, minute, s.Use24HourClock);
   }
   return title;
 }

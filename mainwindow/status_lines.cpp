@@ -52,12 +52,6 @@ bool ShowsDayEvents(const settings::Settings& s) {
 
 }  // namespace
 
-std::string ClockText(bool use24HourClock, int hour, int minute) {
-  const std::string suffix = calendar::AmPmHour(use24HourClock, hour);
-  const std::string hourText = use24HourClock ? calendar::TwoDigitText(hour) : std::to_string(hour);
-  return hourText + ":" + calendar::TwoDigitText(minute) + suffix;
-}
-
 std::string DateText(const settings::Settings& s, int day, int month, int year) {
   const int weekday = calendar::WeekdayOfDate(day, month, year, calendar::WeekdayOfJan1(year));
   const std::string dayName = calendar::ShortDayName((weekday + 1) % 7);
@@ -69,7 +63,7 @@ std::string DateText(const settings::Settings& s, int day, int month, int year) 
 
 std::string TopLineText(const settings::Settings& s, int day, int month, int year,
                         ClockReading now) {
-  return DateText(s, day, month, year) + ", " + ClockText(s.Use24HourClock, now.Hour, now.Minute) +
+  return DateText(s, day, month, year) + ", " + calendar::ClockText(now.Hour, now.Minute, s.Use24HourClock) +
          WeekAndDayText(day, month, year);
 }
 
@@ -87,8 +81,8 @@ std::string SunLineText(const settings::Settings& s, const location::HomeLocatio
                             : " Sun constantly below the horizon!";
   } else {
     line += s.ShowEarthPosition ? " Sunrise: " : "Sunrise: ";
-    line += ClockText(s.Use24HourClock, sun.RiseHour, sun.RiseMinute) + ", Sunset: " +
-            ClockText(s.Use24HourClock, sun.SetHour, sun.SetMinute);
+    line += calendar::ClockText(sun.RiseHour, sun.RiseMinute, s.Use24HourClock) + ", Sunset: " +
+            calendar::ClockText(sun.SetHour, sun.SetMinute, s.Use24HourClock);
   }
   if (s.ShowEarthPosition) line += " " + home.LongitudeText;
   return line;
@@ -102,13 +96,13 @@ std::string SelectedBodyLineText(bool use24HourClock, const DayRiseSet& r) {
   }
   const bool setFirst = !r.IsSun && r.Status == 2;
   std::string line = r.IsSun ? "Sunrise: " : (setFirst ? "Moonset: " : "Moonrise: ");
-  line += ClockText(use24HourClock, r.FirstHour, r.FirstMinute);
+  line += calendar::ClockText(r.FirstHour, r.FirstMinute, use24HourClock);
   line += r.IsSun ? ", Sunset: " : (setFirst ? ", Moonrise: " : ", Moonset: ");
   constexpr int kNotApplicableMark = 88;
   if (r.SecondHour == kNotApplicableMark) {
     line += "N/A ";
   } else {
-    line += ClockText(use24HourClock, r.SecondHour, r.SecondMinute) + " ";
+    line += calendar::ClockText(r.SecondHour, r.SecondMinute, use24HourClock) + " ";
   }
   return line + r.RiseSetText;
 }

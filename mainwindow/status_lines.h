@@ -16,10 +16,6 @@ struct ClockReading {
   int Minute = 0;  // 0..59
 };
 
-// "10:23 am" / "9:05 pm" on the 12-hour clock (12 for hour 0), "09:05" on
-// the 24-hour clock.
-std::string ClockText(bool use24HourClock, int hour, int minute);
-
 // "Mon, 3 Jun, 1996" (day first with DayMonthOrder, else "Mon, Jun 3, 1996").
 std::string DateText(const settings::Settings& s, int day, int month, int year);
 

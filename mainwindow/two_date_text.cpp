@@ -7,16 +7,10 @@ namespace mainwindow {
 
 std::string TwoDateText(const platform::EngineLibrary& engine, const settings::Settings& s,
                         int day, int month, int year) {
-  int weekday = 0;
-  if (const auto gregToJul = engine.Entry<GREGTOJUL_PROC>("GREGTOJUL")) {
-    Real48 jd{};
-    gregToJul(real48::Make(day), month, year, &jd);
-    weekday = static_cast<int>(static_cast<long long>(real48::ToLongDouble(jd) + 1.5L) % 7);
-  }
-  const std::string monthName = calendar::MonthName(month);
-  const std::string dayAndMonth = s.DayMonthOrder ? std::to_string(day) + " " + monthName
-                                                  : monthName + " " + std::to_string(day);
-  return calendar::DayName(weekday) + ", " + dayAndMonth + ", " + std::to_string(year);
+  Real48 jd{};
+  engine.Call<GREGTOJUL_PROC>("GREGTOJUL", real48::Make(day), month, year, &jd);
+  const int weekday = static_cast<int>(static_cast<long long>(real48::ToLongDouble(jd) + 1.5L) % 7);
+  return calendar::LongDateText(weekday, day, month, year, s.DayMonthOrder);
 }
 
 }  // namespace mainwindow

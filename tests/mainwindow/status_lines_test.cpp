@@ -2,6 +2,8 @@
 // and the arrangement of the windows.
 #include <gtest/gtest.h>
 
+#include "calendar/date_names.h"
+
 #include "mainwindow/minimized_display.h"
 #include "mainwindow/status_lines.h"
 #include "mainwindow/window_arrangement.h"
@@ -37,7 +39,7 @@ TEST(StatusLines, ClockTexts) {
   for (const Case& c : {Case{false, 0, 30, "12:30 am"}, Case{false, 12, 5, "12:05 pm"},
                         Case{false, 13, 5, "1:05 pm"}, Case{true, 0, 30, "00:30"},
                         Case{true, 13, 5, "13:05"}, Case{false, 9, 5, "9:05 am"}}) {
-    EXPECT_EQ(ClockText(c.h24, c.hour, c.minute), c.text);
+    EXPECT_EQ(calendar::ClockText(c.hour, c.minute, c.h24), c.text);
   }
 }
 
@@ -199,6 +201,23 @@ TEST(TimerRules, DateMinuteAndChime) {
   d = DecideTick(tick, today, 23, 59, true, true);  // button held: nothing changes
   EXPECT_FALSE(d.dateChanged);
   EXPECT_FALSE(d.minuteChanged);
+}
+
+}  // namespace
+}  // namespace mainwindow
+
+#include "mainwindow/phase_marks.h"
+
+namespace mainwindow {
+namespace {
+
+TEST(PhaseMarks, PositionsAndShifts) {
+  // March 1996 begins on a Friday (weekday 4).
+  EXPECT_EQ(PhaseMarkAt(4, 5, 2, 0), (Point{(8 % 7) * 32 + 13, (8 / 7) * 16 + 87}));  // full
+  EXPECT_EQ(PhaseMarkAt(4, 12, 3, 0).X, (15 % 7) * 32 + 15);                         // quarter
+  EXPECT_EQ(PhaseMarkAt(4, 19, 0, 0).X, (22 % 7) * 32 + 11);                         // new moon
+  EXPECT_EQ(PhaseMarkAt(4, 19, 0, 18).X, (22 % 7) * 32 + 13);  // the day after today
+  EXPECT_STREQ(PhaseMarkText(1), "fq");
 }
 
 }  // namespace
