@@ -2,6 +2,8 @@
 // information while the button is held; modifier keys turn the press into
 // other commands; the bands open the next phases, the recent places and the
 // moon data; the right button returns to today's month.
+#include <cstdlib>
+
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/month_phases.h"
 #include "location/recent_place_switch.h"
@@ -220,6 +222,22 @@ void MainWindow::StartTwoDateSelection() {
   c.TwoDateStartSet = true;
   platform::MessageBeep(platform::MB_ICONEXCLAMATION);
   if (!RunTwoDateDialog()) c.TwoDateStartSet = false;
+  // The button's release went to the dialog: the press ends here, so the
+  // next press (the end day) is taken at once.
+  DrawBracket(true);
+  c.CalendarButtonDown = false;
+  c.CalendarHit = PressTarget::kNone;
+}
+
+void MainWindow::OnMouseWheel(int notches) {
+  // One month a notch, as the month bar's arrows step it: the bar moves
+  // first, then its rule decides (crossing year ends, stopping at the
+  // ends of the calendar).
+  const int step = notches > 0 ? -1 : 1;
+  for (int n = 0; n < std::abs(notches); ++n) {
+    monthBar_->DeltaPos(step);
+    OnMonthScroll(step < 0 ? platform::SB_LINEUP : platform::SB_LINEDOWN);
+  }
 }
 
 }  // namespace mainwindow

@@ -116,6 +116,12 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
                 static_cast<int16_t>((m.lParam >> 16) & 0xffff));
   });
   OnMessage(platform::WM_RBUTTONDOWN, [this](platform::Message&) { OnRightButtonDown(); });
+  OnMessage(platform::WM_MOUSEWHEEL, [this](platform::Message& m) {
+    wheelTurn_ += static_cast<int16_t>(platform::HIWORD(m.wParam));
+    const int notches = wheelTurn_ / platform::WHEEL_DELTA;
+    wheelTurn_ -= notches * platform::WHEEL_DELTA;
+    if (notches != 0) OnMouseWheel(notches);
+  });
   OnMessage(platform::WM_LBUTTONDBLCLK, [this](platform::Message&) { ArrangeWindows(); });
   OnMessage(platform::WM_RBUTTONDBLCLK, [this](platform::Message&) { RunCommand(kCmdPreferences); });
   OnMessage(kIgnoredMessage1, [](platform::Message&) {});
@@ -379,7 +385,10 @@ void MainWindow::OnDestroy() {
 
 void MainWindow::EndWithFatalMessage(std::string_view text, std::string_view caption) {
   platform::MessageBeep(platform::MB_ICONHAND);
-  platform::MessageBox(this, text, caption, platform::MB_ICONSTOP);
+  // The window goes before the box appears: the program is ending, and a
+  // blank calendar behind the message would only mislead.
+  platform::ShowWindow(this, platform::SW_HIDE);
+  platform::MessageBox(nullptr, text, caption, platform::MB_ICONSTOP);
   // The program cannot go on without what was missing; it ends with a
   // failure code rather than as if all went well.
   exitCode_ = 1;

@@ -119,6 +119,7 @@ class MainWindow : public platform::Window {
   void OnLeftButtonUp();
   void OnMouseMove(int x, int y);
   void OnRightButtonDown();
+  void OnMouseWheel(int notches);  // positive: away from the user
   void OnYearScroll(int code);
   void OnMonthScroll(int code);
   void PressDay();
@@ -147,6 +148,7 @@ class MainWindow : public platform::Window {
   platform::ScrollBarControl* monthBar_ = nullptr;
   platform::Menu* systemMenu_ = nullptr;
   int homeX_ = 0, homeY_ = 0;
+  int wheelTurn_ = 0;  // the part of a wheel notch not acted on yet
   int exitCode_ = 0;
   std::unique_ptr<platform::Icon> moonIcon_;
   std::unique_ptr<platform::TrayIcon> tray_;

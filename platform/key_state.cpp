@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <array>
 
 #include "virtual_keys.h"
@@ -11,6 +12,16 @@ namespace platform {
 namespace {
 
 std::array<bool, 256> keyDown{};
+
+// The modifiers and buttons of the input event delivered last.
+struct InputState {
+  Qt::KeyboardModifiers modifiers;
+  Qt::MouseButtons buttons;
+  bool valid = false;
+};
+InputState current;
+
+bool IsModifier(int vk) { return vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU; }
 
 int VirtualKeyOfQtKey(int key) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return VK_F1 + (key - Qt::Key_F1);
@@ -42,7 +53,11 @@ int VirtualKeyOfQtKey(int key) {
   }
 }
 
-// Watches every input event before it is delivered.
+// Follows the input events. Shift, Ctrl, Alt and the mouse buttons are
+// taken from the event being delivered (Qt's own modifiers and buttons), so
+// they can never stick; the other keys are remembered from their presses
+// and forgotten whenever the program loses the keyboard, since their
+// releases then go to some other program.
 class KeyStateTracker final : public QObject {
  public:
   bool eventFilter(QObject* object, QEvent* event) override {
@@ -50,39 +65,50 @@ class KeyStateTracker final : public QObject {
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (const int vk = VirtualKeyOf(*key); vk != 0) keyDown[vk] = event->type() == QEvent::KeyPress;
-        Note(key->modifiers());
+        if (const int vk = VirtualKeyOf(*key); vk != 0 && !IsModifier(vk)) {
+          keyDown[static_cast<size_t>(vk)] = event->type() == QEvent::KeyPress;
+        }
+        current = {key->modifiers(), QGuiApplication::mouseButtons(), true};
         break;
       }
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        keyDown[VK_LBUTTON] = mouse->buttons() & Qt::LeftButton;
-        keyDown[VK_RBUTTON] = mouse->buttons() & Qt::RightButton;
-        keyDown[VK_MBUTTON] = mouse->buttons() & Qt::MiddleButton;
-        Note(mouse->modifiers());
+      case QEvent::MouseMove:
+      case QEvent::Wheel: {
+        const auto* input = static_cast<QSinglePointEvent*>(event);
+        current = {input->modifiers(), input->buttons(), true};
         break;
       }
+      case QEvent::ApplicationDeactivate:
+      case QEvent::WindowDeactivate:
+        keyDown.fill(false);
+        current = {};
+        break;
       default: break;
     }
     return QObject::eventFilter(object, event);
-  }
-
- private:
-  static void Note(Qt::KeyboardModifiers modifiers) {
-    keyDown[VK_SHIFT] = modifiers & Qt::ShiftModifier;
-    keyDown[VK_CONTROL] = modifiers & Qt::ControlModifier;
-    keyDown[VK_MENU] = modifiers & Qt::AltModifier;
   }
 };
 
 }  // namespace
 
 std::int16_t GetKeyState(int virtualKey) {
+  constexpr auto kDown = static_cast<std::int16_t>(0x8000);
   if (virtualKey < 0 || virtualKey >= static_cast<int>(keyDown.size())) return 0;
-  return keyDown[static_cast<size_t>(virtualKey)] ? static_cast<std::int16_t>(0x8000) : 0;
+  // Outside any input event, the window system is asked.
+  const Qt::KeyboardModifiers modifiers =
+      current.valid ? current.modifiers : QGuiApplication::queryKeyboardModifiers();
+  const Qt::MouseButtons buttons = current.valid ? current.buttons : QGuiApplication::mouseButtons();
+  switch (virtualKey) {
+    case VK_SHIFT: return modifiers & Qt::ShiftModifier ? kDown : 0;
+    case VK_CONTROL: return modifiers & Qt::ControlModifier ? kDown : 0;
+    case VK_MENU: return modifiers & Qt::AltModifier ? kDown : 0;
+    case VK_LBUTTON: return buttons & Qt::LeftButton ? kDown : 0;
+    case VK_RBUTTON: return buttons & Qt::RightButton ? kDown : 0;
+    case VK_MBUTTON: return buttons & Qt::MiddleButton ? kDown : 0;
+    default: return keyDown[static_cast<size_t>(virtualKey)] ? kDown : 0;
+  }
 }
 
 int VirtualKeyOf(const QKeyEvent& event) { return VirtualKeyOfQtKey(event.key()); }

@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <map>
+#include <set>
 
 #include "qt_text.h"
 #include "virtual_keys.h"
@@ -47,6 +49,38 @@ class MenuHelpKey final : public QObject {
 
 MenuHelpKey& HelpKeyFilter() {
   static MenuHelpKey* filter = new MenuHelpKey;
+  return *filter;
+}
+
+// A menu acts only on keys pressed while it is open: the repeats of a key
+// that was already down when it opened (its release went elsewhere, or has
+// not come yet) would otherwise choose an item at once.
+class StaleKeyFilter final : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show: pressedWhileOpen_[object].clear(); return false;
+      case QEvent::Hide: pressedWhileOpen_.erase(object); return false;
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto& pressed = pressedWhileOpen_[object];
+        if (key->isAutoRepeat() && !pressed.contains(key->key())) return true;
+        pressed.insert(key->key());
+        return false;
+      }
+      case QEvent::KeyRelease:
+        pressedWhileOpen_[object].erase(static_cast<QKeyEvent*>(event)->key());
+        return false;
+      default: return false;
+    }
+  }
+
+ private:
+  std::map<QObject*, std::set<int>> pressedWhileOpen_;
+};
+
+StaleKeyFilter& StaleKeys() {
+  static StaleKeyFilter* filter = new StaleKeyFilter;
   return *filter;
 }
 
@@ -116,6 +150,7 @@ void AddStandardItems(Menu* menu, Window* window) {
 Menu::Menu() : qmenu_(std::make_unique<QMenu>()) {
   qmenu_->setProperty(kMenuProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
   qmenu_->installEventFilter(&HelpKeyFilter());
+  qmenu_->installEventFilter(&StaleKeys());
 }
 
 Menu::~Menu() = default;
@@ -210,7 +245,9 @@ Menu* FindMenuWithCommand(Menu* menu, int id) {
 }
 
 int TrackPopupMenu(Menu* menu, std::uint32_t flags, int x, int y, Window* owner) {
-  if (menu == nullptr) return 0;
+  // A pop-up without items is not shown: an empty menu would still take
+  // the pointer and swallow the next click.
+  if (menu == nullptr || menu->qmenu()->actions().isEmpty()) return 0;
   Menu* top = TopMenu(menu);
   Window* previousOwner = top->Owner();
   top->SetOwner(owner);

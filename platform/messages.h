@@ -45,6 +45,11 @@ inline constexpr std::uint32_t WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr std::uint32_t WM_RBUTTONDOWN = 0x0204;
 inline constexpr std::uint32_t WM_RBUTTONUP = 0x0205;
 inline constexpr std::uint32_t WM_RBUTTONDBLCLK = 0x0206;
+// wParam: MK_ flags in the low word, the wheel's turn in the high word as a
+// signed multiple of WHEEL_DELTA (positive away from the user); lParam: the
+// pointer in client coordinates.
+inline constexpr std::uint32_t WM_MOUSEWHEEL = 0x020A;
+inline constexpr int WHEEL_DELTA = 120;
 inline constexpr std::uint32_t WM_QUIT = 0x0012;
 inline constexpr std::uint32_t WM_USER = 0x0400;
 

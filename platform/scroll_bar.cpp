@@ -1,6 +1,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "controls.h"
@@ -54,6 +55,32 @@ class EndOfScroll final : public QObject {
   std::function<void()> ended_;
 };
 
+// A turn of the wheel over the bar moves it as its arrows do, one line a
+// notch, so the owner sees the same SB_LINEUP / SB_LINEDOWN codes (the
+// month bar then crosses into the next year, which the bar's own wheel
+// handling would not).
+class WheelAsArrows final : public QObject {
+ public:
+  explicit WheelAsArrows(QScrollBar* bar) : QObject(bar), bar_(bar) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return false;
+    const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+    pending_ += turn.y() != 0 ? turn.y() : turn.x();
+    while (pending_ >= kNotch || pending_ <= -kNotch) {
+      const bool away = pending_ > 0;
+      pending_ += away ? -kNotch : kNotch;
+      bar_->triggerAction(away ? QAbstractSlider::SliderSingleStepSub
+                               : QAbstractSlider::SliderSingleStepAdd);
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kNotch = 120;
+  QScrollBar* bar_;
+  int pending_ = 0;
+};
+
 }  // namespace
 
 ScrollBarControl::ScrollBarControl(Window* parent, int id, int x, int y, int width, int height,
@@ -83,6 +110,7 @@ QWidget* ScrollBarControl::MakeControlWidget(QWidget* parentWidget) {
     SendCode(SB_ENDSCROLL);
   });
   bar_->installEventFilter(new EndOfScroll(bar_, [this] { SendCode(SB_ENDSCROLL); }));
+  bar_->installEventFilter(new WheelAsArrows(bar_));
   return bar_;
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTimerEvent>
+#include <QWheelEvent>
 #include <QWindowStateChangeEvent>
 
 #include "key_state.h"
@@ -68,6 +69,9 @@ bool WindowBridge::ClientEvent(QEvent* event) {
     case QEvent::MouseMove:
       MouseMessage(event);
       return true;
+    case QEvent::Wheel:
+      WheelMessage(static_cast<QWheelEvent*>(event));
+      return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       if (!state.translateKeys) return false;
@@ -124,6 +128,27 @@ bool WindowBridge::TopEvent(QEvent* event) {
     default:
       return false;
   }
+}
+
+void WindowBridge::WheelMessage(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta == 0) return;
+  WPARAM flags = 0;
+  if (event->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (event->buttons() & Qt::RightButton) flags |= MK_RBUTTON;
+  if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+  // A child window's wheel goes to its parent, as the old default handling
+  // passed it up.
+  Window* target = window_;
+  while ((target->Attr().style & WS_CHILD) != 0 && target->Parent() != nullptr) {
+    target = target->Parent();
+  }
+  const int origin = target->ClientOrigin();
+  const QPoint at = target->Widget()->mapFromGlobal(event->globalPosition().toPoint()) -
+                    QPoint(origin, origin);
+  SendMessage(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int>(flags), static_cast<std::uint16_t>(delta)),
+              MAKELPARAM(at.x(), at.y()));
 }
 
 void WindowBridge::MouseMessage(QEvent* event) {

@@ -2,6 +2,7 @@
 // capture, cursor, texts, timers and screen figures.
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "accelerator_keys.h"
 #include "frame_metrics.h"
@@ -102,6 +103,25 @@ bool MoveWindow(Window* window, int x, int y, int width, int height, bool repain
   return true;
 }
 
+namespace {
+
+// Sets or clears the keep-above hint. A window that exists on the screen
+// keeps its native window (same id, same minimized or normal state): the
+// hint goes to the window system directly, where QWidget::setWindowFlag
+// would destroy and re-create it.
+void SetKeepAbove(QWidget* top, bool wanted) {
+  Qt::WindowFlags flags = top->windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, wanted);
+  if (QWindow* native = top->windowHandle(); native != nullptr && top->testAttribute(Qt::WA_WState_Created)) {
+    top->overrideWindowFlags(flags);
+    native->setFlags(flags);
+    return;
+  }
+  top->setWindowFlags(flags);
+}
+
+}  // namespace
+
 bool SetWindowPos(Window* window, ZOrder insertAfter, int x, int y, int width, int height,
                   std::uint32_t flags) {
   if (!Exists(window)) return false;
@@ -110,9 +130,7 @@ bool SetWindowPos(Window* window, ZOrder insertAfter, int x, int y, int width, i
     if (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
       const bool wanted = insertAfter == HWND_TOPMOST;
       if (top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != wanted) {
-        const bool visible = top->isVisible();
-        top->setWindowFlag(Qt::WindowStaysOnTopHint, wanted);
-        if (visible) top->show();
+        SetKeepAbove(top, wanted);
       }
     } else if (insertAfter == HWND_TOP) {
       top->raise();

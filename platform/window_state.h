@@ -30,6 +30,7 @@ class WindowBridge final : public QObject {
   bool ClientEvent(QEvent* event);
   bool TopEvent(QEvent* event);
   void MouseMessage(QEvent* event);
+  void WheelMessage(class QWheelEvent* event);
   void PaintClient(QEvent* event);
 
   Window* window_;

@@ -8,10 +8,18 @@
 #include <QWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QDialog>
+#include <QScrollBar>
+#include <QTest>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include "platform/menus.h"
 #include <filesystem>
 
 #include "engine/real48.h"
 #include "mainwindow/application.h"
+#include "mainwindow/calendar_mouse_rules.h"
+#include "mainwindow/commands.h"
 #include "platform/controls.h"
 #include "mainwindow/main_window.h"
 #include "platform/message_box.h"
@@ -238,6 +246,163 @@ TEST_F(MainWindowTest, TimerKeepsTheClockLine) {
   EXPECT_EQ(Bands().Top.substr(0, 16), "Mon, 4 Mar, 1996");
 }
 
+// The mouse and keys as a user gives them: real Qt events on the window's
+// client widget, carrying their own modifiers.
+class MainWindowInputTest : public MainWindowTest {
+ protected:
+  QPoint ClientPoint(int x, int y) const {
+    const int origin = window_->ClientOrigin();
+    return QPoint(x + origin, y + origin);
+  }
+  void PressWith(Qt::KeyboardModifiers modifiers, int x, int y) {
+    QTest::mousePress(window_->Widget(), Qt::LeftButton, modifiers, ClientPoint(x, y));
+  }
+  void ReleaseWith(Qt::KeyboardModifiers modifiers, int x, int y) {
+    QTest::mouseRelease(window_->Widget(), Qt::LeftButton, modifiers, ClientPoint(x, y));
+  }
+  void Wheel(QWidget* widget, int delta) {
+    const QPoint at = widget->rect().center();
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+  }
+  // Day `day` of December 1996 (which begins on a Sunday) in the grid.
+  static QPoint DecemberDay(int column, int row) {
+    return QPoint(11 + 32 * (column - 1) + 4, 89 + 16 * (row - 1) + 4);
+  }
+};
+
+TEST_F(MainWindowInputTest, AnEmptyRecentPlacesPressShowsNoMenuAndTheNextPressCounts) {
+  Start(1996, 3, 3, 14, 30);
+  bool popupSeen = false;
+  // Should a menu open, close it so that the test ends, and note it.
+  QTimer watchdog;
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popupSeen = true;
+      popup->close();
+    }
+  });
+  watchdog.start(10);
+  PressWith(Qt::NoModifier, 50, 200);  // the sun band
+  ReleaseWith(Qt::NoModifier, 50, 200);
+  Settle();
+  EXPECT_FALSE(popupSeen);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  // The next press on a day selects it at once: 6 March 1996, Wednesday of row 2.
+  PressWith(Qt::NoModifier, 11 + 32 * 2 + 4, 89 + 16 + 4);
+  EXPECT_TRUE(state_.Calendar.CalendarButtonDown);
+  EXPECT_EQ(state_.Calendar.SelectedDate.Day, 6);
+  ReleaseWith(Qt::NoModifier, 11 + 32 * 2 + 4, 89 + 16 + 4);
+  EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+}
+
+TEST_F(MainWindowInputTest, TheTwoDateDialogEndsThePressSoTheNextAltPressCounts) {
+  Start(1996, 3, 3, 14, 30);
+  int statistics = 0;
+  MainWindow::RegisterHook(MainWindow::Hook::kStatistics, [&](MainWindow&) { ++statistics; });
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    QTimer::singleShot(0, [ok] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ok ? dialog->accept() : dialog->reject();
+      }
+    });
+    PressWith(Qt::AltModifier | Qt::ControlModifier, 11 + 4, 89 + 16 + 4);  // 4 March
+    // The release reached the dialog, not the window.
+    Settle();
+    EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+    // The start day's bracket is gone: its top line was drawn in black.
+    const SelectionBracket bracket = SelectionBracketAt(1, 2);
+    EXPECT_EQ(Pixel(*window_, bracket.Top[0].X + 4, bracket.Top[0].Y), RGB(255, 255, 255));
+    const int before = statistics;
+    PressWith(Qt::AltModifier, 11 + 32 * 3 + 4, 89 + 16 + 4);  // the end day, 7 March
+    EXPECT_EQ(statistics, before + 1);
+    ReleaseWith(Qt::AltModifier, 11 + 32 * 3 + 4, 89 + 16 + 4);
+  }
+  MainWindow::RegisterHook(MainWindow::Hook::kStatistics, nullptr);
+}
+
+TEST_F(MainWindowInputTest, AlwaysOnTopKeepsTheWindowAndItsMinimizedState) {
+  Start(1996, 3, 3, 14, 30);
+  QWidget* top = window_->TopWidget();
+  const WId id = top->winId();
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemAlwaysOnTop, 0);
+  Settle();
+  EXPECT_TRUE(state_.Settings.AlwaysOnTop);
+  EXPECT_TRUE(top->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(top->winId(), id);
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, platform::SC_MINIMIZE, 0);
+  Settle();
+  ASSERT_TRUE(platform::IsIconic(window_.get()));
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemAlwaysOnTop, 0);
+  Settle();
+  EXPECT_FALSE(state_.Settings.AlwaysOnTop);
+  EXPECT_FALSE(top->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(platform::IsIconic(window_.get()));
+  EXPECT_EQ(top->winId(), id);
+}
+
+TEST_F(MainWindowInputTest, TheWheelStepsMonthsAcrossYearEndsAndStopsAtTheEnd) {
+  Start(1996, 12, 3, 12, 0);
+  // Over the calendar: one month a notch, into the next year.
+  Wheel(window_->Widget(), -120);
+  EXPECT_EQ(state_.Calendar.DisplayedMonth, 1);
+  EXPECT_EQ(state_.Calendar.DisplayedYear, 1997);
+  Wheel(window_->Widget(), 240);
+  EXPECT_EQ(state_.Calendar.DisplayedMonth, 11);
+  EXPECT_EQ(state_.Calendar.DisplayedYear, 1996);
+  // Over the month bar, the same path as its arrows: across December.
+  QWidget* monthBar = nullptr;
+  QWidget* yearBar = nullptr;
+  for (auto* bar : window_->Widget()->findChildren<QScrollBar*>()) {
+    (bar->orientation() == Qt::Vertical ? monthBar : yearBar) = bar;
+  }
+  ASSERT_NE(monthBar, nullptr);
+  ASSERT_NE(yearBar, nullptr);
+  Wheel(monthBar, -240);
+  EXPECT_EQ(state_.Calendar.DisplayedMonth, 1);
+  EXPECT_EQ(state_.Calendar.DisplayedYear, 1997);
+  EXPECT_EQ(window_->YearBar()->GetPosition(), 1997);
+  // Over the year bar, a year a notch.
+  Wheel(yearBar, -120);
+  EXPECT_EQ(state_.Calendar.DisplayedYear, 1998);
+  // And never past December 2153.
+  window_->YearBar()->SetPosition(2153);
+  Scroll(window_->YearBar(), platform::SB_THUMBTRACK);
+  Scroll(window_->MonthBar(), platform::SB_BOTTOM);
+  while (state_.Calendar.DisplayedMonth != 12) Wheel(window_->Widget(), -120);
+  Wheel(window_->Widget(), -120);
+  Wheel(monthBar, -120);
+  EXPECT_EQ(state_.Calendar.DisplayedMonth, 12);
+  EXPECT_EQ(state_.Calendar.DisplayedYear, 2153);
+}
+
+TEST_F(MainWindowInputTest, TheSystemMenuIgnoresAKeyHeldBeforeItOpened) {
+  Start(1996, 3, 3, 14, 30);
+  auto keyToMenu = [](bool autoRepeat) {
+    QWidget* menu = QApplication::activePopupWidget();
+    if (menu == nullptr) return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, "n", autoRepeat);
+    QApplication::sendEvent(menu, &press);
+  };
+  // "Mi&nimize": the repeats of an N held since before the menu opened do
+  // nothing; the menu then closes with Escape.
+  QTimer::singleShot(0, [&] {
+    keyToMenu(true);
+    keyToMenu(true);
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  });
+  platform::ShowSystemMenu(window_.get(), {100, 100});
+  Settle();
+  EXPECT_FALSE(platform::IsIconic(window_.get()));
+  // A fresh press of N chooses Minimize.
+  QTimer::singleShot(0, [&] { keyToMenu(false); });
+  platform::ShowSystemMenu(window_.get(), {100, 100});
+  Settle();
+  EXPECT_TRUE(platform::IsIconic(window_.get()));
+}
+
 class EngineMissingTest : public zx_test::InScratchDirectory {};
 
 TEST_F(EngineMissingTest, TheProgramSaysSoAndFails) {
@@ -312,11 +477,16 @@ TEST_F(EngineMissingTest, AMissingHomeLocationFileEndsTheProgram) {
   state.Settings.UserCityDefined = true;
   state.InstanceDirectory = std::filesystem::current_path().string();
   std::vector<std::string> boxes;
+  bool windowShownBehindTheBox = false;
   platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption, std::uint32_t) {
     boxes.push_back(std::string(caption) + ": " + std::string(text));
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible() && top->windowTitle() == "Zodiax") windowShownBehindTheBox = true;
+    }
     return platform::IDOK;
   });
   EXPECT_EQ(RunZodiax(state), 1);
+  EXPECT_FALSE(windowShownBehindTheBox);
   platform::SetMessageBoxSink(nullptr);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Fatal Error: File: ZX_ALMAN.ZON missing! Please re-install Zodiax");
