@@ -183,9 +183,12 @@ void MainWindow::RefreshIcon() {
   auto bitmap = platform::CreateCompatibleBitmap(platform::kIconSize, platform::kIconSize);
   screen->SelectObject(bitmap.get());
   DrawMoonIcon(*screen);
+  // The picture changes a few times a day; the minutes in between leave
+  // the window and tray icons as they are.
+  if (moonIcon_ && moonIcon_->image == bitmap->image && ClassAttr().icon == moonIcon_.get()) return;
   if (!moonIcon_) moonIcon_ = std::make_unique<platform::Icon>();
   moonIcon_->image = bitmap->image;
-  moonIcon_->icon = QIcon(QPixmap::fromImage(bitmap->image));
+  moonIcon_->icon = platform::IconOfImage(bitmap->image);
   platform::SetClassIcon(this, moonIcon_.get());
 }
 

@@ -1,5 +1,7 @@
 #include "pictures_qt.h"
 
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <cstdio>
 #include <map>
@@ -9,6 +11,28 @@
 #include "pictures.h"
 
 namespace platform {
+
+namespace {
+
+class ImageIconEngine final : public QIconEngine {
+ public:
+  explicit ImageIconEngine(QImage image) : image_(std::move(image)) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->drawImage(rect, image_);
+  }
+  QIconEngine* clone() const override { return new ImageIconEngine(image_); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {image_.size()}; }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return image_.size().scaled(size, Qt::KeepAspectRatio);
+  }
+
+ private:
+  QImage image_;
+};
+
+}  // namespace
+
+QIcon IconOfImage(const QImage& image) { return QIcon(new ImageIconEngine(image)); }
 namespace {
 
 QImage ImageOf(std::string_view name) {

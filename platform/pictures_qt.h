@@ -20,6 +20,12 @@ struct Cursor {
   QCursor cursor;
 };
 
+// An icon showing `image`, for pictures that change while the program runs
+// (the moon icon, a window's painted icon). It draws the image at whatever
+// size is asked for and keeps nothing else: an icon made from a pixmap
+// would leave a scaled copy in Qt's pixmap cache each time it is replaced.
+QIcon IconOfImage(const QImage& image);
+
 // A new bitmap of the picture `name`; nullptr when there is none.
 std::unique_ptr<Bitmap> LoadBitmap(std::string_view name);
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "pictures_qt.h"
 #include "window_state.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ bool PaintsIcon(Window* window) {
 
 void ShowIconChange(Window* window) {
   if (QWidget* top = window->TopWidget()) {
-    top->setWindowIcon(QIcon(QPixmap::fromImage(WindowAccess::Of(window).icon)));
+    top->setWindowIcon(IconOfImage(WindowAccess::Of(window).icon));
   }
 }
 

@@ -403,6 +403,25 @@ TEST_F(MainWindowInputTest, TheSystemMenuIgnoresAKeyHeldBeforeItOpened) {
   EXPECT_TRUE(platform::IsIconic(window_.get()));
 }
 
+TEST_F(MainWindowTest, TheMoonIconIsReplacedOnlyWhenThePictureChanges) {
+  // First quarter of 27 January 1996: a minute later the picture is the
+  // same and the window keeps its icon; a week later it is new.
+  Start(1996, 1, 27, 11, 0);
+  window_->RefreshIcon();
+  const qint64 first = window_->TopWidget()->windowIcon().cacheKey();
+  clock_->Set(1996, 1, 27, 11, 1, 0);
+  window_->RefreshIcon();
+  EXPECT_EQ(window_->TopWidget()->windowIcon().cacheKey(), first);
+  state_.Run.Today = {1996, 2, 3, 6};
+  clock_->Set(1996, 2, 3, 11, 1, 0);
+  window_->RefreshIcon();
+  EXPECT_NE(window_->TopWidget()->windowIcon().cacheKey(), first);
+  // The icon draws its picture at any size it is asked for.
+  const QImage large = window_->TopWidget()->windowIcon().pixmap(72, 72).toImage();
+  ASSERT_EQ(large.width(), 72);
+  EXPECT_EQ(large.pixelColor(1, 1), QColor(0, 0, 0));
+}
+
 class EngineMissingTest : public zx_test::InScratchDirectory {};
 
 TEST_F(EngineMissingTest, TheProgramSaysSoAndFails) {
