@@ -1,9 +1,12 @@
 #include "reports/reports_command.h"
 
 #include <array>
+#include <filesystem>
 
 #include "location/home_city.h"
 #include "location/user_city_file.h"
+#include "platform/data_directory.h"
+#include "platform/dynamic_library.h"
 #include "platform/engine_library.h"
 #include "reports/disk_run.h"
 #include "reports/report_inputs.h"
@@ -33,6 +36,17 @@ settings::Settings ReadSettingsIfPresent() {
 
 }  // namespace
 
+std::string ReportsDirectoryText(const std::string& explicitDirectory, bool installed) {
+  if (!explicitDirectory.empty()) return explicitDirectory;
+  if (installed) {
+    const std::string data = platform::XdgDataDirectory();
+    return data.empty() ? "(no directory: neither XDG_DATA_HOME nor HOME is set)" : data;
+  }
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  return error ? std::string("the current directory") : current.string();
+}
+
 int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int currentMonth,
                       ReportFileSystem& files, std::ostream& out, std::ostream& errors) {
   const ReportsCommandLine line = ParseReportsCommandLine(args, currentYear, currentMonth);
@@ -40,9 +54,17 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
     errors << kProgram << line.ErrorText << "\n\n" << kReportsUsage;
     return kCommandBadArguments;
   }
+  const bool installed = platform::IsInstalledLayout(platform::ExecutableDirectory());
   if (line.action == ReportsCommandLine::ShowHelp) {
-    out << kReportsUsage;
+    out << kReportsUsage << "\nThis command reads and writes its files in "
+        << ReportsDirectoryText(line.Directory, installed) << "\n";
     return kCommandSucceeded;
+  }
+  const platform::ProgramDirectory place =
+      platform::EnterProgramDirectory(line.Directory, installed);
+  if (!place.error.empty()) {
+    errors << kProgram << place.error << "\n";
+    return kCommandFailed;
   }
 
   settings::Settings settings = ReadSettingsIfPresent();
