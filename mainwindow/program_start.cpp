@@ -1,6 +1,7 @@
 #include "mainwindow/program_start.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 
 #include "platform/data_directory.h"
 #include "platform/dynamic_library.h"
@@ -39,6 +40,9 @@ bool EnterProgramPlace(const StartOptions& options) {
   const bool installed = platform::IsInstalledLayout(platform::ExecutableDirectory());
   if (installed) {
     QGuiApplication::setDesktopFileName(kDesktopName);
+    // Without a desktop's theme the icons are looked up in hicolor, where
+    // the package puts them.
+    if (QIcon::themeName().isEmpty()) QIcon::setThemeName("hicolor");
     platform::UseThemeIcon("icon_1", kDesktopName);
   }
   const platform::ProgramDirectory place =
