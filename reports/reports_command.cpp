@@ -9,6 +9,7 @@
 #include "platform/dynamic_library.h"
 #include "platform/engine_library.h"
 #include "reports/disk_run.h"
+#include "reports/ical_export.h"
 #include "reports/report_inputs.h"
 #include "reports/reports_command_line.h"
 #include "resources/string_table.h"
@@ -60,6 +61,11 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
         << ReportsDirectoryText(line.Directory, installed) << "\n";
     return kCommandSucceeded;
   }
+  // A relative calendar file name is the user's, from where the command
+  // was started, not from the program's directory.
+  std::error_code ignored;
+  const std::string icsFile =
+      line.IcsFile.empty() ? std::string() : std::filesystem::absolute(line.IcsFile, ignored).string();
   const platform::ProgramDirectory place =
       platform::EnterProgramDirectory(line.Directory, installed);
   if (!place.error.empty()) {
@@ -95,6 +101,17 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
 
   const ReportInputs inputs =
       ReportInputsFrom(settings, home, cityName, line.Month, line.Year, line.ReportIndent);
+  if (!icsFile.empty()) {
+    std::string failure;
+    const std::vector<std::string> lines = IcalCalendarLines(
+        AlmanacEvents(engine, inputs), inputs, std::chrono::system_clock::now());
+    if (!settings::WriteTextLines(icsFile, lines, &failure)) {
+      errors << kProgram << "the calendar file " << icsFile << " could not be written ("
+             << failure << ")\n";
+      return kCommandFailed;
+    }
+    return kCommandSucceeded;
+  }
   SilentReportStatus status;
   const DiskRunOutcome outcome = RunReportsToDisk(engine, inputs, files, status);
   if (outcome.Result != DiskRunResult::Completed) {

@@ -6,7 +6,8 @@
 namespace reports {
 
 const char* const kReportsUsage =
-    "Usage: zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR] [--help]\n"
+    "Usage: zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR]\n"
+    "                  [--ics FILE] [--help]\n"
     "\n"
     "Writes the Zodiax reports CALENDAR.TXT (the year planner with the year's\n"
     "events), MOON.TXT (the year's moon phases) and SUNRISE.TXT (dawn, sunrise,\n"
@@ -21,11 +22,14 @@ const char* const kReportsUsage =
     "                (default: this month)\n"
     "  --no-indent   report lines without their leading indent\n"
     "  --dir DIR     read and write the files in DIR instead (it must exist)\n"
+    "  --ics FILE    write the year's holidays and events, clock changes,\n"
+    "                seasons and moon phases as the iCalendar file FILE\n"
+    "                (for a calendar program) instead of the three reports\n"
     "  --help        show this text\n"
     "\n"
-    "Exit status: 0 when the three files are written, 1 when they cannot be\n"
-    "(too little disk space, a file that cannot be written, a missing engine\n"
-    "or home-location file), 2 for bad arguments.\n";
+    "Exit status: 0 when the three files (or the calendar file) are written,\n"
+    "1 when they cannot be (too little disk space, a file that cannot be\n"
+    "written, a missing engine or home-location file), 2 for bad arguments.\n";
 
 namespace {
 
@@ -63,7 +67,8 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
       line.action = ReportsCommandLine::ShowHelp;
     } else if (option == "--no-indent" && !value) {
       line.ReportIndent = false;
-    } else if (option == "--year" || option == "--month" || option == "--dir") {
+    } else if (option == "--year" || option == "--month" || option == "--dir" ||
+               option == "--ics") {
       if (!value) {
         if (i + 1 == args.size()) return Failed(option + " needs a value");
         value = args[++i];
@@ -71,6 +76,9 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
       if (option == "--dir") {
         if (value->empty()) return Failed("--dir needs a directory");
         line.Directory = *value;
+      } else if (option == "--ics") {
+        if (value->empty()) return Failed("--ics needs a file name");
+        line.IcsFile = *value;
       } else if (option == "--year") {
         const auto year = NumberIn(*value, kFirstReportYear, kLastReportYear);
         if (!year) {
