@@ -54,13 +54,22 @@ endforeach()
 add_custom_target(zodiax_icons ALL DEPENDS ${icon_files})
 install(FILES ${desktop}/zodiax.svg DESTINATION share/icons/hicolor/scalable/apps)
 
-# Manual pages.
+# Manual pages, compressed as Debian keeps them (gzip -n: no name or time
+# inside, so the same page gives the same bytes).
+find_program(GZIP gzip REQUIRED)
 set(ZODIAX_PROGRAM_DIR "<prefix>/${ZODIAX_PROGRAM_SUBDIR}")
+set(man_files)
 foreach(page zodiax zx_reports)
-  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.1
-    ${PROJECT_BINARY_DIR}/share/man/${page}.1 @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/share/man/${page}.1 DESTINATION share/man/man1)
+  set(man ${PROJECT_BINARY_DIR}/share/man/${page}.1)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.1 ${man} @ONLY)
+  add_custom_command(OUTPUT ${man}.gz
+    COMMAND ${GZIP} -9 -n -c ${man} > ${man}.gz
+    DEPENDS ${man}
+    COMMENT "Compressing the manual page ${page}(1)")
+  list(APPEND man_files ${man}.gz)
+  install(FILES ${man}.gz DESTINATION share/man/man1)
 endforeach()
+add_custom_target(zodiax_manual_pages ALL DEPENDS ${man_files})
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)

@@ -41,8 +41,8 @@ expected_files() {
     echo share/icons/hicolor/${size}x${size}/apps/zodiax.png
   done
   echo share/icons/hicolor/scalable/apps/zodiax.svg
-  echo share/man/man1/zodiax.1
-  echo share/man/man1/zx_reports.1
+  echo share/man/man1/zodiax.1.gz
+  echo share/man/man1/zx_reports.1.gz
 }
 
 case $step in
@@ -50,6 +50,7 @@ install)
   rm -rf "$stage"
   mkdir -p "$stage"
   DESTDIR=$root cmake --install "$build" --prefix "$prefix" > "$stage/install.log"
+  sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt" > "$stage/version"
   ;;
 
 tree)
@@ -90,7 +91,7 @@ metainfo)
 
 manual-pages)
   for page in zodiax zx_reports; do
-    file=$root$prefix/share/man/man1/$page.1
+    file=$root$prefix/share/man/man1/$page.1.gz
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man -l $page.1: $warnings"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null)
@@ -114,6 +115,12 @@ data-directory)
   [ "$(ls -A "$run/xdg/zodiax")" = zxalman3.ini ] || fail "more than the settings written"
   [ -z "$(ls -A "$run/cwd")" ] || fail "files written into the current directory"
   [ -z "$(ls -A "$run/home")" ] || fail "files written into the home directory"
+  # --help and --version answer without a display and touch nothing.
+  (cd "$run/cwd" && HOME=$run/home XDG_DATA_HOME=$run/xdg3 QT_QPA_PLATFORM=none \
+    "$root$prefix/bin/zodiax" --help | grep -q -- "--dir DIR") || fail "zodiax --help"
+  [ "$("$root$prefix/bin/zodiax" --version)" = "Zodiax $(cat "$stage/version")" ] ||
+    fail "zodiax --version"
+  [ ! -e "$run/xdg3" ] && [ -z "$(ls -A "$run/cwd")" ] || fail "--help wrote files"
   # --dir keeps them in the directory given instead.
   mkdir -p "$run/mine"
   run_zodiax "$run/cwd" "$run/home" "$run/xdg2" "$run/mine/zxalman3.ini" --dir "$run/mine"
