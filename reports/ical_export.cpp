@@ -19,6 +19,7 @@
 #include "reports/reports_command_line.h"
 #include "resources/cp1252.h"
 #include "resources/version.h"
+#include "settings/text_file.h"
 
 namespace reports {
 
@@ -292,6 +293,16 @@ std::vector<std::string> IcalCalendarLines(const std::vector<AlmanacEvent>& even
   }
   AddLine(lines, "END:VCALENDAR");
   return lines;
+}
+
+std::string WriteAlmanacCalendar(const platform::EngineLibrary& engine, const ReportInputs& inputs,
+                                 const std::string& path,
+                                 std::chrono::system_clock::time_point now) {
+  std::string failure;
+  const std::vector<std::string> lines =
+      IcalCalendarLines(AlmanacEvents(engine, inputs), inputs, now);
+  if (settings::WriteTextLines(path, lines, &failure)) return {};
+  return "The calendar file " + path + " could not be written (" + failure + ").";
 }
 
 }  // namespace reports

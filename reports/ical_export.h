@@ -49,4 +49,12 @@ std::vector<std::string> IcalCalendarLines(const std::vector<AlmanacEvent>& even
                                            const ReportInputs& inputs,
                                            std::chrono::system_clock::time_point now);
 
+// Writes the calendar file of `inputs.Year` at `path`, whole or not at all
+// (a temporary file beside it, renamed into place). Returns "" when it is
+// written, else why not; an old file at `path` is then left as it was. The
+// program's window and zx_reports --ics both come here.
+std::string WriteAlmanacCalendar(const platform::EngineLibrary& engine, const ReportInputs& inputs,
+                                 const std::string& path,
+                                 std::chrono::system_clock::time_point now);
+
 }  // namespace reports

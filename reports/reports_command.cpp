@@ -102,15 +102,11 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
   const ReportInputs inputs =
       ReportInputsFrom(settings, home, cityName, line.Month, line.Year, line.ReportIndent);
   if (!icsFile.empty()) {
-    std::string failure;
-    const std::vector<std::string> lines = IcalCalendarLines(
-        AlmanacEvents(engine, inputs), inputs, std::chrono::system_clock::now());
-    if (!settings::WriteTextLines(icsFile, lines, &failure)) {
-      errors << kProgram << "the calendar file " << icsFile << " could not be written ("
-             << failure << ")\n";
-      return kCommandFailed;
-    }
-    return kCommandSucceeded;
+    const std::string failure =
+        WriteAlmanacCalendar(engine, inputs, icsFile, std::chrono::system_clock::now());
+    if (failure.empty()) return kCommandSucceeded;
+    errors << kProgram << failure << "\n";
+    return kCommandFailed;
   }
   SilentReportStatus status;
   const DiskRunOutcome outcome = RunReportsToDisk(engine, inputs, files, status);

@@ -104,7 +104,7 @@ TEST_F(IcalExport, NewZealandReadByAnIndependentParser) {
 TEST_F(IcalExport, UnwritableFileLeavesNothing) {
   std::filesystem::create_directory("taken.ics");
   EXPECT_EQ(Run("--year 1996 --ics taken.ics 2>errors.txt"), 1);
-  EXPECT_TRUE(zx_test::FileBytes("errors.txt").starts_with("zx_reports: the calendar file "));
+  EXPECT_TRUE(zx_test::FileBytes("errors.txt").starts_with("zx_reports: The calendar file "));
   EXPECT_EQ(Run("--year 1996 --ics no/such/dir/file.ics 2>/dev/null"), 1);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"errors.txt", "taken.ics"}));
   EXPECT_TRUE(std::filesystem::is_empty("taken.ics"));
