@@ -1,8 +1,12 @@
 // zx_305: the Zodiax desktop calendar and almanac.
 #include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "mainwindow/app_state.h"
 #include "mainwindow/application.h"
+#include "mainwindow/program_start.h"
 #include "platform/message_box.h"
 
 // The engine finds this by name when an arithmetic fault ends the program,
@@ -14,7 +18,13 @@ extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(in
 }
 
 int main(int argc, char** argv) {
+  const mainwindow::StartOptions options =
+      mainwindow::ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (const int code = mainwindow::AnswerWithoutWindow(options, std::cout, std::cerr); code >= 0) {
+    return code;
+  }
   QApplication application(argc, argv);
+  if (!mainwindow::EnterProgramPlace(options)) return 1;
   mainwindow::AppState state;
   mainwindow::LoadSettingsAtStart(state);
   return mainwindow::RunZodiax(state);

@@ -58,7 +58,17 @@ const Resource* Cached(std::string_view name, Make make) {
   return found->second.get();
 }
 
+// Icons that the desktop's icon theme provides, by resource name.
+std::map<std::string, std::string>& ThemeNames() {
+  static std::map<std::string, std::string> names;
+  return names;
+}
+
 }  // namespace
+
+void UseThemeIcon(std::string_view name, std::string_view themeName) {
+  ThemeNames()[ResourceKey(name)] = std::string(themeName);
+}
 
 std::unique_ptr<Bitmap> LoadBitmap(std::string_view name) {
   QImage image = ImageOf(name);
@@ -70,7 +80,10 @@ const Icon* LoadIcon(std::string_view name) {
   return Cached<Icon>(name, [name]() -> std::unique_ptr<Icon> {
     const QImage image = ImageOf(name);
     if (image.isNull()) return nullptr;
-    return std::make_unique<Icon>(Icon{QIcon(QPixmap::fromImage(image)), image});
+    QIcon icon(QPixmap::fromImage(image));
+    const auto theme = ThemeNames().find(ResourceKey(name));
+    if (theme != ThemeNames().end()) icon = QIcon::fromTheme(QString::fromStdString(theme->second), icon);
+    return std::make_unique<Icon>(Icon{icon, image});
   });
 }
 

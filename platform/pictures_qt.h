@@ -34,6 +34,11 @@ std::unique_ptr<Bitmap> LoadBitmap(std::string_view name);
 const Icon* LoadIcon(std::string_view name);
 const Cursor* LoadCursor(std::string_view name);
 
+// From now on the icon `name` shows as the icon theme's `themeName` where
+// the theme has one (the picture itself stays what dialogs draw). Call
+// before the icon is first loaded.
+void UseThemeIcon(std::string_view name, std::string_view themeName);
+
 // The standard arrow.
 const Cursor* ArrowCursor();
 

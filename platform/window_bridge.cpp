@@ -171,8 +171,13 @@ void WindowBridge::PaintClient(QEvent* event) {
   painter.fillRect(area, Qt::white);
   painter.drawImage(area, state.buffer, area.translated(-origin, -origin));
   if (origin > 0) {
-    painter.setPen(Qt::black);
-    painter.drawRect(state.client->rect().adjusted(0, 0, -1, -1));
+    // The border as four filled edges, one pixel wide: a drawn outline
+    // would spread over the buffer's last column at a scale factor of 2.
+    const QRect edge = state.client->rect();
+    painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), Qt::black);
+    painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), Qt::black);
+    painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), Qt::black);
+    painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), Qt::black);
   }
 }
 

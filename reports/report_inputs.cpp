@@ -25,4 +25,14 @@ ReportInputs ReportInputsFrom(const settings::Settings& settings,
   return in;
 }
 
+calendar::EventInputs EventInputsOf(const ReportInputs& inputs) {
+  calendar::EventInputs events;
+  events.Country = inputs.Country;
+  events.DisableDst = inputs.DisableDst;
+  events.Use24HourClock = inputs.Use24HourClock;
+  events.Zone = inputs.Zone;
+  events.Latitude = inputs.Latitude;
+  return events;
+}
+
 }  // namespace reports

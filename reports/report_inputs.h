@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "calendar/event_inputs.h"
 #include "engine/ephem.h"
 #include "location/home_location.h"
 #include "settings/settings.h"
@@ -43,5 +44,9 @@ struct ReportInputs {
 ReportInputs ReportInputsFrom(const settings::Settings& settings,
                               const location::HomeLocation& home, const std::string& homeCityName,
                               int month, int year, bool reportIndent);
+
+// What the named days of the year are computed from: the country, the clock
+// format, summer time and the home zone and latitude; all events shown.
+calendar::EventInputs EventInputsOf(const ReportInputs& inputs);
 
 }  // namespace reports

@@ -1,11 +1,15 @@
 #include "reports/reports_command.h"
 
 #include <array>
+#include <filesystem>
 
 #include "location/home_city.h"
 #include "location/user_city_file.h"
+#include "platform/data_directory.h"
+#include "platform/dynamic_library.h"
 #include "platform/engine_library.h"
 #include "reports/disk_run.h"
+#include "reports/ical_export.h"
 #include "reports/report_inputs.h"
 #include "reports/reports_command_line.h"
 #include "resources/string_table.h"
@@ -33,6 +37,17 @@ settings::Settings ReadSettingsIfPresent() {
 
 }  // namespace
 
+std::string ReportsDirectoryText(const std::string& explicitDirectory, bool installed) {
+  if (!explicitDirectory.empty()) return explicitDirectory;
+  if (installed) {
+    const std::string data = platform::XdgDataDirectory();
+    return data.empty() ? "(no directory: neither XDG_DATA_HOME nor HOME is set)" : data;
+  }
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  return error ? std::string("the current directory") : current.string();
+}
+
 int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int currentMonth,
                       ReportFileSystem& files, std::ostream& out, std::ostream& errors) {
   const ReportsCommandLine line = ParseReportsCommandLine(args, currentYear, currentMonth);
@@ -40,9 +55,22 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
     errors << kProgram << line.ErrorText << "\n\n" << kReportsUsage;
     return kCommandBadArguments;
   }
+  const bool installed = platform::IsInstalledLayout(platform::ExecutableDirectory());
   if (line.action == ReportsCommandLine::ShowHelp) {
-    out << kReportsUsage;
+    out << kReportsUsage << "\nThis command reads and writes its files in "
+        << ReportsDirectoryText(line.Directory, installed) << "\n";
     return kCommandSucceeded;
+  }
+  // A relative calendar file name is the user's, from where the command
+  // was started, not from the program's directory.
+  std::error_code ignored;
+  const std::string icsFile =
+      line.IcsFile.empty() ? std::string() : std::filesystem::absolute(line.IcsFile, ignored).string();
+  const platform::ProgramDirectory place =
+      platform::EnterProgramDirectory(line.Directory, installed);
+  if (!place.error.empty()) {
+    errors << kProgram << place.error << "\n";
+    return kCommandFailed;
   }
 
   settings::Settings settings = ReadSettingsIfPresent();
@@ -73,6 +101,13 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
 
   const ReportInputs inputs =
       ReportInputsFrom(settings, home, cityName, line.Month, line.Year, line.ReportIndent);
+  if (!icsFile.empty()) {
+    const std::string failure =
+        WriteAlmanacCalendar(engine, inputs, icsFile, std::chrono::system_clock::now());
+    if (failure.empty()) return kCommandSucceeded;
+    errors << kProgram << failure << "\n";
+    return kCommandFailed;
+  }
   SilentReportStatus status;
   const DiskRunOutcome outcome = RunReportsToDisk(engine, inputs, files, status);
   if (outcome.Result != DiskRunResult::Completed) {

@@ -6,23 +6,30 @@
 namespace reports {
 
 const char* const kReportsUsage =
-    "Usage: zx_reports [--year YYYY] [--month M] [--no-indent] [--help]\n"
+    "Usage: zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR]\n"
+    "                  [--ics FILE] [--help]\n"
     "\n"
     "Writes the Zodiax reports CALENDAR.TXT (the year planner with the year's\n"
     "events), MOON.TXT (the year's moon phases) and SUNRISE.TXT (dawn, sunrise,\n"
-    "sunset, dusk, moonrise and moonset for two months) into the current\n"
-    "directory, for the home city and with the settings of zxalman3.ini there\n"
-    "(the defaults, London, when it is missing; the file is never changed).\n"
+    "sunset, dusk, moonrise and moonset for two months) into Zodiax's directory,\n"
+    "for the home city and with the settings of zxalman3.ini there (the\n"
+    "defaults, London, when it is missing; the file is never changed). That\n"
+    "directory is Zodiax's data directory $XDG_DATA_HOME/zodiax\n"
+    "(~/.local/share/zodiax) for the installed command, else the current one.\n"
     "\n"
     "  --year YYYY   the year of the reports, 1753 to 2153 (default: this year)\n"
     "  --month M     the first month of the sunrise report, 1 to 12\n"
     "                (default: this month)\n"
     "  --no-indent   report lines without their leading indent\n"
+    "  --dir DIR     read and write the files in DIR instead (it must exist)\n"
+    "  --ics FILE    write the year's holidays and events, clock changes,\n"
+    "                seasons and moon phases as the iCalendar file FILE\n"
+    "                (for a calendar program) instead of the three reports\n"
     "  --help        show this text\n"
     "\n"
-    "Exit status: 0 when the three files are written, 1 when they cannot be\n"
-    "(too little disk space, a file that cannot be written, a missing engine\n"
-    "or home-location file), 2 for bad arguments.\n";
+    "Exit status: 0 when the three files (or the calendar file) are written,\n"
+    "1 when they cannot be (too little disk space, a file that cannot be\n"
+    "written, a missing engine or home-location file), 2 for bad arguments.\n";
 
 namespace {
 
@@ -60,12 +67,19 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
       line.action = ReportsCommandLine::ShowHelp;
     } else if (option == "--no-indent" && !value) {
       line.ReportIndent = false;
-    } else if (option == "--year" || option == "--month") {
+    } else if (option == "--year" || option == "--month" || option == "--dir" ||
+               option == "--ics") {
       if (!value) {
         if (i + 1 == args.size()) return Failed(option + " needs a value");
         value = args[++i];
       }
-      if (option == "--year") {
+      if (option == "--dir") {
+        if (value->empty()) return Failed("--dir needs a directory");
+        line.Directory = *value;
+      } else if (option == "--ics") {
+        if (value->empty()) return Failed("--ics needs a file name");
+        line.IcsFile = *value;
+      } else if (option == "--year") {
         const auto year = NumberIn(*value, kFirstReportYear, kLastReportYear);
         if (!year) {
           return Failed("the year must be a number from 1753 to 2153, not \"" + *value + "\"");

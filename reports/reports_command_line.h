@@ -1,5 +1,5 @@
 // The command line of zx_reports:
-//   zx_reports [--year YYYY] [--month M] [--no-indent] [--help]
+//   zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR] [--ics FILE] [--help]
 #pragma once
 
 #include <string>
@@ -15,6 +15,8 @@ struct ReportsCommandLine {
   int Year = 0;   // the current year unless given
   int Month = 0;  // the current month unless given
   bool ReportIndent = true;
+  std::string Directory;  // --dir: where the files are read and written
+  std::string IcsFile;    // --ics: write this iCalendar file instead of the reports
   std::string ErrorText;  // for Error: what is wrong with the arguments
 };
 

@@ -1,5 +1,5 @@
 // zx_reports: writes CALENDAR.TXT, MOON.TXT and SUNRISE.TXT into the
-// current directory. See reports_command_line.cpp for the usage.
+// program's directory. See reports_command_line.cpp for the usage.
 #include <iostream>
 #include <string>
 #include <vector>

@@ -47,6 +47,25 @@ char32_t CodePointOfCp1252(unsigned char b) {
   return c != 0 ? c : 0xFFFD;
 }
 
+std::string Cp1252ToUtf8(std::string_view cp1252) {
+  std::string utf8;
+  utf8.reserve(cp1252.size());
+  for (const char byte : cp1252) {
+    const char32_t c = CodePointOfCp1252(static_cast<unsigned char>(byte));
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (c >> 12));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 Cp1252Conversion Utf8ToCp1252(std::string_view utf8) {
   Cp1252Conversion result;
   auto fail = [&](std::size_t at, std::string why) {

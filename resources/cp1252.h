@@ -17,6 +17,9 @@ std::optional<unsigned char> Cp1252ByteOf(char32_t c);
 // bytes.
 char32_t CodePointOfCp1252(unsigned char b);
 
+// cp1252 text as UTF-8; the five unassigned bytes become U+FFFD.
+std::string Cp1252ToUtf8(std::string_view cp1252);
+
 // The outcome of a UTF-8 to cp1252 conversion: on failure `text` holds what
 // was converted before the fault, `error_offset` the byte offset of the
 // offending sequence in the input and `error` a sentence saying what is wrong.

@@ -1,6 +1,11 @@
 // Pictures, icons and cursors by resource name.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QTemporaryDir>
+
 #include "platform/device_context.h"
 #include "platform/pictures.h"
 #include "platform/pictures_qt.h"
@@ -57,6 +62,37 @@ TEST(Pictures, IconsAndCursorsAreLoadedOnce) {
   EXPECT_EQ(cursor->cursor.hotSpot(), QPoint(3, 2));
   EXPECT_EQ(LoadCursor("CURSOR_2"), nullptr);
   EXPECT_EQ(ArrowCursor()->cursor.shape(), Qt::ArrowCursor);
+}
+
+// Installed, the program's icon comes from the icon theme, while dialogs
+// keep drawing its picture; without the theme's icon the picture serves.
+TEST(Pictures, ThemeIconTakesThePicturesPlace) {
+  const QTemporaryDir themes;
+  ASSERT_TRUE(themes.isValid());
+  const QString apps = themes.path() + "/hicolor/32x32/apps";
+  ASSERT_TRUE(QDir().mkpath(apps));
+  QFile index(themes.path() + "/hicolor/index.theme");
+  ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+  index.write("[Icon Theme]\nName=Hicolor\nDirectories=32x32/apps\n\n"
+              "[32x32/apps]\nSize=32\nType=Fixed\n");
+  index.close();
+  QImage green(32, 32, QImage::Format_RGB32);
+  green.fill(QColor(0, 255, 0));
+  ASSERT_TRUE(green.save(apps + "/zx_probe.png"));
+  QIcon::setThemeSearchPaths({themes.path()});
+  QIcon::setThemeName("hicolor");
+
+  RegisterPicture("probe_themed", kGraying);
+  RegisterPicture("probe_plain", kGraying);
+  UseThemeIcon("probe_themed", "zx_probe");
+  UseThemeIcon("probe_plain", "zx_not_in_the_theme");
+  const Icon* themed = LoadIcon("probe_themed");
+  ASSERT_NE(themed, nullptr);
+  EXPECT_EQ(themed->icon.pixmap(32, 32).toImage().pixel(5, 5) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(themed->image.size(), QSize(8, 8));
+  const Icon* plain = LoadIcon("probe_plain");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->icon.pixmap(8, 8).toImage().pixel(0, 0) & 0xFFFFFF, 0x808080u);
 }
 
 }  // namespace

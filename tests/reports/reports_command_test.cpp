@@ -27,6 +27,7 @@ TEST(ReportsCommandLine, ReadsYearMonthAndIndent) {
       {{}, 2024, 7, true},  // today's month and year
       {{"--year", "1996", "--month", "3"}, 1996, 3, true},
       {{"--month=12", "--year=1753", "--no-indent"}, 1753, 12, false},
+      {{"--dir", "/tmp"}, 2024, 7, true},
       {{"--year", "2153", "--month", "1"}, 2153, 1, true},
   };
   for (const Case& c : cases) {
@@ -47,6 +48,8 @@ TEST(ReportsCommandLine, RejectsBadArguments) {
       {{"--month", "0"}, "the month must be a number from 1 to 12, not \"0\""},
       {{"--month", "13"}, "the month must be a number from 1 to 12, not \"13\""},
       {{"--month"}, "--month needs a value"},
+      {{"--dir"}, "--dir needs a value"},
+      {{"--dir="}, "--dir needs a directory"},
       {{"--indent"}, "unknown option \"--indent\""},
       {{"--no-indent=1"}, "unknown option \"--no-indent=1\""},
       {{"1996"}, "unexpected argument \"1996\""},
@@ -159,10 +162,35 @@ TEST_F(ReportsCommand, BadArgumentsShowTheUsageAndWriteNothing) {
   EXPECT_TRUE(Entries().empty());
 }
 
+// --help names the directory the run would use, and creates nothing.
 TEST_F(ReportsCommand, Help) {
   EXPECT_EQ(Run({"--help"}), kCommandSucceeded);
-  EXPECT_EQ(out_.str(), kReportsUsage);
+  EXPECT_EQ(out_.str(), std::string(kReportsUsage) + "\nThis command reads and writes its files in " +
+                            std::filesystem::current_path().string() + "\n");
+  EXPECT_EQ(Run({"--help", "--dir", "/srv/almanac"}), kCommandSucceeded);
+  EXPECT_TRUE(out_.str().ends_with("reads and writes its files in /srv/almanac\n"));
   EXPECT_TRUE(Entries().empty());
+  EXPECT_EQ(ReportsDirectoryText("", false), std::filesystem::current_path().string());
+}
+
+// --dir reads the settings there and writes the reports there; a missing
+// directory is an error that writes nothing.
+TEST_F(ReportsCommand, DirectoryOption) {
+  std::filesystem::create_directory("place");
+  settings::Settings s;
+  s.Use24HourClock = true;
+  zx_test::PutFileBytes("place/" + std::string(settings::kSettingsFileName),
+                        zx_test::CrLfLines(settings::SettingsFileLines(s, settings::ZoneLinesOf(s.HomeZoneText))));
+  const std::string place = (std::filesystem::current_path() / "place").string();
+  EXPECT_EQ(Run({"--year", "1996", "--dir", place}), kCommandSucceeded) << errors_.str();
+  EXPECT_EQ(std::filesystem::current_path().string(), place);
+  EXPECT_EQ(Line("MOON.TXT", 6), std::string(20, ' ') + "      Full Moon: Fri  5 Jan 1996 at 20:51");
+  std::filesystem::current_path("..");
+  EXPECT_EQ(Entries(), Names{"place"});
+
+  EXPECT_EQ(Run({"--dir", place + "/none"}), kCommandFailed);
+  EXPECT_EQ(errors_.str(), "zx_reports: the directory \"" + place + "/none\" does not exist\n");
+  EXPECT_FALSE(std::filesystem::exists(place + "/none"));
 }
 
 // The built program itself, in an empty directory, loading the engine

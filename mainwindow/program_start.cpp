@@ -1,0 +1,58 @@
+#include "mainwindow/program_start.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+#include "platform/data_directory.h"
+#include "platform/dynamic_library.h"
+#include "platform/message_box.h"
+#include "platform/pictures_qt.h"
+#include "resources/version.h"
+
+namespace mainwindow {
+
+namespace {
+constexpr int kExitBadArguments = 2;
+// The installed icon theme name, the desktop entry's Icon and file name.
+constexpr const char* kDesktopName = "zodiax";
+}  // namespace
+
+int AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ostream& errors) {
+  switch (options.action) {
+    case StartOptions::ShowHelp:
+      out << kStartUsage;
+      return 0;
+    case StartOptions::ShowVersion:
+      out << "Zodiax " << resources::kZodiaxVersion << "\n";
+      return 0;
+    case StartOptions::Error:
+      errors << "zodiax: " << options.ErrorText << "\n\n" << kStartUsage;
+      return kExitBadArguments;
+    case StartOptions::Run:
+      break;
+  }
+  return -1;
+}
+
+bool EnterProgramPlace(const StartOptions& options) {
+  // The window class the desktop entry's StartupWMClass names.
+  QGuiApplication::setApplicationName("Zodiax");
+  const bool installed = platform::IsInstalledLayout(platform::ExecutableDirectory());
+  if (installed) {
+    QGuiApplication::setDesktopFileName(kDesktopName);
+    // Without a desktop's theme the icons are looked up in hicolor, where
+    // the package puts them.
+    if (QIcon::themeName().isEmpty()) QIcon::setThemeName("hicolor");
+    platform::UseThemeIcon("icon_1", kDesktopName);
+  }
+  const platform::ProgramDirectory place =
+      platform::EnterProgramDirectory(options.Directory, installed);
+  if (place.error.empty()) return true;
+  platform::MessageBox(nullptr,
+                       "Zodiax cannot keep its files: " + place.error +
+                           ".\n\nZodiax ends without changing any file.",
+                       "Zodiax", platform::MB_ICONSTOP);
+  return false;
+}
+
+}  // namespace mainwindow

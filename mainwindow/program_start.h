@@ -1,0 +1,21 @@
+// What the program does with its command line before the window opens.
+#pragma once
+
+#include <ostream>
+
+#include "mainwindow/start_options.h"
+
+namespace mainwindow {
+
+// --help, --version and argument errors, answered without a window: the
+// exit status, or -1 when the program is to start.
+int AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ostream& errors);
+
+// Makes the program's directory current (the explicit one, the data
+// directory when installed, else the current one) and, when installed,
+// takes the program's icon from the icon theme. False, after a message box
+// saying why, when the directory cannot be used: the program then ends
+// without touching any file.
+bool EnterProgramPlace(const StartOptions& options);
+
+}  // namespace mainwindow

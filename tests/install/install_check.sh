@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# The installed tree, checked the way a desktop and a packager see it.
+#   install_check.sh STEP BUILD_DIR STAGE_DIR
+# STEP "install" puts the tree into STAGE_DIR/root (DESTDIR, prefix /usr);
+# the other steps check that tree.
+set -euo pipefail
+step=$1 build=$2 stage=$3
+root=$stage/root
+prefix=/usr
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts the installed zodiax on the offscreen platform with HOME and
+# XDG_DATA_HOME of our own, from DIR, waits until the settings file FILE
+# appears (or 20 seconds), lets it run a second longer and stops it.
+#   run_zodiax DIR HOME XDG_DATA_HOME FILE [ARGS...]
+run_zodiax() {
+  local from=$1 home=$2 xdg=$3 settings=$4
+  shift 4
+  (cd "$from" && HOME=$home XDG_DATA_HOME=$xdg XDG_RUNTIME_DIR=$stage/runtime \
+    QT_QPA_PLATFORM=offscreen exec "$root$prefix/bin/zodiax" "$@") &
+  local pid=$!
+  for _ in $(seq 1 200); do
+    [ -f "$settings" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "zodiax ended by itself"
+  kill "$pid"
+  wait "$pid" || true
+}
+
+# Every file the install must put in place, below the prefix.
+expected_files() {
+  echo bin/zodiax
+  echo bin/zx_reports
+  for f in zx_305 zx_reports libephem_hw.so libephem_sw.so; do echo lib/zodiax/$f; done
+  echo share/applications/zodiax.desktop
+  echo share/metainfo/io.github.zodiax.Zodiax.metainfo.xml
+  for size in 16 22 24 32 48 64 128 256; do
+    echo share/icons/hicolor/${size}x${size}/apps/zodiax.png
+  done
+  echo share/icons/hicolor/scalable/apps/zodiax.svg
+  echo share/man/man1/zodiax.1.gz
+  echo share/man/man1/zx_reports.1.gz
+}
+
+case $step in
+install)
+  rm -rf "$stage"
+  mkdir -p "$stage"
+  DESTDIR=$root cmake --install "$build" --prefix "$prefix" > "$stage/install.log"
+  sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt" > "$stage/version"
+  ;;
+
+tree)
+  while read -r file; do
+    [ -e "$root$prefix/$file" ] || fail "$file is not installed"
+  done < <(expected_files)
+  for command in zodiax zx_reports; do
+    [ -L "$root$prefix/bin/$command" ] || fail "bin/$command is not a link"
+    [ -x "$root$prefix/bin/$command" ] || fail "bin/$command does not run"
+  done
+  for size in 16 22 24 32 48 64 128 256; do
+    png=$root$prefix/share/icons/hicolor/${size}x${size}/apps/zodiax.png
+    # The PNG header's width and height, big-endian at bytes 16 and 20.
+    read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+      awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$width x $height" = "$size x $size" ] || fail "the $size icon is $width x $height"
+  done
+  # Nothing else lands outside the prefix.
+  outside=$(find "$root" -mindepth 1 -maxdepth 1 ! -name "${prefix#/}")
+  [ -z "$outside" ] || fail "installed outside $prefix: $outside"
+  ;;
+
+desktop-entry)
+  file=$root$prefix/share/applications/zodiax.desktop
+  report=$(desktop-file-validate "$file" 2>&1) || fail "desktop-file-validate: $report"
+  if grep -E "error|warning" <<<"$report"; then fail "desktop-file-validate complains"; fi
+  for key in "Name=Zodiax" "GenericName=Calendar and almanac" "Exec=zodiax" "Icon=zodiax" \
+             "StartupWMClass=Zodiax"; do
+    grep -qx "$key" "$file" || fail "the desktop entry lacks $key"
+  done
+  grep -q '^Keywords=.*calendar' "$file" || fail "the desktop entry has no keywords"
+  ;;
+
+metainfo)
+  appstreamcli validate --no-net --explain \
+    "$root$prefix/share/metainfo/io.github.zodiax.Zodiax.metainfo.xml"
+  ;;
+
+manual-pages)
+  for page in zodiax zx_reports; do
+    file=$root$prefix/share/man/man1/$page.1.gz
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man -l $page.1: $warnings"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null)
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS" EXAMPLES; do
+      grep -q "^$section" <<<"$text" || fail "$page(1) has no $section section"
+    done
+    grep -q -- "--dir" <<<"$text" || fail "$page(1) does not name --dir"
+  done
+  ;;
+
+data-directory)
+  # The installed zodiax, started from an unrelated directory with its own
+  # XDG_DATA_HOME, keeps its files in its data directory and nowhere else.
+  run=$stage/run
+  rm -rf "$run"
+  mkdir -p "$run/cwd" "$run/home" "$stage/runtime"
+  chmod 700 "$stage/runtime"
+  run_zodiax "$run/cwd" "$run/home" "$run/xdg" "$run/xdg/zodiax/zxalman3.ini"
+  [ "$(stat -c %a "$run/xdg/zodiax")" = 700 ] || fail "the data directory's mode is not 0700"
+  [ -f "$run/xdg/zodiax/zxalman3.ini" ] || fail "no default settings in the data directory"
+  [ "$(ls -A "$run/xdg/zodiax")" = zxalman3.ini ] || fail "more than the settings written"
+  [ -z "$(ls -A "$run/cwd")" ] || fail "files written into the current directory"
+  [ -z "$(ls -A "$run/home")" ] || fail "files written into the home directory"
+  # --help and --version answer without a display and touch nothing.
+  (cd "$run/cwd" && HOME=$run/home XDG_DATA_HOME=$run/xdg3 QT_QPA_PLATFORM=none \
+    "$root$prefix/bin/zodiax" --help | grep -q -- "--dir DIR") || fail "zodiax --help"
+  [ "$("$root$prefix/bin/zodiax" --version)" = "Zodiax $(cat "$stage/version")" ] ||
+    fail "zodiax --version"
+  [ ! -e "$run/xdg3" ] && [ -z "$(ls -A "$run/cwd")" ] || fail "--help wrote files"
+  # --dir keeps them in the directory given instead.
+  mkdir -p "$run/mine"
+  run_zodiax "$run/cwd" "$run/home" "$run/xdg2" "$run/mine/zxalman3.ini" --dir "$run/mine"
+  [ -f "$run/mine/zxalman3.ini" ] || fail "zodiax --dir wrote no settings there"
+  [ ! -e "$run/xdg2" ] || fail "zodiax --dir created the data directory"
+  ;;
+
+reports-directory)
+  run=$stage/reports
+  rm -rf "$run"
+  mkdir -p "$run/cwd" "$run/named" "$run/home"
+  cd "$run/cwd"
+  reports=$root$prefix/bin/zx_reports
+  # Installed: the data directory by default, created 0700, named by --help.
+  HOME=$run/home XDG_DATA_HOME=$run/xdg "$reports" --help | grep -qx \
+    "This command reads and writes its files in $run/xdg/zodiax" || fail "--help names no directory"
+  HOME=$run/home XDG_DATA_HOME=$run/xdg "$reports" --year 1996 || fail "zx_reports failed"
+  [ "$(stat -c %a "$run/xdg/zodiax")" = 700 ] || fail "the data directory's mode is not 0700"
+  [ "$(ls "$run/xdg/zodiax" | tr '\n' ' ')" = "CALENDAR.TXT MOON.TXT SUNRISE.TXT " ] ||
+    fail "the reports are not in the data directory"
+  # --dir: into the named directory, and nothing elsewhere.
+  HOME=$run/home XDG_DATA_HOME=$run/xdg2 "$reports" --year 1996 --dir "$run/named" ||
+    fail "zx_reports --dir failed"
+  [ "$(ls "$run/named" | tr '\n' ' ')" = "CALENDAR.TXT MOON.TXT SUNRISE.TXT " ] ||
+    fail "the reports are not in the named directory"
+  [ ! -e "$run/xdg2" ] && [ -z "$(ls -A "$run/cwd")" ] || fail "files written elsewhere"
+  status=0
+  "$reports" --dir "$run/none" 2>/dev/null || status=$?
+  [ "$status" -eq 1 ] || fail "a missing --dir directory gave status $status"
+  ;;
+
+package)
+  out=$stage/package
+  rm -rf "$out"
+  mkdir -p "$out"
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" ||
+    { cat "$out/cpack.log"; fail "cpack failed"; }
+  deb=$(ls "$out"/zodiax_*.deb)
+  contents=$(dpkg-deb -c "$deb")
+  while read -r file; do
+    grep -q " \./usr/$file\( ->.*\)\?$" <<<"$contents" || fail "the package lacks /usr/$file"
+  done < <(expected_files)
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 libc6; do
+    grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+  done
+  [ "$(dpkg-deb -f "$deb" Package)" = zodiax ] || fail "the package is not named zodiax"
+  ;;
+
+*)
+  fail "unknown step $step"
+  ;;
+esac
