@@ -8,6 +8,7 @@
 
 #include "calendar/daylight_saving_rules.h"
 #include "location/home_location.h"
+#include "mainwindow/command_table.h"
 #include "mainwindow/status_lines.h"
 #include "platform/clock.h"
 #include "platform/engine_library.h"
@@ -57,6 +58,8 @@ struct AppState {
   // Where the running copy listens for later starts (empty: the user's
   // private runtime directory).
   std::string InstanceDirectory;
+  // What every command and hook runs; the main window looks them up here.
+  CommandTable Commands = ProgramCommandTable();
 };
 
 }  // namespace mainwindow

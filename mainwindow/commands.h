@@ -73,7 +73,7 @@ inline constexpr int kAcceleratorItems[12] = {200, 202, 203, 204, 777, 300,
 int CommandOfMenuItem(int item);
 // The help topic of a system-menu item (0 when it has none).
 int HelpTopicOfMenuItem(int item);
-// The help topic a command answers with in context-help mode.
-int HelpTopicOfCommand(int command);
+// The help topic of a command is in its line of the command table
+// (mainwindow/command_table.h).
 
 }  // namespace mainwindow

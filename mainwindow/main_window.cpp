@@ -54,28 +54,7 @@ calendar::EventInputs EventInputsOf(const AppState& s) {
 
 }  // namespace
 
-std::map<int, MainWindow::CommandHandler>& MainWindow::LaterCommands() {
-  static std::map<int, CommandHandler> commands;
-  return commands;
-}
-
-void MainWindow::RegisterCommand(int command, CommandHandler handler) {
-  LaterCommands()[command] = std::move(handler);
-}
-
-std::map<MainWindow::Hook, MainWindow::CommandHandler>& MainWindow::Hooks() {
-  static std::map<Hook, CommandHandler> hooks;
-  return hooks;
-}
-
-void MainWindow::RegisterHook(Hook hook, CommandHandler handler) {
-  Hooks()[hook] = std::move(handler);
-}
-
-void MainWindow::RunHook(Hook hook) {
-  const auto found = Hooks().find(hook);
-  if (found != Hooks().end() && found->second) found->second(*this);
-}
+void MainWindow::RunHook(Hook hook) { state_.Commands.RunHook(hook, *this); }
 
 MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), state_(state) {
   Attr().style = platform::WS_OVERLAPPED | platform::WS_CAPTION | platform::WS_SYSMENU |
@@ -122,9 +101,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   OnMessage(kIgnoredMessage2, [](platform::Message&) {});
   OnChild(kYearScrollBarId, [this](int code) { OnYearScroll(code); });
   OnChild(kMonthScrollBarId, [this](int code) { OnMonthScroll(code); });
-  for (int command : {kCmdHelpIndex, kCmdMoonPhases, kCmdEvents, kCmdOnThisDay, kCmdReports,
-                      kCmdPositionOnEarth, kCmdAstroData, kCmdWorldZones, kCmdSystemInfo,
-                      kCmdPreferences, kCmdContextHelp}) {
+  for (int command : state_.Commands.Commands()) {
     OnCommand(command, [this, command] { RunCommand(command); });
   }
   for (int entry = 1; entry <= 5; ++entry) {
@@ -237,10 +214,7 @@ void MainWindow::ToggleAlwaysOnTop() {
   }
 }
 
-void MainWindow::RunCommand(int command) {
-  const auto found = LaterCommands().find(command);
-  if (found != LaterCommands().end() && found->second) found->second(*this);
-}
+void MainWindow::RunCommand(int command) { state_.Commands.Run(command, *this); }
 
 void MainWindow::SetToolbarButtonEnabled(int command, bool enabled) {
   if (toolbar_ != nullptr) toolbar_->EnableTool(command, enabled);

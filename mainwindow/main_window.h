@@ -5,8 +5,6 @@
 // the date, time and moon in its icon while minimized.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -53,29 +51,14 @@ class MainWindow : public platform::Window {
   void SetToolbarButtonEnabled(int command, bool enabled);
   void UpdateIconTitle(int second);
   void ArrangeWindows();
-  // Runs a command as if it came from the toolbar or the menu.
+  // Runs a command as if it came from the toolbar or the menu: its
+  // function in the application's command table.
   void RunCommand(int command);
 
-  // Commands whose windows and dialogs live elsewhere in the program
-  // register here; an unregistered command does nothing.
-  using CommandHandler = std::function<void(MainWindow&)>;
-  static void RegisterCommand(int command, CommandHandler handler);
-
-  // Other moments the rest of the program takes part in.
-  enum class Hook {
-    kAbout,            // the About box (system menu)
-    kWelcome,          // the first start's greeting
-    kRestartWindows,   // system menu: end and restart the desktop session
-    kExitWindows,      // system menu: end the desktop session
-    kHourlyChime,      // a new hour began with the chime on
-    kDateChanged,      // the companion windows follow a new date
-    kWindowsArranged,  // the companion windows take their arranged places
-    kMonthChanged,     // the displayed month changed (companion windows redraw)
-    kPlaceChanged,     // the home place changed (companion windows recompute)
-    kMoonData,         // a press on the event band: the moon now
-    kStatistics,       // an Alt press on a day: the counts between two dates
-  };
-  static void RegisterHook(Hook hook, CommandHandler handler);
+  // The commands and hooks come from the application's command table
+  // (`AppState::Commands`).
+  using CommandHandler = mainwindow::CommandHandler;
+  using Hook = mainwindow::Hook;
 
   // The calendar view.
   void DrawMonthGrid(platform::DeviceContext& dc);
@@ -154,8 +137,6 @@ class MainWindow : public platform::Window {
   calendar::MonthPhases phases_{};  // of the displayed month, when phasesValid_
   bool phasesValid_ = false;
   void RunHook(Hook hook);
-  static std::map<int, CommandHandler>& LaterCommands();
-  static std::map<Hook, CommandHandler>& Hooks();
 };
 
 }  // namespace mainwindow

@@ -12,6 +12,7 @@
 
 #include "engine/real48.h"
 #include "mainwindow/application.h"
+#include "mainwindow/commands.h"
 #include "platform/controls.h"
 #include "mainwindow/main_window.h"
 #include "platform/message_box.h"
@@ -202,7 +203,7 @@ TEST_F(MainWindowTest, RightButtonGoesBackToTodaysMonth) {
   Scroll(window_->YearBar(), platform::SB_PAGEDOWN);
   EXPECT_EQ(state_.Calendar.DisplayedYear, 2001);
   int preferences = 0;
-  MainWindow::RegisterCommand(303, [&](MainWindow&) { ++preferences; });
+  ASSERT_TRUE(state_.Commands.SetHandler(kCmdPreferences, [&](MainWindow&) { ++preferences; }));
   platform::SendMessage(window_.get(), platform::WM_RBUTTONDOWN, platform::MK_RBUTTON, At(50, 100));
   EXPECT_EQ(state_.Calendar.DisplayedYear, 1996);
   EXPECT_EQ(window_->YearBar()->GetPosition(), 1996);
@@ -210,7 +211,29 @@ TEST_F(MainWindowTest, RightButtonGoesBackToTodaysMonth) {
   // On today's month the right button opens the preferences.
   platform::SendMessage(window_.get(), platform::WM_RBUTTONDOWN, platform::MK_RBUTTON, At(50, 100));
   EXPECT_EQ(preferences, 1);
-  MainWindow::RegisterCommand(303, nullptr);
+}
+
+TEST_F(MainWindowTest, MenuToolbarAndKeysRunTheTablesHandlers) {
+  Start(1996, 3, 3, 14, 30);
+  std::vector<int> ran;
+  for (int command : {kCmdAstroData, kCmdEvents}) {
+    ASSERT_TRUE(state_.Commands.SetHandler(command, [&ran, command](MainWindow&) {
+      ran.push_back(command);
+    }));
+  }
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemAstroData, 0);
+  platform::SendMessage(window_.get(), platform::WM_COMMAND, kCmdEvents, 0);
+  window_->RunCommand(kCmdAstroData);
+  EXPECT_EQ(ran, (std::vector<int>{kCmdAstroData, kCmdEvents, kCmdAstroData}));
+  // An id without an entry is refused, and so is setting its handler.
+  EXPECT_FALSE(state_.Commands.SetHandler(12345, [&ran](MainWindow&) { ran.push_back(0); }));
+  EXPECT_FALSE(state_.Commands.Run(12345, *window_));
+  EXPECT_FALSE(state_.Commands.Run(kCmdSystemInfo, *window_));  // no window yet
+  int arranged = 0;
+  state_.Commands.SetHook(Hook::kWindowsArranged, [&arranged](MainWindow&) { ++arranged; });
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemArrangeWindows, 0);
+  EXPECT_EQ(arranged, 1);
+  EXPECT_EQ(ran.size(), 3u);
 }
 
 TEST_F(MainWindowTest, SunNeverSetsAt70North) {

@@ -177,8 +177,6 @@ TEST(Commands, MenuItemsLeadToTheirCommandsAndTopics) {
   EXPECT_EQ(HelpTopicOfMenuItem(kItemArrangeWindows), 1006);
   EXPECT_EQ(HelpTopicOfMenuItem(kItemRestartWindows), 1013);
   EXPECT_EQ(HelpTopicOfMenuItem(kItemSeparator197), 0);
-  EXPECT_EQ(HelpTopicOfCommand(kCmdHelpIndex), 1004);
-  EXPECT_EQ(HelpTopicOfCommand(kCmdContextHelp), 0);
   // F5 gives item 777, which runs command 300.
   EXPECT_EQ(CommandOfMenuItem(kAcceleratorItems[4]), kCmdAstroData);
 }
