@@ -211,8 +211,9 @@ AstroDataLines AstroDataLinesFrom(const AstroFigures& f, const AstroDataInputs& 
 }
 
 AstroDataLines AstroDataLinesFor(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment) {
-  return AstroDataLinesFrom(CollectAstroFigures(engine, inputs, moment), inputs, moment);
+                                 const AstroDataInputs& inputs, const AstroMoment& moment,
+                                 const platform::Clock& clock) {
+  return AstroDataLinesFrom(CollectAstroFigures(engine, inputs, moment, clock), inputs, moment);
 }
 
 }  // namespace infowindows

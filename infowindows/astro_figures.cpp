@@ -68,9 +68,10 @@ RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
 
 }  // namespace
 
-AstroMoment PresentMoment() {
-  const platform::SystemDate date = platform::GetDate();
-  const platform::SystemTime time = platform::GetTime();
+AstroMoment PresentMoment(const platform::Clock& clock) {
+  const platform::LocalDateTime now = clock.Now();
+  const platform::SystemDate& date = now.date;
+  const platform::SystemTime& time = now.time;
   return {date.dayOfWeek, date.day,    date.month,      date.year, time.hour,
           time.minute,    time.second, time.hundredths, false};
 }
@@ -80,7 +81,8 @@ AstroMoment SelectedDayMoment(int day, int month, int year) {
 }
 
 AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment) {
+                                 const AstroDataInputs& inputs, const AstroMoment& moment,
+                                 const platform::Clock& clock) {
   AstroFigures f;
   const Real48 jd = LocalClockJulianDay(engine, moment.Day, moment.Month, moment.Year, moment.Hour,
                                         moment.Minute);
@@ -139,9 +141,9 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
     phaseMoment.Hour = kSelectedDayHour;
     phaseMoment.Minute = 0;
   } else {
-    const platform::SystemTime clock = platform::GetTime();
-    phaseMoment.Hour = clock.hour;
-    phaseMoment.Minute = clock.minute;
+    const platform::SystemTime time = clock.Now().time;
+    phaseMoment.Hour = time.hour;
+    phaseMoment.Minute = time.minute;
   }
   calendar::PhaseInputs phaseInputs;
   phaseInputs.Country = inputs.Country;

@@ -49,7 +49,13 @@ struct AppState {
   TodaySun Sun;             // today's sunrise and sunset at the home location
   std::string DayEvent;     // the event text of the date asked for last
   int LastHour = -1, LastMinute = -1;  // the timer's previous reading
+  // The program's one clock: the system clock unless a test sets another.
+  // Everything that reads the time is given ClockInUse().
   const platform::Clock* Clock = nullptr;
+  const platform::Clock& ClockInUse() const {
+    static const platform::SystemClock systemClock;
+    return Clock != nullptr ? *Clock : systemClock;
+  }
   platform::EngineLibrary Engine;
   // The engine build to load (empty: the one that suits the machine) and
   // where from (empty: the program's directory).

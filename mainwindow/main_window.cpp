@@ -111,10 +111,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
 
 MainWindow::~MainWindow() { tray_.reset(); }
 
-platform::LocalDateTime MainWindow::Now() const {
-  static const platform::SystemClock systemClock;
-  return (state_.Clock != nullptr ? *state_.Clock : systemClock).Now();
-}
+platform::LocalDateTime MainWindow::Now() const { return state_.ClockInUse().Now(); }
 
 void MainWindow::SetupWindow() {
   platform::Window::SetupWindow();
