@@ -42,7 +42,7 @@ AstroMoment PresentMoment(const platform::Clock& clock);
 AstroMoment SelectedDayMoment(int day, int month, int year);
 
 // One RISEANDSET result. With Status 1 only AlwaysAbove means anything;
-// with Status 2 (Moon) the set comes first. An hour of 88 marks an event
+// with Status 2 (Moon) the set comes first. An hour of calendar::kNoEventMark marks an event
 // outside the local day.
 struct RiseSetFigures {
   int FirstHour = 0, FirstMinute = 0, SecondHour = 0, SecondMinute = 0;

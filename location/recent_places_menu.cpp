@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calendar/country_code.h"
 #include "calendar/date_helpers.h"
 #include "engine/real48.h"
 #include "location/apply_city_record.h"
@@ -13,7 +14,6 @@ namespace location {
 
 namespace {
 
-constexpr int kAustralia = 9;
 constexpr int kHomeQueenslandDegrees = 23;
 constexpr int kPlaceQueenslandDegrees = 29;
 constexpr int kHoursPerDay = 24;
@@ -43,7 +43,7 @@ bool InSavingTime(LOCAL_TIME_PROC localTime, const ClockReading& now, const City
 }  // namespace
 
 bool KeepsNoDaylightSaving(const CityRecord& record, int queenslandDegrees) {
-  if (RecordInteger(record[kCityCountry]) != kAustralia) return false;
+  if (RecordInteger(record[kCityCountry]) != calendar::kAustralia) return false;
   const long double zone = RecordZone(record[kCityZone]);
   const bool south = !record[kHemispheres].empty() && record[kHemispheres][0] == 'S';
   const int32_t degrees = RecordInteger(record[kLatitudeDegrees]);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "calendar/calendar_date.h"
 #include "calendar/daylight_saving_rules.h"
 #include "location/home_location.h"
 #include "mainwindow/command_table.h"
@@ -17,17 +18,13 @@
 
 namespace mainwindow {
 
-struct CalendarDay {
-  int Day = 0, Month = 0, Year = 0;
-};
-
 // What the last press on the calendar hit.
 enum class PressTarget { kNone, kDay, kTopBand, kOutside };
 
 struct CalendarState {
   int DisplayedMonth = 1;
   int DisplayedYear = 1996;
-  CalendarDay SelectedDate;
+  calendar::CalendarDate SelectedDate;
   int SelectedBody = 1;  // 1 sun, 0 moon
   bool CalendarButtonDown = false;
   PressTarget CalendarHit = PressTarget::kNone;
@@ -35,7 +32,7 @@ struct CalendarState {
   int SelectedRow = 0;     // 1..6
   // The origin of the bracket drawn round the pressed cell.
   int BracketX = 0, BracketY = 0;
-  CalendarDay TwoDateStart;
+  calendar::CalendarDate TwoDateStart;
   int TwoDateStartColumn = 0;
   bool TwoDateStartSet = false;
   calendar::DaylightSavingDays DaylightSaving{};

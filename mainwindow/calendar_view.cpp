@@ -283,7 +283,7 @@ void MainWindow::DrawStatusLines(platform::DeviceContext& dc, bool top, bool eve
 void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, bool event, bool sun) {
   const settings::Settings& s = state_.Settings;
   const auto& today = state_.Run.Today;
-  const CalendarDay d = state_.Calendar.SelectedDate;
+  const calendar::CalendarDate d = state_.Calendar.SelectedDate;
   const int difference =
       DaysBetween(state_.Engine, today.Day, today.Month, today.Year, d.Day, d.Month, d.Year);
   const DayRiseSet body = RiseAndSetOn(state_.Engine, s, state_.Home,

@@ -365,7 +365,7 @@ void MainWindow::ReportSettingsNotSaved() {
 }
 
 bool MainWindow::RunTwoDateDialog() {
-  const CalendarDay d = state_.Calendar.TwoDateStart;
+  const calendar::CalendarDate d = state_.Calendar.TwoDateStart;
   const std::string text = TwoDateText(state_.Engine, state_.Settings, d.Day, d.Month, d.Year);
   return ShowTwoDateDialog(this, text);
 }

@@ -2,6 +2,7 @@
 
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
+#include "calendar/no_event_mark.h"
 #include "calendar/month_layout.h"
 
 namespace mainwindow {
@@ -98,8 +99,7 @@ std::string SelectedBodyLineText(bool use24HourClock, const DayRiseSet& r) {
   std::string line = r.IsSun ? "Sunrise: " : (setFirst ? "Moonset: " : "Moonrise: ");
   line += calendar::ClockText(r.FirstHour, r.FirstMinute, use24HourClock);
   line += r.IsSun ? ", Sunset: " : (setFirst ? ", Moonrise: " : ", Moonset: ");
-  constexpr int kNotApplicableMark = 88;
-  if (r.SecondHour == kNotApplicableMark) {
+  if (r.SecondHour == calendar::kNoEventMark) {
     line += "N/A ";
   } else {
     line += calendar::ClockText(r.SecondHour, r.SecondMinute, use24HourClock) + " ";

@@ -182,7 +182,7 @@ TEST(Commands, MenuItemsLeadToTheirCommandsAndTopics) {
 }
 
 TEST(TimerRules, DateMinuteAndChime) {
-  const settings::SystemDate today{1996, 3, 3, 0};
+  const calendar::ClockDate today{1996, 3, 3, 0};
   ClockTick tick{{1996, 3, 3, 0}, 13, 0, 0};
   TickDecision d = DecideTick(tick, today, 12, 59, false, true);
   EXPECT_FALSE(d.dateChanged);
