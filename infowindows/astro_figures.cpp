@@ -145,13 +145,7 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
     phaseMoment.Hour = time.hour;
     phaseMoment.Minute = time.minute;
   }
-  calendar::PhaseInputs phaseInputs;
-  phaseInputs.Country = inputs.Country;
-  phaseInputs.DisableDst = inputs.DisableDst;
-  phaseInputs.Use24HourClock = inputs.Use24HourClock;
-  phaseInputs.ApproximatePhases = inputs.ApproximatePhases;
-  phaseInputs.Zone = inputs.Zone;
-  f.NextPhase = calendar::NextPhaseText(engine, phaseInputs, inputs.DayMonthOrder,
+  f.NextPhase = calendar::NextPhaseText(engine, inputs, inputs.DayMonthOrder,
                                         calendar::PhaseTextForm::kNarrow, phaseMoment);
   return f;
 }

@@ -64,16 +64,6 @@ constexpr int kSingleDigitOffset = 8;
 constexpr int kTrailingWeekX1 = 242, kTrailingWeekX2 = 238;
 constexpr int kSundayWeekOffset1 = 26, kSundayWeekOffset2 = 21;
 
-calendar::PhaseInputs PhaseInputsOf(const AppState& state) {
-  calendar::PhaseInputs in;
-  in.Country = state.Settings.Country;
-  in.DisableDst = state.Settings.DisableDst;
-  in.Use24HourClock = state.Settings.Use24HourClock;
-  in.ApproximatePhases = state.Settings.ApproximatePhases;
-  in.Zone = state.Home.Zone;
-  return in;
-}
-
 void DrawBand(platform::DeviceContext& dc, const platform::RECT& band, platform::COLORREF colour) {
   auto brush = platform::CreateSolidBrush(colour);
   platform::GdiObject* oldBrush = dc.SelectObject(brush.get());
@@ -146,7 +136,7 @@ void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
   const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
   const settings::Settings& s = state_.Settings;
   if (state_.Run.MoonPhasesWindowOpen || s.ShowMoonPhases) {
-    phases_ = calendar::CalcNextMoonPhases(state_.Engine, PhaseInputsOf(state_), month, year);
+    phases_ = calendar::CalcNextMoonPhases(state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home), month, year);
     phasesValid_ = true;
   } else {
     phasesValid_ = false;
@@ -320,7 +310,7 @@ void MainWindow::DrawNextPhasesLine(platform::DeviceContext& dc) {
   const auto& today = state_.Run.Today;
   const platform::LocalDateTime now = Now();
   const std::string text = calendar::NextPhaseText(
-      state_.Engine, PhaseInputsOf(state_), s.DayMonthOrder, calendar::PhaseTextForm::kWide,
+      state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home), s.DayMonthOrder, calendar::PhaseTextForm::kWide,
       {today.Day, today.Month, today.Year, now.time.hour, now.time.minute});
   bands_.Event = text;
   platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::BLACK_BRUSH));

@@ -40,18 +40,6 @@ constexpr int kTopmostWidth = 291, kTopmostHeight = 215;
 // Messages the window accepts and ignores.
 constexpr std::uint32_t kIgnoredMessage1 = 0x11EF, kIgnoredMessage2 = 0x11F0;
 
-calendar::EventInputs EventInputsOf(const AppState& s) {
-  calendar::EventInputs in;
-  in.Country = s.Settings.Country;
-  in.ShowChristianEvents = s.Settings.ShowChristianEvents;
-  in.ShowNationalEvents = s.Settings.ShowNationalEvents;
-  in.Use24HourClock = s.Settings.Use24HourClock;
-  in.DisableDst = s.Settings.DisableDst;
-  in.Zone = s.Home.Zone;
-  in.Latitude = s.Home.Latitude;
-  return in;
-}
-
 }  // namespace
 
 void MainWindow::RunHook(Hook hook) { state_.Commands.RunHook(hook, *this); }
@@ -377,7 +365,7 @@ void MainWindow::RecomputeTodaySun() {
 }
 
 void MainWindow::RecomputeDayEvent(int day, int month, int year) {
-  state_.DayEvent = calendar::DayEventText(day, month, year, EventInputsOf(state_), state_.Engine);
+  state_.DayEvent = calendar::DayEventText(day, month, year, calendar::EventInputsFrom(state_.Settings, state_.Home), state_.Engine);
 }
 
 void MainWindow::RecomputeDaylightSavingDays() {

@@ -86,15 +86,9 @@ ReportText CalendarReport(const platform::EngineLibrary& engine, const ReportInp
   lines.assign(2, "");
   for (int left = 1; left <= 11; left += 2) AddMonthPair(lines, indent, left, year);
 
-  calendar::EventInputs events;
-  events.Country = inputs.Country;
-  events.DisableDst = inputs.DisableDst;
-  events.Use24HourClock = inputs.Use24HourClock;
-  events.Zone = inputs.Zone;
-  events.Latitude = inputs.Latitude;
   calendar::DaylightSavingDays savingDays;
   const calendar::EventList list =
-      calendar::BuildEventList(engine, year, calendar::WeekdayOfJan1(year), events, savingDays);
+      calendar::BuildEventList(engine, year, calendar::WeekdayOfJan1(year), inputs, savingDays);
   const calendar::EventReport eventLines = calendar::EventReportLines(
       list, calendar::EventListTitle(inputs.Country) + std::to_string(year),
       inputs.ReportIndent);
