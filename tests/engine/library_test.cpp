@@ -1,5 +1,7 @@
 // Loading the engine as the program does, looking exports up by name, and
 // the few faults that still end the program.
+#include <limits>
+
 #include "engine_fixture.h"
 
 namespace zx_test {
@@ -85,8 +87,13 @@ TEST_P(Library, TruncationOutsideThe32BitRange) {
     EXPECT_EXIT(flmoon(1960000000, 0, 1, &day, &fraction), ::testing::ExitedWithCode(207),
                 "Runtime error 207 at ");
   } else {
-    flmoon(1960000000, 0, 1, &day, &fraction);  // the coprocessor gives -2147483648
-    SUCCEED();
+    // The coprocessor's integer store gives the integer indefinite
+    // (-2147483648) for the day count, which the 32-bit sum with the
+    // lunation's base day then wraps; the program goes on.
+    flmoon(1960000000, 0, 1, &day, &fraction);
+    const std::uint32_t base = 2415020u + 28u * 1960000000u;
+    EXPECT_EQ(day, static_cast<int32_t>(
+                       base + static_cast<std::uint32_t>(std::numeric_limits<int32_t>::min())));
   }
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_fixture.h"
+#include "engine_fixture.h"
 #include "greenwich.h"
 #include "infowindows/astro_data.h"
 #include "platform/clock.h"
