@@ -7,6 +7,12 @@
 
 namespace mainwindow {
 
+// Two separate number spaces: command ids (what the toolbar and the
+// window's WM_COMMAND carry, the keys of the command table) and system-menu
+// item ids (what WM_SYSCOMMAND carries). The same number may mean different
+// things in the two (206 is the Position on Earth command and the About
+// item); CommandOfMenuItem is the one bridge from an item to its command.
+
 // Toolbar and dispatch commands.
 enum Command : int {
   kCmdHelpIndex = 198,

@@ -36,8 +36,8 @@ constexpr int kFirstYear = 1753, kLastYear = 2153;
 constexpr int kYearPageStep = 5;
 // Always on top keeps the home position with this nominal size.
 constexpr int kTopmostWidth = 291, kTopmostHeight = 215;
-// The toolbar lays itself out when its parent sends it this message.
-// Messages the window accepts and ignores.
+// Two private message numbers the window accepts and ignores: they get no
+// default handling. Nothing in the program sends them.
 constexpr std::uint32_t kIgnoredMessage1 = 0x11EF, kIgnoredMessage2 = 0x11F0;
 
 }  // namespace
@@ -52,7 +52,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   const int screenWidth = platform::GetSystemMetrics(platform::SM_CXSCREEN);
   const int screenHeight = platform::GetSystemMetrics(platform::SM_CYSCREEN);
   homeX_ = (screenWidth - kMainWindowWidth) / 2;
-  homeY_ = (screenHeight - 247) / 2;
+  homeY_ = (screenHeight - kCentringHeight) / 2;
   Attr().x = homeX_;
   Attr().y = homeY_;
   ClassAttr().name = "ZodiaxApp";

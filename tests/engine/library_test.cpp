@@ -1,8 +1,16 @@
 // Loading the engine as the program does, looking exports up by name, and
 // the few faults that still end the program.
+#include <cstdio>
 #include <limits>
 
 #include "engine_fixture.h"
+
+// The hook as the program declares it in engine/ephem.h, exported from the
+// test program so that the engine finds it by name.
+extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(int code,
+                                                                             const char* message) {
+  std::fprintf(stderr, "hook %d: %s\n", code, message);
+}
 
 namespace zx_test {
 namespace {
@@ -69,6 +77,15 @@ TEST_P(Library, PhaseRolledIntoTheNewYearIsTheNextPhase) {
   EXPECT_EQ(noDst.count, dec.count + 1);
   EXPECT_EQ(noDst.days[noDst.count - 1], 31);
   EXPECT_EQ(noDst.times[noDst.count - 1], "23:34");
+}
+
+TEST_P(Library, TheProgramsRuntimeErrorHookGetsTheNumberAndMessage) {
+  auto fraction = engine().Get<CALCMOONSFRACTION_PROC>("CALCMOONSFRACTION");
+  Real48 out{};
+  // The hook below writes what it was given; the engine ends the process
+  // with the error number after it returns.
+  EXPECT_EXIT(fraction(R(1.7e38L), &out), ::testing::ExitedWithCode(205),
+              "hook 205: Runtime error 205 at [0-9A-F]{4}:[0-9A-F]{4}");
 }
 
 TEST_P(Library, OverflowEndsTheProgramWithError205) {
