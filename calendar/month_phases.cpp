@@ -32,7 +32,7 @@ MonthPhases CalcNextMoonPhases(const platform::EngineLibrary& engine, const Phas
       &nextDay, &nextMonth, &nextYear, times);
 
   MonthPhases phases;
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < 6; ++i) {
     phases.PhaseDays[i] = days[i];
     phases.PhaseKinds[i] = kinds[i];
     phases.PhaseTimes[i].assign(reinterpret_cast<const char*>(times[i] + 1), times[i][0]);

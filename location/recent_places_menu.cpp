@@ -107,7 +107,7 @@ RecentPlacesMenu BuildRecentPlacesMenu(const resources::StringTable& strings,
   const long double homeZone = real48::ToLongDouble(home.Zone);
 
   for (int i = 0; i < settings::kRecentPlaceCount; ++i) {
-    const settings::RecentPlace& place = settings.RecentPlaces[i];
+    const settings::RecentPlace& place = settings.RecentPlaces[static_cast<std::size_t>(i)];
     if (place.CityIndex < settings::kUserCityIndex) continue;  // never filled
     const CityRecord record = place.CityIndex < 0
                                   ? userCity

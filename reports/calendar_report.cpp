@@ -56,7 +56,7 @@ GridRow MonthRow(const calendar::MonthGridLayout& layout, int row) {
 }
 
 std::string WeekNumber(const calendar::MonthGridLayout& layout, int row) {
-  return "(" + RightAligned(layout.Weeks[row], 2) + ")";
+  return "(" + RightAligned(layout.Weeks[static_cast<std::size_t>(row)], 2) + ")";
 }
 
 void AddMonthPair(std::vector<std::string>& lines, const std::string& indent, int left,

@@ -138,7 +138,7 @@ ReportText MoonReport(const platform::EngineLibrary& engine, const ReportInputs&
     previousMonth = p.Month;
     int hour = p.Hour;
     const std::string suffix = calendar::AmPmHour(in.Use24HourClock, hour);
-    lines.push_back(indent + clockIndent + kPhaseLabels[p.Phase] + " " +
+    lines.push_back(indent + clockIndent + kPhaseLabels[static_cast<std::size_t>(p.Phase)] + " " +
                     ReportDate(calendar::WeekdayOfDate(p.Day, p.Month, p.Year, jan1Weekday),
                                p.Day, p.Month, p.Year, in.DayMonthOrder) +
                     " at " + calendar::TwoDigitText(hour) + ":" +
