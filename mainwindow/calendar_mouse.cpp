@@ -77,17 +77,12 @@ void MainWindow::PressDay() {
       RunHook(Hook::kStatistics);
       break;
     case DayPressAction::kAstronomicalData:
-      RunCommand(kCmdAstroData);
+    case DayPressAction::kOnThisDay:
+      RunCommand(action == DayPressAction::kAstronomicalData ? kCmdAstroData : kCmdOnThisDay);
       break;
     case DayPressAction::kMoonRiseAndSet:
-      c.SelectedBody = 0;
-      if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, true, true);
-      break;
-    case DayPressAction::kOnThisDay:
-      RunCommand(kCmdOnThisDay);
-      break;
     case DayPressAction::kSunRiseAndSet:
-      c.SelectedBody = 1;
+      c.SelectedBody = action == DayPressAction::kSunRiseAndSet ? 1 : 0;  // 1 sun, 0 moon
       if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, true, true);
       break;
   }
@@ -135,6 +130,13 @@ void MainWindow::OnMouseMove(int x, int y) {
   if (state_.Calendar.CalendarButtonDown && PointerLeavesCalendar(x, y)) OnLeftButtonUp();
 }
 
+void MainWindow::FollowScrollBars() {
+  ShowDisplayedMonth();
+  RecomputeDaylightSavingDays();
+  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
+  RunHook(Hook::kMonthChanged);
+}
+
 void MainWindow::OnRightButtonDown() {
   CalendarState& c = state_.Calendar;
   const auto& today = state_.Run.Today;
@@ -144,37 +146,26 @@ void MainWindow::OnRightButtonDown() {
   }
   yearBar_->SetPosition(today.Year);
   monthBar_->SetPosition(today.Month);
-  ShowDisplayedMonth();
-  RecomputeDaylightSavingDays();
-  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
-  RunHook(Hook::kMonthChanged);
+  FollowScrollBars();
 }
 
 void MainWindow::OnYearScroll(int code) {
-  CalendarState& c = state_.Calendar;
-  const ScrollOutcome outcome =
-      YearScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
-                     {monthBar_->GetPosition(), yearBar_->GetPosition()});
-  if (!outcome.Handled) return;
-  ShowDisplayedMonth();
-  RecomputeDaylightSavingDays();
-  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
-  RunHook(Hook::kMonthChanged);
-  platform::SetFocus(this);
+  const CalendarState& c = state_.Calendar;
+  ApplyScroll(YearScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
+                             {monthBar_->GetPosition(), yearBar_->GetPosition()}));
 }
 
 void MainWindow::OnMonthScroll(int code) {
-  CalendarState& c = state_.Calendar;
-  const ScrollOutcome outcome =
-      MonthScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
-                      {monthBar_->GetPosition(), yearBar_->GetPosition()});
+  const CalendarState& c = state_.Calendar;
+  ApplyScroll(MonthScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
+                              {monthBar_->GetPosition(), yearBar_->GetPosition()}));
+}
+
+void MainWindow::ApplyScroll(const ScrollOutcome& outcome) {
   if (!outcome.Handled) return;
   if (outcome.SetMonthBar) monthBar_->SetPosition(*outcome.SetMonthBar);
   if (outcome.YearBarDelta != 0) yearBar_->DeltaPos(outcome.YearBarDelta);
-  ShowDisplayedMonth();
-  RecomputeDaylightSavingDays();
-  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
-  RunHook(Hook::kMonthChanged);
+  FollowScrollBars();
   platform::SetFocus(this);
 }
 

@@ -25,6 +25,7 @@ class ScrollBarControl;
 namespace mainwindow {
 
 class Toolbar;
+struct ScrollOutcome;
 
 // The window's fixed geometry.
 inline constexpr int kMainWindowWidth = 287;
@@ -116,6 +117,11 @@ class MainWindow : public platform::Window {
   // Tells the user that the settings file could not be rewritten.
   void ReportSettingsNotSaved();
   void ShowDisplayedMonth();
+  // The month the scroll bars show becomes the displayed one: its layout
+  // and daylight-saving days, the grid redrawn, the companion windows told.
+  void FollowScrollBars();
+  // What a scroll-bar rule decided: the bars moved, then FollowScrollBars.
+  void ApplyScroll(const ScrollOutcome& outcome);
 
   // Today's figures at the home location.
   void RecomputeTodaySun();
