@@ -5,7 +5,8 @@
 
 namespace calendar {
 
-EventInputs EventInputsFrom(const settings::Settings& settings, const location::HomeLocation& home) {
+EventInputs EventInputsFrom(const settings::Settings& settings,
+                            const location::HomeLocation& home) {
   EventInputs in;
   static_cast<PhaseInputs&>(in) = PhaseInputsFrom(settings, home);
   in.ShowChristianEvents = settings.ShowChristianEvents;

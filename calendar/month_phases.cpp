@@ -10,7 +10,8 @@
 
 namespace calendar {
 
-PhaseInputs PhaseInputsFrom(const settings::Settings& settings, const location::HomeLocation& home) {
+PhaseInputs PhaseInputsFrom(const settings::Settings& settings,
+                            const location::HomeLocation& home) {
   PhaseInputs in;
   in.Country = settings.Country;
   in.DisableDst = settings.DisableDst;

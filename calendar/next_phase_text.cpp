@@ -49,7 +49,8 @@ std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment, 
   int i = 0;
   while (i < phases.PhaseCount && phases.PhaseDays[static_cast<std::size_t>(i)] < moment.Day) ++i;
   if (i < phases.PhaseCount && phases.PhaseDays[static_cast<std::size_t>(i)] == moment.Day &&
-      ClockTextMinutes(phases.PhaseTimes[static_cast<std::size_t>(i)]) <= moment.Hour * kMinutesPerHour + moment.Minute)
+      ClockTextMinutes(phases.PhaseTimes[static_cast<std::size_t>(i)]) <=
+          moment.Hour * kMinutesPerHour + moment.Minute)
     ++i;
 
   int day = phases.NextPhaseDay, month = phases.NextPhaseMonth, year = phases.NextPhaseYear;

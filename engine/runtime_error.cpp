@@ -12,7 +12,6 @@ namespace ephem {
 
 namespace {
 
-
 // Offset of a code address inside this library, which stands for the old
 // segment:offset pair.
 uintptr_t LibraryOffset(const void* address) {

@@ -29,7 +29,9 @@ std::string CountedText(const uint8_t* counted) {
   const char* text = reinterpret_cast<const char*>(counted + 1);
   const std::size_t length = counted[0];
   const void* nul = std::memchr(text, '\0', length);
-  return std::string(text, nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : length);
+  return std::string(text, nul != nullptr
+                               ? static_cast<std::size_t>(static_cast<const char*>(nul) - text)
+                               : length);
 }
 
 // RISEANDSET's results that the lines and the later calls read.

@@ -9,7 +9,8 @@ AstroDataInputs AstroDataInputsFrom(const settings::Settings& settings,
                                     const location::HomeLocation& home,
                                     const std::string& homeCityName) {
   AstroDataInputs inputs;
-  static_cast<location::PlaceInputs&>(inputs) = location::PlaceInputsFrom(settings, home, homeCityName);
+  static_cast<location::PlaceInputs&>(inputs) =
+      location::PlaceInputsFrom(settings, home, homeCityName);
   inputs.DistanceUnit = settings.DistanceUnit;
   return inputs;
 }

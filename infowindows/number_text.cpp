@@ -15,7 +15,8 @@ std::string FixedText(long double value, int width, int decimals) {
     digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
   }
   if (value < 0 && scaled != 0) digits.insert(0, "-");
-  if (digits.size() < static_cast<std::size_t>(width)) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+  if (digits.size() < static_cast<std::size_t>(width))
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
   return digits;
 }
 

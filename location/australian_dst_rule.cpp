@@ -5,9 +5,6 @@
 
 namespace location {
 
-namespace {
-}
-
 void ApplyAustralianDstRule(const HomeLocation& home, settings::Settings& settings) {
   if (settings.Country != calendar::kAustralia) return;
   const long double zone = real48::ToLongDouble(home.Zone);

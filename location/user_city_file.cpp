@@ -12,7 +12,8 @@ bool UserCityFileExists() { return platform::OrdinaryFileExists(kUserCityFileNam
 
 CityRecord ReadUserCity() {
   CityRecord record;
-  const std::vector<std::string> lines = platform::ReadTextLines(kUserCityFileName, kCityFieldCount);
+  const std::vector<std::string> lines =
+      platform::ReadTextLines(kUserCityFileName, kCityFieldCount);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string_view line = std::string_view(lines[k]).substr(0, kUserCityLineLength);
     record[k] = std::string(settings::TrimTrailingBlanks(line));

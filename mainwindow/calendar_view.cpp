@@ -136,7 +136,8 @@ void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
   const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
   const settings::Settings& s = state_.Settings;
   if (state_.Run.MoonPhasesWindowOpen || s.ShowMoonPhases) {
-    phases_ = calendar::CalcNextMoonPhases(state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home), month, year);
+    phases_ = calendar::CalcNextMoonPhases(
+        state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home), month, year);
     phasesValid_ = true;
   } else {
     phasesValid_ = false;
@@ -310,7 +311,8 @@ void MainWindow::DrawNextPhasesLine(platform::DeviceContext& dc) {
   const auto& today = state_.Run.Today;
   const platform::LocalDateTime now = Now();
   const std::string text = calendar::NextPhaseText(
-      state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home), s.DayMonthOrder, calendar::PhaseTextForm::kWide,
+      state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home), s.DayMonthOrder,
+      calendar::PhaseTextForm::kWide,
       {today.Day, today.Month, today.Year, now.time.hour, now.time.minute});
   bands_.Event = text;
   platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::BLACK_BRUSH));

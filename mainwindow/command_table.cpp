@@ -7,8 +7,8 @@ namespace mainwindow {
 CommandTable::CommandTable(std::span<const CommandEntry> commands,
                            std::span<const HookEntry> hooks) {
   for (const CommandEntry& entry : commands) {
-    rows_.push_back({entry, entry.handler != nullptr ? CommandHandler(entry.handler)
-                                                      : CommandHandler()});
+    rows_.push_back(
+        {entry, entry.handler != nullptr ? CommandHandler(entry.handler) : CommandHandler()});
   }
   for (const HookEntry& entry : hooks) {
     if (entry.handler != nullptr) hooks_[entry.hook] = entry.handler;
@@ -37,9 +37,7 @@ bool CommandTable::SetHandler(int command, CommandHandler handler) {
   return false;
 }
 
-void CommandTable::SetHook(Hook hook, CommandHandler handler) {
-  hooks_[hook] = std::move(handler);
-}
+void CommandTable::SetHook(Hook hook, CommandHandler handler) { hooks_[hook] = std::move(handler); }
 
 bool CommandTable::Run(int command, MainWindow& window) const {
   for (const Row& row : rows_) {

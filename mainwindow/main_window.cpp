@@ -365,7 +365,8 @@ void MainWindow::RecomputeTodaySun() {
 }
 
 void MainWindow::RecomputeDayEvent(int day, int month, int year) {
-  state_.DayEvent = calendar::DayEventText(day, month, year, calendar::EventInputsFrom(state_.Settings, state_.Home), state_.Engine);
+  state_.DayEvent = calendar::DayEventText(
+      day, month, year, calendar::EventInputsFrom(state_.Settings, state_.Home), state_.Engine);
 }
 
 void MainWindow::RecomputeDaylightSavingDays() {

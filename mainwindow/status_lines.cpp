@@ -34,8 +34,9 @@ std::string WeekAndDayText(int day, int month, int year) {
   const calendar::MonthGridLayout layout = calendar::MonthLayout(month, year);
   const int row = (layout.FirstWeekday + day - 1) / 7;
   const int dayOfYear = calendar::DayOfYear(day, month, year);
-  return ", Week: " + std::to_string(layout.Weeks[static_cast<std::size_t>(row)]) + ", Day: " + std::to_string(dayOfYear) +
-         "-" + std::to_string(calendar::DaysLeftInYear(dayOfYear, year));
+  return ", Week: " + std::to_string(layout.Weeks[static_cast<std::size_t>(row)]) +
+         ", Day: " + std::to_string(dayOfYear) + "-" +
+         std::to_string(calendar::DaysLeftInYear(dayOfYear, year));
 }
 
 bool IsLeapDay(int day, int month) { return day == 29 && month == 2; }

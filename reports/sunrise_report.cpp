@@ -146,7 +146,8 @@ std::string SunrisePlaceLine(const ReportInputs& in) {
   const std::size_t second = first == std::string::npos ? first : place.find(']', first + 1);
   const int p = static_cast<int>(second == std::string::npos ? place.size() : second);
   const int centring = p < kLineWidth ? (kLineWidth - p) / 2 : 0;
-  return std::string(static_cast<std::size_t>(centring), ' ') + Indent(in.ReportIndent, kIndentWidth) + place;
+  return std::string(static_cast<std::size_t>(centring), ' ') +
+         Indent(in.ReportIndent, kIndentWidth) + place;
 }
 
 ReportText SunriseReport(const platform::EngineLibrary& engine, const ReportInputs& in) {

@@ -103,7 +103,8 @@ Settings SettingsFromLines(const std::vector<std::string>& lines) {
 SettingsLoad ReadSettingsFile() {
   SettingsLoad load;
   if (platform::OrdinaryFileExists(kSettingsFileName)) {
-    load.settings = SettingsFromLines(platform::ReadTextLines(kSettingsFileName, kSettingsLineCount));
+    load.settings =
+        SettingsFromLines(platform::ReadTextLines(kSettingsFileName, kSettingsLineCount));
   } else {
     load.firstRun = true;
     load.createFailed = !WriteSettingsFile(load.settings, load.settings.HomeZoneText);
@@ -113,12 +114,14 @@ SettingsLoad ReadSettingsFile() {
 }
 
 bool WriteSettingsFile(const Settings& settings, std::string_view zoneText) {
-  return platform::WriteTextLines(kSettingsFileName, SettingsFileLines(settings, ZoneLinesOf(zoneText)));
+  return platform::WriteTextLines(kSettingsFileName,
+                                  SettingsFileLines(settings, ZoneLinesOf(zoneText)));
 }
 
 bool WriteSettingsFileKeepingZoneLines(const Settings& settings) {
   ZoneLines zoneLines = ZoneLinesOf(settings.HomeZoneText);
-  const std::vector<std::string> fileLines = platform::ReadTextLines(kSettingsFileName, kZoneLineCount);
+  const std::vector<std::string> fileLines =
+      platform::ReadTextLines(kSettingsFileName, kZoneLineCount);
   for (std::size_t i = 0; i < fileLines.size(); ++i) zoneLines[i] = fileLines[i];
   return platform::WriteTextLines(kSettingsFileName, SettingsFileLines(settings, zoneLines));
 }

@@ -8,7 +8,7 @@
 // The hook as the program declares it in engine/ephem.h, exported from the
 // test program so that the engine finds it by name.
 extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(int code,
-                                                                             const char* message) {
+                                                                              const char* message) {
   std::fprintf(stderr, "hook %d: %s\n", code, message);
 }
 

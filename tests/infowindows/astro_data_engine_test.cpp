@@ -139,7 +139,8 @@ TEST_P(AstroData, NextPhaseAfterTheClockReadAgain) {
   const AstroMoment beforePhase = PresentMoment(clock);
   EXPECT_EQ(beforePhase.DayOfWeek, 2);  // Tuesday
   clock.AdvanceSeconds(60);
-  const AstroDataLines lines = AstroDataLinesFor(engine().library(), Greenwich(), beforePhase, clock);
+  const AstroDataLines lines =
+      AstroDataLinesFor(engine().library(), Greenwich(), beforePhase, clock);
   EXPECT_EQ(lines[kDateLine], "Tuesday, 5 March, 1996 at 9:22 am");
   EXPECT_EQ(lines[kNextPhaseLine], "Next moon phase; Last Quarter: Tue, 12 Mar at 5:14 pm");
 }

@@ -155,8 +155,7 @@ TEST_F(PositionChoiceTest, FirstRunSavesTheChoiceAndSeedsTheList) {
   ASSERT_TRUE(ConfirmPositionChoice(s, home, true));
   EXPECT_EQ(s.HomeZoneText, "+08.0");
   EXPECT_TRUE(s.DisableDst);
-  const std::vector<std::string> lines =
-      platform::ReadTextLines(settings::kSettingsFileName, 50);
+  const std::vector<std::string> lines = platform::ReadTextLines(settings::kSettingsFileName, 50);
   ASSERT_EQ(lines.size(), 38u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
             (std::vector<std::string>{"+", "0", "8", ".", "0"}));

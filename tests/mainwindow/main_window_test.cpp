@@ -217,9 +217,8 @@ TEST_F(MainWindowTest, MenuToolbarAndKeysRunTheTablesHandlers) {
   Start(1996, 3, 3, 14, 30);
   std::vector<int> ran;
   for (int command : {kCmdAstroData, kCmdEvents}) {
-    ASSERT_TRUE(state_.Commands.SetHandler(command, [&ran, command](MainWindow&) {
-      ran.push_back(command);
-    }));
+    ASSERT_TRUE(state_.Commands.SetHandler(
+        command, [&ran, command](MainWindow&) { ran.push_back(command); }));
   }
   platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemAstroData, 0);
   platform::SendMessage(window_.get(), platform::WM_COMMAND, kCmdEvents, 0);
