@@ -36,7 +36,7 @@ void MainWindow::OnLeftButtonDown(int x, int y) {
   switch (hit.Kind) {
     case HitKind::kTopBand:
       c.CalendarHit = PressTarget::kTopBand;
-      if (auto dc = platform::GetDC(this)) DrawNextPhasesLine(*dc);
+      if (auto dc = platform::GetDC(this)) DrawNextPhasesLine(*dc, NextPhasesText());
       return;
     case HitKind::kOutside:
       c.CalendarHit = PressTarget::kOutside;
@@ -81,10 +81,12 @@ void MainWindow::PressDay() {
       RunCommand(action == DayPressAction::kAstronomicalData ? kCmdAstroData : kCmdOnThisDay);
       break;
     case DayPressAction::kMoonRiseAndSet:
-    case DayPressAction::kSunRiseAndSet:
+    case DayPressAction::kSunRiseAndSet: {
       c.SelectedBody = action == DayPressAction::kSunRiseAndSet ? 1 : 0;  // 1 sun, 0 moon
-      if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, true, true);
+      const SelectedDayFigures figures = ComputeSelectedDay();
+      if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, figures, true, true);
       break;
+    }
   }
 }
 

@@ -129,19 +129,21 @@ void MainWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&)
 void MainWindow::ShowDisplayedMonth() {
   state_.Calendar.DisplayedYear = yearBar_->GetPosition();
   state_.Calendar.DisplayedMonth = monthBar_->GetPosition();
-  layout_ = calendar::MonthLayout(state_.Calendar.DisplayedMonth, state_.Calendar.DisplayedYear);
-}
-
-void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
   const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
-  const settings::Settings& s = state_.Settings;
-  if (state_.Run.MoonPhasesWindowOpen || s.ShowMoonPhases) {
+  layout_ = calendar::MonthLayout(month, year);
+  // The month's phases, for the marks and the moon-phases window.
+  if (state_.Run.MoonPhasesWindowOpen || state_.Settings.ShowMoonPhases) {
     phases_ = calendar::CalcNextMoonPhases(
         state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home), month, year);
     phasesValid_ = true;
   } else {
     phasesValid_ = false;
   }
+}
+
+void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
+  const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
+  const settings::Settings& s = state_.Settings;
 
   // Frame, month name and year.
   auto calendarFont = calendar::MakeTimesFont20();
@@ -271,15 +273,24 @@ void MainWindow::DrawStatusLines(platform::DeviceContext& dc, bool top, bool eve
   dc.SelectObject(oldFont);
 }
 
-void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, bool event, bool sun) {
-  const settings::Settings& s = state_.Settings;
+MainWindow::SelectedDayFigures MainWindow::ComputeSelectedDay() {
   const auto& today = state_.Run.Today;
   const calendar::CalendarDate d = state_.Calendar.SelectedDate;
-  const int difference =
+  SelectedDayFigures f;
+  f.Difference =
       DaysBetween(state_.Engine, today.Day, today.Month, today.Year, d.Day, d.Month, d.Year);
-  const DayRiseSet body = RiseAndSetOn(state_.Engine, s, state_.Home,
-                                       state_.Calendar.SelectedBody == 1, d.Day, d.Month, d.Year);
+  f.Body = RiseAndSetOn(state_.Engine, state_.Settings, state_.Home,
+                        state_.Calendar.SelectedBody == 1, d.Day, d.Month, d.Year);
   RecomputeDayEvent(d.Day, d.Month, d.Year);
+  return f;
+}
+
+void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, const SelectedDayFigures& figures,
+                                 bool event, bool sun) {
+  const settings::Settings& s = state_.Settings;
+  const calendar::CalendarDate d = state_.Calendar.SelectedDate;
+  const int difference = figures.Difference;
+  const DayRiseSet& body = figures.Body;
   auto font = calendar::MakeHelvFont12();
   platform::GdiObject* oldFont = dc.SelectObject(font.get());
   dc.SetBkMode(platform::TRANSPARENT);
@@ -306,14 +317,16 @@ void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, bool event, bool s
   dc.SelectObject(oldFont);
 }
 
-void MainWindow::DrawNextPhasesLine(platform::DeviceContext& dc) {
-  const settings::Settings& s = state_.Settings;
+std::string MainWindow::NextPhasesText() const {
   const auto& today = state_.Run.Today;
   const platform::LocalDateTime now = Now();
-  const std::string text = calendar::NextPhaseText(
-      state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home), s.DayMonthOrder,
-      calendar::PhaseTextForm::kWide,
+  return calendar::NextPhaseText(
+      state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home),
+      state_.Settings.DayMonthOrder, calendar::PhaseTextForm::kWide,
       {today.Day, today.Month, today.Year, now.time.hour, now.time.minute});
+}
+
+void MainWindow::DrawNextPhasesLine(platform::DeviceContext& dc, const std::string& text) {
   bands_.Event = text;
   platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::BLACK_BRUSH));
   platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::BLACK_PEN));

@@ -61,11 +61,21 @@ class MainWindow : public platform::Window {
   using CommandHandler = mainwindow::CommandHandler;
   using Hook = mainwindow::Hook;
 
-  // The calendar view.
+  // The calendar view. What the engine gives is computed before drawing:
+  // the month's layout and phases by ShowDisplayedMonth, a pressed day's
+  // figures by ComputeSelectedDay, the next phases by NextPhasesText; the
+  // Draw functions only draw them.
+  struct SelectedDayFigures {
+    int Difference = 0;  // days from today to the selected day
+    DayRiseSet Body;     // the selected body's rise and set on that day
+  };
+  SelectedDayFigures ComputeSelectedDay();
+  std::string NextPhasesText() const;
   void DrawMonthGrid(platform::DeviceContext& dc);
   void DrawStatusLines(platform::DeviceContext& dc, bool top, bool event, bool sun);
-  void DrawSelectedDay(platform::DeviceContext& dc, bool event, bool sun);
-  void DrawNextPhasesLine(platform::DeviceContext& dc);
+  void DrawSelectedDay(platform::DeviceContext& dc, const SelectedDayFigures& figures, bool event,
+                       bool sun);
+  void DrawNextPhasesLine(platform::DeviceContext& dc, const std::string& text);
   void DrawMoonIcon(platform::DeviceContext& dc);
   // The window's and the tray's icon: the moon as it is now when the icon
   // shows the moon, else the program icon.
@@ -116,6 +126,7 @@ class MainWindow : public platform::Window {
   void EndWithFatalMessage(std::string_view text, std::string_view caption);
   // Tells the user that the settings file could not be rewritten.
   void ReportSettingsNotSaved();
+  // The month the scroll bars show: its layout and, when shown, its phases.
   void ShowDisplayedMonth();
   // The month the scroll bars show becomes the displayed one: its layout
   // and daylight-saving days, the grid redrawn, the companion windows told.
