@@ -12,6 +12,7 @@
 #include "engine/real48.h"
 #include "reports/calendar_report.h"
 #include "reports/disk_run.h"
+#include "london.h"
 #include "reports/moon_report.h"
 #include "reports/sunrise_report.h"
 
@@ -19,22 +20,9 @@ namespace {
 
 using zx_bench::Engine;
 
-reports::ReportInputs London() {
-  reports::ReportInputs in;
-  in.Year = 1996;
-  in.Month = 3;
-  in.Latitude = real48::Make(51.5L);
-  in.Longitude = real48::Make(10 / 60.0L);
-  in.Zone = real48::Make(0);
-  in.LatitudeText = "[51\xb0" "30'N]";
-  in.LongitudeText = "[000\xb0" "10'W]";
-  in.HomeCityName = "London, England";
-  return in;
-}
-
 void ThreeReports(benchmark::State& state, const char* file) {
   const platform::EngineLibrary& engine = Engine(file);
-  const reports::ReportInputs in = London();
+  const reports::ReportInputs in = zx_test::London(3, 1996);
   for (auto _ : state) {
     benchmark::DoNotOptimize(reports::CalendarReport(engine, in));
     benchmark::DoNotOptimize(reports::MoonReport(engine, in));
@@ -46,7 +34,7 @@ void OneReport(benchmark::State& state, reports::ReportText (*report)(
                                             const platform::EngineLibrary&,
                                             const reports::ReportInputs&)) {
   const platform::EngineLibrary& engine = Engine(platform::kHardwareEngineFile);
-  const reports::ReportInputs in = London();
+  const reports::ReportInputs in = zx_test::London(3, 1996);
   for (auto _ : state) benchmark::DoNotOptimize(report(engine, in));
 }
 
@@ -54,7 +42,7 @@ void OneReport(benchmark::State& state, reports::ReportText (*report)(
 // to disk before it replaces the last one.
 void DiskRun(benchmark::State& state) {
   const platform::EngineLibrary& engine = Engine(platform::kHardwareEngineFile);
-  const reports::ReportInputs in = London();
+  const reports::ReportInputs in = zx_test::London(3, 1996);
   std::string directory = (std::filesystem::temp_directory_path() / "zx_bench_XXXXXX").string();
   if (::mkdtemp(directory.data()) == nullptr) {
     state.SkipWithError("no scratch directory");

@@ -73,7 +73,8 @@ StatisticsLines CalendarStatisticsLines(const platform::EngineLibrary& engine,
   lines[4] = "Working Days: " + std::to_string(working) + " (" +
              WeeksAndDaysText(working, kWorkingDaysPerWeek) + ")";
   for (int w = 0; w < kDaysPerWeek; ++w)
-    lines[5 + w] = kWeekdayCountLabels[w] + std::to_string(counts[w]);
+    lines[static_cast<std::size_t>(5 + w)] = kWeekdayCountLabels[static_cast<std::size_t>(w)] +
+                                             std::to_string(counts[static_cast<std::size_t>(w)]);
   return lines;
 }
 

@@ -19,6 +19,7 @@ enum CountryCode : int {
 };
 
 inline constexpr int kCountryCount = 11;
+inline constexpr int kLastCountry = kNewZealand;
 
 // England, Wales, Scotland, N. Ireland and Eire share the British rules.
 inline bool IsBritishIsles(int country) { return country >= kEngland && country <= kEire; }

@@ -39,7 +39,7 @@ OnThisDayEntries ReadOnThisDayEntries(const LoadStringFunction& load, int day, i
   OnThisDayEntries entries;
   const int first = OnThisDayFirstNumber(day, month, year);
   for (int i = 0; i < kOnThisDayEntriesPerDay; ++i)
-    entries[i] = load(first + i, kOnThisDayEntryRoom);
+    entries[static_cast<std::size_t>(i)] = load(first + i, kOnThisDayEntryRoom);
   return entries;
 }
 

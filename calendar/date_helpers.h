@@ -2,27 +2,15 @@
 // month lengths, weekdays and days of the year, for the Gregorian calendar
 // of the years 1753..2153.
 //
-// Weekdays are 0 = Monday .. 6 = Sunday; months are 1..12. No routine checks
-// its inputs: a month outside 1..12 has no defined result.
+// Weekdays are the calendar's count, 0 = Monday .. 6 = Sunday (weekday.h);
+// months are 1..12. No routine checks its inputs: a month outside 1..12 has
+// no defined result.
 #pragma once
 
+#include "calendar/calendar_date.h"
+#include "calendar/weekday.h"
+
 namespace calendar {
-
-inline constexpr int kMonday = 0;
-inline constexpr int kTuesday = 1;
-inline constexpr int kWednesday = 2;
-inline constexpr int kThursday = 3;
-inline constexpr int kFriday = 4;
-inline constexpr int kSaturday = 5;
-inline constexpr int kSunday = 6;
-
-// A date of the calendar.
-struct CalendarDate {
-  int Day = 0;
-  int Month = 0;
-  int Year = 0;
-  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
-};
 
 // A day of a month.
 struct DayMonth {

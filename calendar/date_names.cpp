@@ -18,7 +18,7 @@ constexpr std::array<const char*, 12> kMonthNames = {
 
 template <std::size_t N>
 void NameAt(const std::array<const char*, N>& names, int index, std::string& text) {
-  if (index >= 0 && index < static_cast<int>(N)) text = names[index];
+  if (index >= 0 && index < static_cast<int>(N)) text = names[static_cast<std::size_t>(index)];
 }
 
 template <std::size_t N>

@@ -172,7 +172,8 @@ std::optional<std::string> NewYearSeasonsAndYearEnd(DayMonth asked, const YearRu
   if (asked == DayMonth{NewYearObserved(r.Year, r.Jan1), 1}) return "New Year Holiday";
   for (int event = kMarchEquinox; event <= kDecemberSolstice; ++event) {
     const auto season = static_cast<SeasonEvent>(event);
-    if (asked == SeasonDay(season, seasons)) return SeasonText(season, seasons[event], inputs);
+    if (asked == SeasonDay(season, seasons))
+      return SeasonText(season, seasons[static_cast<std::size_t>(event)], inputs);
   }
   if (asked == DayMonth{25, 12}) return "Christmas Day";
   if (asked == DayMonth{31, 12}) return "New Year's Eve";

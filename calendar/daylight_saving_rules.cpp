@@ -59,7 +59,8 @@ SavingDays SavingDaysUnder(SavingRule rule, int year, int jan1Weekday) {
 DaylightSavingDays DaylightSavingDaysOfYear(int year, int jan1Weekday) {
   DaylightSavingDays days;
   for (int rule = kBritishRule; rule < kNoSavingRule; ++rule)
-    days.Days[rule] = SavingDaysUnder(static_cast<SavingRule>(rule), year, jan1Weekday);
+    days.Days[static_cast<std::size_t>(rule)] =
+        SavingDaysUnder(static_cast<SavingRule>(rule), year, jan1Weekday);
   return days;
 }
 

@@ -29,8 +29,9 @@ EasterFeastDates EasterFeasts(int year, int jan1Weekday) {
   const int easterDay = DayOfYear(easter.Day, easter.Month, year);
   EasterFeastDates feasts{};
   for (int i = 0; i < kEasterFeastCount; ++i) {
-    const WeekdayDate date = DayOfYearToDate(easterDay + kFeastOffsets[i], jan1Weekday, year);
-    feasts[i] = {date.Day, date.Month};
+    const WeekdayDate date =
+        DayOfYearToDate(easterDay + kFeastOffsets[static_cast<std::size_t>(i)], jan1Weekday, year);
+    feasts[static_cast<std::size_t>(i)] = {date.Day, date.Month};
   }
   return feasts;
 }

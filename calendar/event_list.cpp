@@ -44,7 +44,7 @@ class ListBuilder {
 
   void Add(const std::string& name, int spaces, int labelX, DayMonth date, bool holiday) {
     EventEntry entry;
-    entry.Label = std::string(spaces, ' ') + name + ":  " +
+    entry.Label = std::string(static_cast<std::size_t>(spaces), ' ') + name + ":  " +
                   ShortWeekdayName(WeekdayOfDate(date.Day, date.Month, year_, jan1_));
     entry.DateText = TwoDigitText(date.Day) + "  " + MonthName(date.Month);
     entry.LabelX = labelX;
@@ -77,7 +77,7 @@ bool In(int country, std::initializer_list<int> countries) {
 
 std::string EventListTitle(int country) {
   if (country < 0 || country >= kCountryCount) return "";
-  return std::string("Events (") + kCountryNames[country] + "): ";
+  return std::string("Events (") + kCountryNames[static_cast<std::size_t>(country)] + "): ";
 }
 
 std::string EventName(const EventEntry& entry) {
@@ -234,8 +234,8 @@ EventList BuildEventListFor(int y, int j1, int country, bool southern,
   // By month, then by day within a month; entries on the same date keep
   // the order they were appended in.
   EventList list = b.Take();
-  std::stable_sort(list.begin(), list.end(), [](const EventEntry& a, const EventEntry& b) {
-    return a.Month != b.Month ? a.Month < b.Month : a.Day < b.Day;
+  std::stable_sort(list.begin(), list.end(), [](const EventEntry& lhs, const EventEntry& rhs) {
+    return lhs.Month != rhs.Month ? lhs.Month < rhs.Month : lhs.Day < rhs.Day;
   });
   return list;
 }
@@ -251,11 +251,12 @@ EventRange NextEventRange(const EventList& list, int displayedYear, const Calend
   EventRange range;
   if (displayedYear != today.Year) return range;
   for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-    const EventEntry& entry = list[i];
+    const EventEntry& entry = list[static_cast<std::size_t>(i)];
     if (range.Last < 0) {
       if (entry.Month > today.Month || (entry.Month == today.Month && entry.Day >= today.Day))
         range = {i + 1, i + 1};
-    } else if (entry.Day == list[range.First - 1].Day && entry.Month == list[range.First - 1].Month) {
+    } else if (entry.Day == list[static_cast<std::size_t>(range.First - 1)].Day &&
+               entry.Month == list[static_cast<std::size_t>(range.First - 1)].Month) {
       range.Last = i + 1;
     } else {
       break;

@@ -31,13 +31,15 @@ EventReport EventReportLines(const EventList& list, const std::string& title,
   EventReport lines;
   const std::string indent(reportIndent ? kIndent : 0, ' ');
   const int centring = (kReportWidth - static_cast<int>(title.size())) / 2;
-  lines[0] = std::string(centring > 0 ? centring : 0, ' ') + indent + title;
+  lines[0] =
+      std::string(static_cast<std::size_t>(centring > 0 ? centring : 0), ' ') + indent + title;
   const int count = static_cast<int>(list.size());
   for (int k = 1; k <= kLinesPerColumn; ++k) {
-    std::string& line = lines[k];
+    std::string& line = lines[static_cast<std::size_t>(k)];
     line = indent;
-    if (k <= count) line += PaddedCell(list[k - 1]);
-    if (k + kLinesPerColumn <= count) line += Cell(list[k + kLinesPerColumn - 1]);
+    if (k <= count) line += PaddedCell(list[static_cast<std::size_t>(k - 1)]);
+    if (k + kLinesPerColumn <= count)
+      line += Cell(list[static_cast<std::size_t>(k + kLinesPerColumn - 1)]);
   }
   return lines;
 }

@@ -47,10 +47,10 @@ RowWeekNumbers WeekNumbers(int year, int month, int jan1Weekday, int firstWeekda
 
   weeks[0] = first;
   int next = WrapWeek(first + 1);
-  for (int row = 2; row <= rows - 1; ++row) weeks[row - 1] = next++;
-  weeks[rows - 1] = last;
+  for (int row = 2; row <= rows - 1; ++row) weeks[static_cast<std::size_t>(row - 1)] = next++;
+  weeks[static_cast<std::size_t>(rows - 1)] = last;
   next = WrapWeek(last + 1);
-  for (int row = rows + 1; row <= 6; ++row) weeks[row - 1] = next++;
+  for (int row = rows + 1; row <= 6; ++row) weeks[static_cast<std::size_t>(row - 1)] = next++;
   return weeks;
 }
 

@@ -1,11 +1,25 @@
 #include "calendar/month_phases.h"
 
+#include "location/home_location.h"
+#include "settings/settings.h"
+
 #include <cstdint>
 
 #include "calendar/date_helpers.h"
 #include "platform/engine_library.h"
 
 namespace calendar {
+
+PhaseInputs PhaseInputsFrom(const settings::Settings& settings,
+                            const location::HomeLocation& home) {
+  PhaseInputs in;
+  in.Country = settings.Country;
+  in.DisableDst = settings.DisableDst;
+  in.Use24HourClock = settings.Use24HourClock;
+  in.ApproximatePhases = settings.ApproximatePhases;
+  in.Zone = home.Zone;
+  return in;
+}
 
 MonthPhases CalcNextMoonPhases(const platform::EngineLibrary& engine, const PhaseInputs& inputs,
                                int month, int year) {
@@ -19,7 +33,7 @@ MonthPhases CalcNextMoonPhases(const platform::EngineLibrary& engine, const Phas
       &nextDay, &nextMonth, &nextYear, times);
 
   MonthPhases phases;
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < 6; ++i) {
     phases.PhaseDays[i] = days[i];
     phases.PhaseKinds[i] = kinds[i];
     phases.PhaseTimes[i].assign(reinterpret_cast<const char*>(times[i] + 1), times[i][0]);

@@ -12,12 +12,20 @@ namespace platform {
 class EngineLibrary;
 }
 
+namespace settings {
+struct Settings;
+}
+namespace location {
+struct HomeLocation;
+}
+
 namespace calendar {
 
 enum PhaseCode : int { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kLastQuarter = 3 };
 
 // What the phases depend on besides the month: a few settings and the home
-// zone. Callers fill it from the settings record and the home location.
+// zone. PhaseInputsFrom builds it from the settings record and the home
+// location.
 struct PhaseInputs {
   int Country = 0;  // CountryCode
   bool DisableDst = false;
@@ -25,6 +33,8 @@ struct PhaseInputs {
   bool ApproximatePhases = false;
   Real48 Zone{};  // home zone, hours east of Greenwich
 };
+
+PhaseInputs PhaseInputsFrom(const settings::Settings& settings, const location::HomeLocation& home);
 
 inline constexpr int kMaxPhasesInMonth = 5;
 // Index of the entry that holds the first phase of the following month.

@@ -47,14 +47,15 @@ std::string ShownClockText(const std::string& text, bool use24HourClock) {
 std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment, bool use24HourClock,
                           bool dayMonthOrder, PhaseTextForm form) {
   int i = 0;
-  while (i < phases.PhaseCount && phases.PhaseDays[i] < moment.Day) ++i;
-  if (i < phases.PhaseCount && phases.PhaseDays[i] == moment.Day &&
-      ClockTextMinutes(phases.PhaseTimes[i]) <= moment.Hour * kMinutesPerHour + moment.Minute)
+  while (i < phases.PhaseCount && phases.PhaseDays[static_cast<std::size_t>(i)] < moment.Day) ++i;
+  if (i < phases.PhaseCount && phases.PhaseDays[static_cast<std::size_t>(i)] == moment.Day &&
+      ClockTextMinutes(phases.PhaseTimes[static_cast<std::size_t>(i)]) <=
+          moment.Hour * kMinutesPerHour + moment.Minute)
     ++i;
 
   int day = phases.NextPhaseDay, month = phases.NextPhaseMonth, year = phases.NextPhaseYear;
   if (i < phases.PhaseCount) {
-    day = phases.PhaseDays[i];
+    day = phases.PhaseDays[static_cast<std::size_t>(i)];
     month = moment.Month;
     year = moment.Year;
   } else {
@@ -63,14 +64,14 @@ std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment, 
 
   const bool wide = form == PhaseTextForm::kWide;
   const std::string gap = wide ? "  " : " ";
-  const int kind = phases.PhaseKinds[i];
+  const int kind = phases.PhaseKinds[static_cast<std::size_t>(i)];
   std::string text = kind >= 0 && kind <= kLastQuarter ? kPhaseNames[kind] : "";
   text += gap + ShortWeekdayName(WeekdayOfDate(day, month, year, WeekdayOfJan1(year))) + "," + gap;
   const std::string dayText = std::to_string(day);
   const std::string monthText = ShortMonthName(month);
   text += dayMonthOrder ? dayText + gap + monthText : monthText + gap + dayText;
   text += wide ? "  at " : " at";
-  return text + ShownClockText(phases.PhaseTimes[i], use24HourClock);
+  return text + ShownClockText(phases.PhaseTimes[static_cast<std::size_t>(i)], use24HourClock);
 }
 
 std::string NextPhaseText(const platform::EngineLibrary& engine, const PhaseInputs& inputs,

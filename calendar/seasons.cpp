@@ -17,7 +17,7 @@ SeasonInstants SeasonInstantsOfYear(const platform::EngineLibrary& engine,
     firstEquinox(inputs.Zone, year, event, static_cast<int16_t>(jan1Weekday),
                  static_cast<int16_t>(inputs.Country), inputs.DisableDst ? 1 : 0, &day, &month,
                  &outYear, &hour, &minute);
-    instants[event] = {day, month, hour, minute};
+    instants[static_cast<std::size_t>(event)] = {day, month, hour, minute};
   }
   return instants;
 }

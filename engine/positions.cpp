@@ -228,7 +228,7 @@ class Multiples {
   }
 
  private:
-  Rotation r_[Max + 1];
+  Rotation r_[static_cast<std::size_t>(Max) + 1];
 };
 
 // The rotation of each term's argument, from cached partial products of

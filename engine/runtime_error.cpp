@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ephem.h"
+
 namespace ephem {
 
 namespace {
-
-using RuntimeErrorHook = void (*)(int, const char*);
 
 // Offset of a code address inside this library, which stands for the old
 // segment:offset pair.
@@ -32,7 +32,8 @@ uintptr_t LibraryOffset(const void* address) {
                 static_cast<unsigned>(offset & 0xffff));
   std::fprintf(stderr, "%s\n", message);
   std::fflush(stderr);
-  if (auto hook = reinterpret_cast<RuntimeErrorHook>(dlsym(RTLD_DEFAULT, "ZodiaxRuntimeErrorHook"))) {
+  if (auto hook = reinterpret_cast<EPHEM_RUNTIME_ERROR_HOOK_PROC>(
+          dlsym(RTLD_DEFAULT, EPHEM_RUNTIME_ERROR_HOOK_NAME))) {
     hook(code, message);
   }
   std::_Exit(code);

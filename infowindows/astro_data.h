@@ -13,6 +13,7 @@
 #include <string>
 
 #include "infowindows/astro_inputs.h"
+#include "platform/clock.h"
 
 namespace platform {
 class EngineLibrary;
@@ -35,13 +36,13 @@ struct AstroMoment {
   bool ForSelectedDay = false;
 };
 
-// The present moment from the program's clock (platform::GetDate and
-// GetTime), and a day picked on the calendar at 12:00:00.
-AstroMoment PresentMoment();
+// The present moment read from `clock`, and a day picked on the calendar
+// at 12:00:00.
+AstroMoment PresentMoment(const platform::Clock& clock);
 AstroMoment SelectedDayMoment(int day, int month, int year);
 
 // One RISEANDSET result. With Status 1 only AlwaysAbove means anything;
-// with Status 2 (Moon) the set comes first. An hour of 88 marks an event
+// with Status 2 (Moon) the set comes first. An hour of calendar::kNoEventMark marks an event
 // outside the local day.
 struct RiseSetFigures {
   int FirstHour = 0, FirstMinute = 0, SecondHour = 0, SecondMinute = 0;
@@ -73,9 +74,10 @@ struct AstroFigures {
 // of NOWTIMES for the present moment, of the two RISEANDSET calls for a
 // selected day), then the next phase (CALCNEXTMOONPHASES) after 12:00 of
 // a selected day or, for the present moment, after the hour and minute of
-// the program's clock read again at that point.
+// `clock` read again at that point.
 AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment);
+                                 const AstroDataInputs& inputs, const AstroMoment& moment,
+                                 const platform::Clock& clock);
 
 // The dialog's statics 8000..8016, one line each, indexed by id - 8000.
 inline constexpr int kAstroFirstId = 8000;
@@ -109,7 +111,8 @@ AstroDataLines AstroDataLinesFrom(const AstroFigures& figures, const AstroDataIn
 
 // Both steps: the figures from the engine and their lines.
 AstroDataLines AstroDataLinesFor(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment);
+                                 const AstroDataInputs& inputs, const AstroMoment& moment,
+                                 const platform::Clock& clock);
 
 // A clock time given in minutes from midnight that may lie before it or
 // past the next one, as the twilight start and end are shown. On the

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "calendar/date_names.h"
+#include "calendar/no_event_mark.h"
 #include "infowindows/astro_data.h"
 #include "infowindows/compass_point.h"
 #include "infowindows/number_text.h"
@@ -12,7 +13,6 @@ namespace infowindows {
 
 namespace {
 
-constexpr int kNotApplicableMark = EPHEM_NOT_APPLICABLE_MARK;
 constexpr int kMinutesPerHour = 60;
 constexpr int kSecondsPerMinute = 60;
 constexpr long kMinutesPerDay = 24 * 60;
@@ -58,7 +58,7 @@ std::string ConstantlyText(const char* body, bool alwaysAbove) {
          " the horizon!";
 }
 
-bool NotApplicable(int hour) { return hour == kNotApplicableMark; }
+bool NotApplicable(int hour) { return hour == calendar::kNoEventMark; }
 
 std::string EventTime(int hour, int minute, bool use24HourClock) {
   return NotApplicable(hour) ? "N/A" : calendar::ClockText(hour, minute, use24HourClock);
@@ -211,8 +211,9 @@ AstroDataLines AstroDataLinesFrom(const AstroFigures& f, const AstroDataInputs& 
 }
 
 AstroDataLines AstroDataLinesFor(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment) {
-  return AstroDataLinesFrom(CollectAstroFigures(engine, inputs, moment), inputs, moment);
+                                 const AstroDataInputs& inputs, const AstroMoment& moment,
+                                 const platform::Clock& clock) {
+  return AstroDataLinesFrom(CollectAstroFigures(engine, inputs, moment, clock), inputs, moment);
 }
 
 }  // namespace infowindows

@@ -29,7 +29,9 @@ std::string CountedText(const uint8_t* counted) {
   const char* text = reinterpret_cast<const char*>(counted + 1);
   const std::size_t length = counted[0];
   const void* nul = std::memchr(text, '\0', length);
-  return std::string(text, nul != nullptr ? static_cast<const char*>(nul) - text : length);
+  return std::string(text, nul != nullptr
+                               ? static_cast<std::size_t>(static_cast<const char*>(nul) - text)
+                               : length);
 }
 
 // RISEANDSET's results that the lines and the later calls read.
@@ -68,9 +70,10 @@ RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
 
 }  // namespace
 
-AstroMoment PresentMoment() {
-  const platform::SystemDate date = platform::GetDate();
-  const platform::SystemTime time = platform::GetTime();
+AstroMoment PresentMoment(const platform::Clock& clock) {
+  const platform::LocalDateTime now = clock.Now();
+  const platform::SystemDate& date = now.date;
+  const platform::SystemTime& time = now.time;
   return {date.dayOfWeek, date.day,    date.month,      date.year, time.hour,
           time.minute,    time.second, time.hundredths, false};
 }
@@ -80,7 +83,8 @@ AstroMoment SelectedDayMoment(int day, int month, int year) {
 }
 
 AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
-                                 const AstroDataInputs& inputs, const AstroMoment& moment) {
+                                 const AstroDataInputs& inputs, const AstroMoment& moment,
+                                 const platform::Clock& clock) {
   AstroFigures f;
   const Real48 jd = LocalClockJulianDay(engine, moment.Day, moment.Month, moment.Year, moment.Hour,
                                         moment.Minute);
@@ -139,17 +143,11 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
     phaseMoment.Hour = kSelectedDayHour;
     phaseMoment.Minute = 0;
   } else {
-    const platform::SystemTime clock = platform::GetTime();
-    phaseMoment.Hour = clock.hour;
-    phaseMoment.Minute = clock.minute;
+    const platform::SystemTime time = clock.Now().time;
+    phaseMoment.Hour = time.hour;
+    phaseMoment.Minute = time.minute;
   }
-  calendar::PhaseInputs phaseInputs;
-  phaseInputs.Country = inputs.Country;
-  phaseInputs.DisableDst = inputs.DisableDst;
-  phaseInputs.Use24HourClock = inputs.Use24HourClock;
-  phaseInputs.ApproximatePhases = inputs.ApproximatePhases;
-  phaseInputs.Zone = inputs.Zone;
-  f.NextPhase = calendar::NextPhaseText(engine, phaseInputs, inputs.DayMonthOrder,
+  f.NextPhase = calendar::NextPhaseText(engine, inputs, inputs.DayMonthOrder,
                                         calendar::PhaseTextForm::kNarrow, phaseMoment);
   return f;
 }

@@ -9,19 +9,9 @@ AstroDataInputs AstroDataInputsFrom(const settings::Settings& settings,
                                     const location::HomeLocation& home,
                                     const std::string& homeCityName) {
   AstroDataInputs inputs;
-  inputs.Country = settings.Country;
-  inputs.DisableDst = settings.DisableDst;
-  inputs.Use24HourClock = settings.Use24HourClock;
-  inputs.DayMonthOrder = settings.DayMonthOrder;
-  inputs.ApproximatePhases = settings.ApproximatePhases;
+  static_cast<location::PlaceInputs&>(inputs) =
+      location::PlaceInputsFrom(settings, home, homeCityName);
   inputs.DistanceUnit = settings.DistanceUnit;
-  inputs.TwilightType = settings.TwilightType;
-  inputs.Latitude = home.Latitude;
-  inputs.Longitude = home.Longitude;
-  inputs.Zone = home.Zone;
-  inputs.LatitudeText = home.LatitudeText;
-  inputs.LongitudeText = home.LongitudeText;
-  inputs.HomeCityName = homeCityName;
   return inputs;
 }
 

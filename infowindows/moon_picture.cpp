@@ -50,7 +50,7 @@ TerminatorPath DrawTerminatorPoints(int ry, int rx, int ry2, int tiltDegrees, in
     const long double nextY = y * cs + (static_cast<long double>(ry2) / rx) * x * sn;
     x = nextX;
     y = nextY;
-    path.Points[i] = map(x, y);
+    path.Points[static_cast<std::size_t>(i)] = map(x, y);
   }
   const PicturePoint fill = path.Points[kFillPointIndex];
   path.FillPoint = {fill.X + fillOffset, fill.Y + fillOffset};

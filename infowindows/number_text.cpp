@@ -11,11 +11,12 @@ std::string FixedText(long double value, int width, int decimals) {
   std::string digits = std::to_string(static_cast<unsigned long long>(scaled));
   if (decimals > 0) {
     if (digits.size() <= static_cast<std::size_t>(decimals))
-      digits.insert(0, decimals + 1 - digits.size(), '0');
-    digits.insert(digits.size() - decimals, ".");
+      digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
   }
   if (value < 0 && scaled != 0) digits.insert(0, "-");
-  if (digits.size() < static_cast<std::size_t>(width)) digits.insert(0, width - digits.size(), ' ');
+  if (digits.size() < static_cast<std::size_t>(width))
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
   return digits;
 }
 

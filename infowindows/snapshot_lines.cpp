@@ -20,9 +20,11 @@ std::vector<PrintLine> SnapshotLines(const AstroDataLines& lines) {
   page.push_back({row, indent + std::string(kRuleLength, '-')});
   row += 2;
   for (int i = 0; i < kAstroLineCount; ++i) {
-    const int length = static_cast<int>(lines[i].size());
+    const std::string& line = lines[static_cast<std::size_t>(i)];
+    const int length = static_cast<int>(line.size());
     const int spaces = (kPageWidth - length) / 2 + kLineIndent;
-    page.push_back({row, std::string(spaces > 0 ? spaces : 0, ' ') + lines[i]});
+    page.push_back(
+        {row, std::string(static_cast<std::size_t>(spaces > 0 ? spaces : 0), ' ') + line});
     // One row is left empty after the place and after the Sun's position.
     row += i == kPlaceLine || i == kSunPositionLine ? 2 : 1;
   }

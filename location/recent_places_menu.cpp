@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calendar/country_code.h"
 #include "calendar/date_helpers.h"
 #include "engine/real48.h"
 #include "location/apply_city_record.h"
@@ -13,7 +14,6 @@ namespace location {
 
 namespace {
 
-constexpr int kAustralia = 9;
 constexpr int kHomeQueenslandDegrees = 23;
 constexpr int kPlaceQueenslandDegrees = 29;
 constexpr int kHoursPerDay = 24;
@@ -43,7 +43,7 @@ bool InSavingTime(LOCAL_TIME_PROC localTime, const ClockReading& now, const City
 }  // namespace
 
 bool KeepsNoDaylightSaving(const CityRecord& record, int queenslandDegrees) {
-  if (RecordInteger(record[kCityCountry]) != kAustralia) return false;
+  if (RecordInteger(record[kCityCountry]) != calendar::kAustralia) return false;
   const long double zone = RecordZone(record[kCityZone]);
   const bool south = !record[kHemispheres].empty() && record[kHemispheres][0] == 'S';
   const int32_t degrees = RecordInteger(record[kLatitudeDegrees]);
@@ -107,7 +107,7 @@ RecentPlacesMenu BuildRecentPlacesMenu(const resources::StringTable& strings,
   const long double homeZone = real48::ToLongDouble(home.Zone);
 
   for (int i = 0; i < settings::kRecentPlaceCount; ++i) {
-    const settings::RecentPlace& place = settings.RecentPlaces[i];
+    const settings::RecentPlace& place = settings.RecentPlaces[static_cast<std::size_t>(i)];
     if (place.CityIndex < settings::kUserCityIndex) continue;  // never filled
     const CityRecord record = place.CityIndex < 0
                                   ? userCity

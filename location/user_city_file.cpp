@@ -3,16 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 #include "settings/text_numbers.h"
 
 namespace location {
 
-bool UserCityFileExists() { return settings::OrdinaryFileExists(kUserCityFileName); }
+bool UserCityFileExists() { return platform::OrdinaryFileExists(kUserCityFileName); }
 
 CityRecord ReadUserCity() {
   CityRecord record;
-  const std::vector<std::string> lines = settings::ReadTextLines(kUserCityFileName, kCityFieldCount);
+  const std::vector<std::string> lines =
+      platform::ReadTextLines(kUserCityFileName, kCityFieldCount);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string_view line = std::string_view(lines[k]).substr(0, kUserCityLineLength);
     record[k] = std::string(settings::TrimTrailingBlanks(line));
@@ -21,7 +22,7 @@ CityRecord ReadUserCity() {
 }
 
 bool WriteUserCity(const CityRecord& record) {
-  return settings::WriteTextLines(kUserCityFileName,
+  return platform::WriteTextLines(kUserCityFileName,
                                   std::vector<std::string>(record.begin(), record.end()));
 }
 

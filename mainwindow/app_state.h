@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "calendar/calendar_date.h"
 #include "calendar/daylight_saving_rules.h"
 #include "location/home_location.h"
+#include "mainwindow/command_table.h"
 #include "mainwindow/status_lines.h"
 #include "platform/clock.h"
 #include "platform/engine_library.h"
@@ -16,17 +18,13 @@
 
 namespace mainwindow {
 
-struct CalendarDay {
-  int Day = 0, Month = 0, Year = 0;
-};
-
 // What the last press on the calendar hit.
 enum class PressTarget { kNone, kDay, kTopBand, kOutside };
 
 struct CalendarState {
   int DisplayedMonth = 1;
   int DisplayedYear = 1996;
-  CalendarDay SelectedDate;
+  calendar::CalendarDate SelectedDate;
   int SelectedBody = 1;  // 1 sun, 0 moon
   bool CalendarButtonDown = false;
   PressTarget CalendarHit = PressTarget::kNone;
@@ -34,7 +32,7 @@ struct CalendarState {
   int SelectedRow = 0;     // 1..6
   // The origin of the bracket drawn round the pressed cell.
   int BracketX = 0, BracketY = 0;
-  CalendarDay TwoDateStart;
+  calendar::CalendarDate TwoDateStart;
   int TwoDateStartColumn = 0;
   bool TwoDateStartSet = false;
   calendar::DaylightSavingDays DaylightSaving{};
@@ -48,7 +46,13 @@ struct AppState {
   TodaySun Sun;             // today's sunrise and sunset at the home location
   std::string DayEvent;     // the event text of the date asked for last
   int LastHour = -1, LastMinute = -1;  // the timer's previous reading
+  // The program's one clock: the system clock unless a test sets another.
+  // Everything that reads the time is given ClockInUse().
   const platform::Clock* Clock = nullptr;
+  const platform::Clock& ClockInUse() const {
+    static const platform::SystemClock systemClock;
+    return Clock != nullptr ? *Clock : systemClock;
+  }
   platform::EngineLibrary Engine;
   // The engine build to load (empty: the one that suits the machine) and
   // where from (empty: the program's directory).
@@ -57,6 +61,8 @@ struct AppState {
   // Where the running copy listens for later starts (empty: the user's
   // private runtime directory).
   std::string InstanceDirectory;
+  // What every command and hook runs; the main window looks them up here.
+  CommandTable Commands = ProgramCommandTable();
 };
 
 }  // namespace mainwindow

@@ -1,6 +1,7 @@
 #include "mainwindow/application.h"
 
 #include "infowindows/welcome_about.h"
+#include "mainwindow/command_table.h"
 #include "mainwindow/commands.h"
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
@@ -15,6 +16,41 @@ namespace mainwindow {
 
 namespace {
 constexpr const char* kAcceleratorTableName = "accelerators_1";
+
+// The program's commands: one line per command id, with its help topic
+// and the function that opens its window or dialog (nullptr while that
+// window is not part of the program yet). Every id the toolbar, the system
+// menu and the function keys give has a line here.
+const CommandEntry kProgramCommands[] = {
+    // command             name                  help  handler
+    {kCmdHelpIndex,        "Help index",         1004, nullptr},
+    {kCmdMoonPhases,       "Moon phases",        1002, nullptr},
+    {kCmdEvents,           "Events",             1003, nullptr},
+    {kCmdOnThisDay,        "On this day",        1004, nullptr},
+    {kCmdAstroData,        "Astronomical data",  1018, nullptr},
+    {kCmdReports,          "Save reports",       1005, nullptr},
+    {kCmdWorldZones,       "World time zones",   1007, nullptr},
+    {kCmdPreferences,      "Preferences",        1008, nullptr},
+    {kCmdPositionOnEarth,  "Position on Earth",  1009, nullptr},
+    {kCmdSystemInfo,       "System information", 1010, nullptr},
+    {kCmdContextHelp,      "Context help",       0,    nullptr},
+};
+
+// The moments other parts of the program take part in: one line per hook.
+const HookEntry kProgramHooks[] = {
+    {Hook::kWelcome, [](MainWindow& window) { infowindows::ShowWelcome(&window); }},
+    {Hook::kAbout, [](MainWindow& window) { infowindows::ShowAbout(&window); }},
+};
+
+}  // namespace
+
+CommandTable ProgramCommandTable() { return CommandTable(kProgramCommands, kProgramHooks); }
+
+int HelpTopicOfCommand(int command) {
+  for (const CommandEntry& entry : kProgramCommands) {
+    if (entry.command == command) return entry.helpTopic;
+  }
+  return 0;
 }
 
 std::string EngineLoadFailureText(const platform::EngineLibrary& engine) {
@@ -48,10 +84,6 @@ void RegisterProgramParts() {
   resources::RegisterPictures();
   resources::RegisterToolbarData();
   RegisterMainAccelerators();
-  MainWindow::RegisterHook(MainWindow::Hook::kWelcome,
-                           [](MainWindow& window) { infowindows::ShowWelcome(&window); });
-  MainWindow::RegisterHook(MainWindow::Hook::kAbout,
-                           [](MainWindow& window) { infowindows::ShowAbout(&window); });
 }
 
 int RunZodiax(AppState& state) {

@@ -23,8 +23,9 @@ int RunZodiax(AppState& state);
 
 // The F1 to F12 accelerators of the main window.
 void RegisterMainAccelerators();
-// The accelerators and the parts of the program the main window calls on
-// (the welcome and About boxes among them).
+// The pictures, the toolbar data and the accelerators the main window
+// uses. The commands and hooks it calls on are in the application's
+// command table (see ProgramCommandTable in mainwindow/command_table.h).
 void RegisterProgramParts();
 
 }  // namespace mainwindow

@@ -38,7 +38,7 @@ void MainWindow::OnLeftButtonDown(int x, int y) {
   switch (hit.Kind) {
     case HitKind::kTopBand:
       c.CalendarHit = PressTarget::kTopBand;
-      if (auto dc = platform::GetDC(this)) DrawNextPhasesLine(*dc);
+      if (auto dc = platform::GetDC(this)) DrawNextPhasesLine(*dc, NextPhasesText());
       return;
     case HitKind::kOutside:
       c.CalendarHit = PressTarget::kOutside;
@@ -79,19 +79,16 @@ void MainWindow::PressDay() {
       RunHook(Hook::kStatistics);
       break;
     case DayPressAction::kAstronomicalData:
-      RunCommand(kCmdAstroData);
+    case DayPressAction::kOnThisDay:
+      RunCommand(action == DayPressAction::kAstronomicalData ? kCmdAstroData : kCmdOnThisDay);
       break;
     case DayPressAction::kMoonRiseAndSet:
-      c.SelectedBody = 0;
-      if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, true, true);
+    case DayPressAction::kSunRiseAndSet: {
+      c.SelectedBody = action == DayPressAction::kSunRiseAndSet ? 1 : 0;  // 1 sun, 0 moon
+      const SelectedDayFigures figures = ComputeSelectedDay();
+      if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, figures, true, true);
       break;
-    case DayPressAction::kOnThisDay:
-      RunCommand(kCmdOnThisDay);
-      break;
-    case DayPressAction::kSunRiseAndSet:
-      c.SelectedBody = 1;
-      if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, true, true);
-      break;
+    }
   }
 }
 
@@ -137,6 +134,13 @@ void MainWindow::OnMouseMove(int x, int y) {
   if (state_.Calendar.CalendarButtonDown && PointerLeavesCalendar(x, y)) OnLeftButtonUp();
 }
 
+void MainWindow::FollowScrollBars() {
+  ShowDisplayedMonth();
+  RecomputeDaylightSavingDays();
+  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
+  RunHook(Hook::kMonthChanged);
+}
+
 void MainWindow::OnRightButtonDown() {
   CalendarState& c = state_.Calendar;
   const auto& today = state_.Run.Today;
@@ -146,37 +150,26 @@ void MainWindow::OnRightButtonDown() {
   }
   yearBar_->SetPosition(today.Year);
   monthBar_->SetPosition(today.Month);
-  ShowDisplayedMonth();
-  RecomputeDaylightSavingDays();
-  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
-  RunHook(Hook::kMonthChanged);
+  FollowScrollBars();
 }
 
 void MainWindow::OnYearScroll(int code) {
-  CalendarState& c = state_.Calendar;
-  const ScrollOutcome outcome =
-      YearScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
-                     {monthBar_->GetPosition(), yearBar_->GetPosition()});
-  if (!outcome.Handled) return;
-  ShowDisplayedMonth();
-  RecomputeDaylightSavingDays();
-  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
-  RunHook(Hook::kMonthChanged);
-  platform::SetFocus(this);
+  const CalendarState& c = state_.Calendar;
+  ApplyScroll(YearScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
+                             {monthBar_->GetPosition(), yearBar_->GetPosition()}));
 }
 
 void MainWindow::OnMonthScroll(int code) {
-  CalendarState& c = state_.Calendar;
-  const ScrollOutcome outcome =
-      MonthScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
-                      {monthBar_->GetPosition(), yearBar_->GetPosition()});
+  const CalendarState& c = state_.Calendar;
+  ApplyScroll(MonthScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
+                              {monthBar_->GetPosition(), yearBar_->GetPosition()}));
+}
+
+void MainWindow::ApplyScroll(const ScrollOutcome& outcome) {
   if (!outcome.Handled) return;
   if (outcome.SetMonthBar) monthBar_->SetPosition(*outcome.SetMonthBar);
   if (outcome.YearBarDelta != 0) yearBar_->DeltaPos(outcome.YearBarDelta);
-  ShowDisplayedMonth();
-  RecomputeDaylightSavingDays();
-  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
-  RunHook(Hook::kMonthChanged);
+  FollowScrollBars();
   platform::SetFocus(this);
 }
 

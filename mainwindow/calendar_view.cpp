@@ -64,16 +64,6 @@ constexpr int kSingleDigitOffset = 8;
 constexpr int kTrailingWeekX1 = 242, kTrailingWeekX2 = 238;
 constexpr int kSundayWeekOffset1 = 26, kSundayWeekOffset2 = 21;
 
-calendar::PhaseInputs PhaseInputsOf(const AppState& state) {
-  calendar::PhaseInputs in;
-  in.Country = state.Settings.Country;
-  in.DisableDst = state.Settings.DisableDst;
-  in.Use24HourClock = state.Settings.Use24HourClock;
-  in.ApproximatePhases = state.Settings.ApproximatePhases;
-  in.Zone = state.Home.Zone;
-  return in;
-}
-
 void DrawBand(platform::DeviceContext& dc, const platform::RECT& band, platform::COLORREF colour) {
   auto brush = platform::CreateSolidBrush(colour);
   platform::GdiObject* oldBrush = dc.SelectObject(brush.get());
@@ -139,18 +129,21 @@ void MainWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&)
 void MainWindow::ShowDisplayedMonth() {
   state_.Calendar.DisplayedYear = yearBar_->GetPosition();
   state_.Calendar.DisplayedMonth = monthBar_->GetPosition();
-  layout_ = calendar::MonthLayout(state_.Calendar.DisplayedMonth, state_.Calendar.DisplayedYear);
+  const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
+  layout_ = calendar::MonthLayout(month, year);
+  // The month's phases, for the marks and the moon-phases window.
+  if (state_.Run.MoonPhasesWindowOpen || state_.Settings.ShowMoonPhases) {
+    phases_ = calendar::CalcNextMoonPhases(
+        state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home), month, year);
+    phasesValid_ = true;
+  } else {
+    phasesValid_ = false;
+  }
 }
 
 void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
   const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
   const settings::Settings& s = state_.Settings;
-  if (state_.Run.MoonPhasesWindowOpen || s.ShowMoonPhases) {
-    phases_ = calendar::CalcNextMoonPhases(state_.Engine, PhaseInputsOf(state_), month, year);
-    phasesValid_ = true;
-  } else {
-    phasesValid_ = false;
-  }
 
   // Frame, month name and year.
   auto calendarFont = calendar::MakeTimesFont20();
@@ -280,15 +273,24 @@ void MainWindow::DrawStatusLines(platform::DeviceContext& dc, bool top, bool eve
   dc.SelectObject(oldFont);
 }
 
-void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, bool event, bool sun) {
-  const settings::Settings& s = state_.Settings;
+MainWindow::SelectedDayFigures MainWindow::ComputeSelectedDay() {
   const auto& today = state_.Run.Today;
-  const CalendarDay d = state_.Calendar.SelectedDate;
-  const int difference =
+  const calendar::CalendarDate d = state_.Calendar.SelectedDate;
+  SelectedDayFigures f;
+  f.Difference =
       DaysBetween(state_.Engine, today.Day, today.Month, today.Year, d.Day, d.Month, d.Year);
-  const DayRiseSet body = RiseAndSetOn(state_.Engine, s, state_.Home,
-                                       state_.Calendar.SelectedBody == 1, d.Day, d.Month, d.Year);
+  f.Body = RiseAndSetOn(state_.Engine, state_.Settings, state_.Home,
+                        state_.Calendar.SelectedBody == 1, d.Day, d.Month, d.Year);
   RecomputeDayEvent(d.Day, d.Month, d.Year);
+  return f;
+}
+
+void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, const SelectedDayFigures& figures,
+                                 bool event, bool sun) {
+  const settings::Settings& s = state_.Settings;
+  const calendar::CalendarDate d = state_.Calendar.SelectedDate;
+  const int difference = figures.Difference;
+  const DayRiseSet& body = figures.Body;
   auto font = calendar::MakeHelvFont12();
   platform::GdiObject* oldFont = dc.SelectObject(font.get());
   dc.SetBkMode(platform::TRANSPARENT);
@@ -315,13 +317,16 @@ void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, bool event, bool s
   dc.SelectObject(oldFont);
 }
 
-void MainWindow::DrawNextPhasesLine(platform::DeviceContext& dc) {
-  const settings::Settings& s = state_.Settings;
+std::string MainWindow::NextPhasesText() const {
   const auto& today = state_.Run.Today;
   const platform::LocalDateTime now = Now();
-  const std::string text = calendar::NextPhaseText(
-      state_.Engine, PhaseInputsOf(state_), s.DayMonthOrder, calendar::PhaseTextForm::kWide,
+  return calendar::NextPhaseText(
+      state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home),
+      state_.Settings.DayMonthOrder, calendar::PhaseTextForm::kWide,
       {today.Day, today.Month, today.Year, now.time.hour, now.time.minute});
+}
+
+void MainWindow::DrawNextPhasesLine(platform::DeviceContext& dc, const std::string& text) {
   bands_.Event = text;
   platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::BLACK_BRUSH));
   platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
@@ -343,32 +348,44 @@ void MainWindow::DrawMoonIcon(platform::DeviceContext& dc) {
                                                    today.Month, today.Year, now.time.hour,
                                                    now.time.minute);
   const MoonIconPlan plan = PlanMoonIcon(percent.Now, percent.DayBefore);
+  // The icon: a black square with the disc inside it, the disc's dark half
+  // on the side the plan says, and the overlay that shapes the lit part.
+  constexpr int kIconSide = 37;
+  constexpr int kDiscLeft = 3, kDiscTop = 3, kDiscRight = 34, kDiscBottom = 34;
+  constexpr int kDiscCentreX = (kDiscLeft + kDiscRight + 1) / 2;  // 18
+  // The terminator ellipse and the centre line stay inside the disc's rim.
+  constexpr int kTerminatorTop = kDiscTop + 2, kTerminatorBottom = kDiscBottom - 1;
+  constexpr int kCentreLineTop = kDiscTop + 1, kCentreLineBottom = kDiscBottom - 1;
   platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::BLACK_BRUSH));
   platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::NULL_PEN));
-  dc.Rectangle(0, 0, 37, 37);
+  dc.Rectangle(0, 0, kIconSide, kIconSide);
   dc.SelectObject(platform::StockBrush(platform::WHITE_BRUSH));
   dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
-  dc.Ellipse(3, 3, 34, 34);
+  dc.Ellipse(kDiscLeft, kDiscTop, kDiscRight, kDiscBottom);
   dc.SelectObject(platform::StockBrush(platform::GRAY_BRUSH));
+  // The pie runs counter-clockwise from its first point to its second.
   if (plan.Waxing) {
-    dc.Pie(3, 3, 34, 34, 18, 3, 18, 34);
+    dc.Pie(kDiscLeft, kDiscTop, kDiscRight, kDiscBottom, kDiscCentreX, kDiscTop, kDiscCentreX,
+           kDiscBottom);
   } else {
-    dc.Pie(3, 3, 34, 34, 18, 34, 18, 3);
+    dc.Pie(kDiscLeft, kDiscTop, kDiscRight, kDiscBottom, kDiscCentreX, kDiscBottom, kDiscCentreX,
+           kDiscTop);
   }
   dc.SelectObject(platform::StockPen(platform::NULL_PEN));
   dc.SelectObject(platform::StockBrush(plan.WhiteOverlay ? platform::WHITE_BRUSH
                                                          : platform::GRAY_BRUSH));
   switch (plan.Kind) {
     case MoonIconPlan::Overlay::kWholeDisc:
-      dc.Ellipse(3, 3, 34, 34);
+      dc.Ellipse(kDiscLeft, kDiscTop, kDiscRight, kDiscBottom);
       break;
     case MoonIconPlan::Overlay::kCentreLine:
       dc.SelectObject(platform::StockPen(platform::WHITE_PEN));
-      dc.MoveTo(18, 4);
-      dc.LineTo(18, 33);
+      dc.MoveTo(kDiscCentreX, kCentreLineTop);
+      dc.LineTo(kDiscCentreX, kCentreLineBottom);
       break;
     case MoonIconPlan::Overlay::kTerminator:
-      dc.Ellipse(3 + plan.Inset, 5, 34 - plan.Inset, 33);
+      dc.Ellipse(kDiscLeft + plan.Inset, kTerminatorTop, kDiscRight - plan.Inset,
+                 kTerminatorBottom);
       break;
   }
   dc.SelectObject(oldPen);

@@ -64,20 +64,4 @@ int HelpTopicOfMenuItem(int item) {
   return 0;
 }
 
-int HelpTopicOfCommand(int command) {
-  switch (command) {
-    case kCmdHelpIndex: return 1004;
-    case kCmdMoonPhases: return 1002;
-    case kCmdEvents: return 1003;
-    case kCmdOnThisDay: return 1004;
-    case kCmdReports: return 1005;
-    case kCmdPositionOnEarth: return 1009;
-    case kCmdAstroData: return 1018;
-    case kCmdWorldZones: return 1007;
-    case kCmdSystemInfo: return 1010;
-    case kCmdPreferences: return 1008;
-    default: return 0;
-  }
-}
-
 }  // namespace mainwindow

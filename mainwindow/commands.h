@@ -7,6 +7,12 @@
 
 namespace mainwindow {
 
+// Two separate number spaces: command ids (what the toolbar and the
+// window's WM_COMMAND carry, the keys of the command table) and system-menu
+// item ids (what WM_SYSCOMMAND carries). The same number may mean different
+// things in the two (206 is the Position on Earth command and the About
+// item); CommandOfMenuItem is the one bridge from an item to its command.
+
 // Toolbar and dispatch commands.
 enum Command : int {
   kCmdHelpIndex = 198,
@@ -73,7 +79,7 @@ inline constexpr int kAcceleratorItems[12] = {200, 202, 203, 204, 777, 300,
 int CommandOfMenuItem(int item);
 // The help topic of a system-menu item (0 when it has none).
 int HelpTopicOfMenuItem(int item);
-// The help topic a command answers with in context-help mode.
-int HelpTopicOfCommand(int command);
+// The help topic of a command is in its line of the command table
+// (mainwindow/command_table.h).
 
 }  // namespace mainwindow

@@ -36,46 +36,13 @@ constexpr int kFirstYear = 1753, kLastYear = 2153;
 constexpr int kYearPageStep = 5;
 // Always on top keeps the home position with this nominal size.
 constexpr int kTopmostWidth = 291, kTopmostHeight = 215;
-// The toolbar lays itself out when its parent sends it this message.
-// Messages the window accepts and ignores.
+// Two private message numbers the window accepts and ignores: they get no
+// default handling. Nothing in the program sends them.
 constexpr std::uint32_t kIgnoredMessage1 = 0x11EF, kIgnoredMessage2 = 0x11F0;
-
-calendar::EventInputs EventInputsOf(const AppState& s) {
-  calendar::EventInputs in;
-  in.Country = s.Settings.Country;
-  in.ShowChristianEvents = s.Settings.ShowChristianEvents;
-  in.ShowNationalEvents = s.Settings.ShowNationalEvents;
-  in.Use24HourClock = s.Settings.Use24HourClock;
-  in.DisableDst = s.Settings.DisableDst;
-  in.Zone = s.Home.Zone;
-  in.Latitude = s.Home.Latitude;
-  return in;
-}
 
 }  // namespace
 
-std::map<int, MainWindow::CommandHandler>& MainWindow::LaterCommands() {
-  static std::map<int, CommandHandler> commands;
-  return commands;
-}
-
-void MainWindow::RegisterCommand(int command, CommandHandler handler) {
-  LaterCommands()[command] = std::move(handler);
-}
-
-std::map<MainWindow::Hook, MainWindow::CommandHandler>& MainWindow::Hooks() {
-  static std::map<Hook, CommandHandler> hooks;
-  return hooks;
-}
-
-void MainWindow::RegisterHook(Hook hook, CommandHandler handler) {
-  Hooks()[hook] = std::move(handler);
-}
-
-void MainWindow::RunHook(Hook hook) {
-  const auto found = Hooks().find(hook);
-  if (found != Hooks().end() && found->second) found->second(*this);
-}
+void MainWindow::RunHook(Hook hook) { state_.Commands.RunHook(hook, *this); }
 
 MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), state_(state) {
   Attr().style = platform::WS_OVERLAPPED | platform::WS_CAPTION | platform::WS_SYSMENU |
@@ -85,7 +52,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   const int screenWidth = platform::GetSystemMetrics(platform::SM_CXSCREEN);
   const int screenHeight = platform::GetSystemMetrics(platform::SM_CYSCREEN);
   homeX_ = (screenWidth - kMainWindowWidth) / 2;
-  homeY_ = (screenHeight - 247) / 2;
+  homeY_ = (screenHeight - kCentringHeight) / 2;
   Attr().x = homeX_;
   Attr().y = homeY_;
   ClassAttr().name = "ZodiaxApp";
@@ -128,9 +95,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   OnMessage(kIgnoredMessage2, [](platform::Message&) {});
   OnChild(kYearScrollBarId, [this](int code) { OnYearScroll(code); });
   OnChild(kMonthScrollBarId, [this](int code) { OnMonthScroll(code); });
-  for (int command : {kCmdHelpIndex, kCmdMoonPhases, kCmdEvents, kCmdOnThisDay, kCmdReports,
-                      kCmdPositionOnEarth, kCmdAstroData, kCmdWorldZones, kCmdSystemInfo,
-                      kCmdPreferences, kCmdContextHelp}) {
+  for (int command : state_.Commands.Commands()) {
     OnCommand(command, [this, command] { RunCommand(command); });
   }
   for (int entry = 1; entry <= 5; ++entry) {
@@ -140,10 +105,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
 
 MainWindow::~MainWindow() { tray_.reset(); }
 
-platform::LocalDateTime MainWindow::Now() const {
-  static const platform::SystemClock systemClock;
-  return (state_.Clock != nullptr ? *state_.Clock : systemClock).Now();
-}
+platform::LocalDateTime MainWindow::Now() const { return state_.ClockInUse().Now(); }
 
 void MainWindow::SetupWindow() {
   platform::Window::SetupWindow();
@@ -246,10 +208,7 @@ void MainWindow::ToggleAlwaysOnTop() {
   }
 }
 
-void MainWindow::RunCommand(int command) {
-  const auto found = LaterCommands().find(command);
-  if (found != LaterCommands().end() && found->second) found->second(*this);
-}
+void MainWindow::RunCommand(int command) { state_.Commands.Run(command, *this); }
 
 void MainWindow::SetToolbarButtonEnabled(int command, bool enabled) {
   if (toolbar_ != nullptr) toolbar_->EnableTool(command, enabled);
@@ -406,7 +365,7 @@ void MainWindow::ReportSettingsNotSaved() {
 }
 
 bool MainWindow::RunTwoDateDialog() {
-  const CalendarDay d = state_.Calendar.TwoDateStart;
+  const calendar::CalendarDate d = state_.Calendar.TwoDateStart;
   const std::string text = TwoDateText(state_.Engine, state_.Settings, d.Day, d.Month, d.Year);
   return ShowTwoDateDialog(this, text);
 }
@@ -418,7 +377,8 @@ void MainWindow::RecomputeTodaySun() {
 }
 
 void MainWindow::RecomputeDayEvent(int day, int month, int year) {
-  state_.DayEvent = calendar::DayEventText(day, month, year, EventInputsOf(state_), state_.Engine);
+  state_.DayEvent = calendar::DayEventText(
+      day, month, year, calendar::EventInputsFrom(state_.Settings, state_.Home), state_.Engine);
 }
 
 void MainWindow::RecomputeDaylightSavingDays() {

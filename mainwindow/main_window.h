@@ -5,8 +5,6 @@
 // the date, time and moon in its icon while minimized.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -27,6 +25,7 @@ class ScrollBarControl;
 namespace mainwindow {
 
 class Toolbar;
+struct ScrollOutcome;
 
 // The window's fixed geometry.
 inline constexpr int kMainWindowWidth = 287;
@@ -53,35 +52,30 @@ class MainWindow : public platform::Window {
   void SetToolbarButtonEnabled(int command, bool enabled);
   void UpdateIconTitle(int second);
   void ArrangeWindows();
-  // Runs a command as if it came from the toolbar or the menu.
+  // Runs a command as if it came from the toolbar or the menu: its
+  // function in the application's command table.
   void RunCommand(int command);
 
-  // Commands whose windows and dialogs live elsewhere in the program
-  // register here; an unregistered command does nothing.
-  using CommandHandler = std::function<void(MainWindow&)>;
-  static void RegisterCommand(int command, CommandHandler handler);
+  // The commands and hooks come from the application's command table
+  // (`AppState::Commands`).
+  using CommandHandler = mainwindow::CommandHandler;
+  using Hook = mainwindow::Hook;
 
-  // Other moments the rest of the program takes part in.
-  enum class Hook {
-    kAbout,            // the About box (system menu)
-    kWelcome,          // the first start's greeting
-    kRestartWindows,   // system menu: end and restart the desktop session
-    kExitWindows,      // system menu: end the desktop session
-    kHourlyChime,      // a new hour began with the chime on
-    kDateChanged,      // the companion windows follow a new date
-    kWindowsArranged,  // the companion windows take their arranged places
-    kMonthChanged,     // the displayed month changed (companion windows redraw)
-    kPlaceChanged,     // the home place changed (companion windows recompute)
-    kMoonData,         // a press on the event band: the moon now
-    kStatistics,       // an Alt press on a day: the counts between two dates
+  // The calendar view. What the engine gives is computed before drawing:
+  // the month's layout and phases by ShowDisplayedMonth, a pressed day's
+  // figures by ComputeSelectedDay, the next phases by NextPhasesText; the
+  // Draw functions only draw them.
+  struct SelectedDayFigures {
+    int Difference = 0;  // days from today to the selected day
+    DayRiseSet Body;     // the selected body's rise and set on that day
   };
-  static void RegisterHook(Hook hook, CommandHandler handler);
-
-  // The calendar view.
+  SelectedDayFigures ComputeSelectedDay();
+  std::string NextPhasesText() const;
   void DrawMonthGrid(platform::DeviceContext& dc);
   void DrawStatusLines(platform::DeviceContext& dc, bool top, bool event, bool sun);
-  void DrawSelectedDay(platform::DeviceContext& dc, bool event, bool sun);
-  void DrawNextPhasesLine(platform::DeviceContext& dc);
+  void DrawSelectedDay(platform::DeviceContext& dc, const SelectedDayFigures& figures, bool event,
+                       bool sun);
+  void DrawNextPhasesLine(platform::DeviceContext& dc, const std::string& text);
   void DrawMoonIcon(platform::DeviceContext& dc);
   // The window's and the tray's icon: the moon as it is now when the icon
   // shows the moon, else the program icon.
@@ -133,7 +127,13 @@ class MainWindow : public platform::Window {
   void EndWithFatalMessage(std::string_view text, std::string_view caption);
   // Tells the user that the settings file could not be rewritten.
   void ReportSettingsNotSaved();
+  // The month the scroll bars show: its layout and, when shown, its phases.
   void ShowDisplayedMonth();
+  // The month the scroll bars show becomes the displayed one: its layout
+  // and daylight-saving days, the grid redrawn, the companion windows told.
+  void FollowScrollBars();
+  // What a scroll-bar rule decided: the bars moved, then FollowScrollBars.
+  void ApplyScroll(const ScrollOutcome& outcome);
 
   // Today's figures at the home location.
   void RecomputeTodaySun();
@@ -156,8 +156,6 @@ class MainWindow : public platform::Window {
   calendar::MonthPhases phases_{};  // of the displayed month, when phasesValid_
   bool phasesValid_ = false;
   void RunHook(Hook hook);
-  static std::map<int, CommandHandler>& LaterCommands();
-  static std::map<Hook, CommandHandler>& Hooks();
 };
 
 }  // namespace mainwindow

@@ -2,6 +2,7 @@
 
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
+#include "calendar/no_event_mark.h"
 #include "calendar/month_layout.h"
 
 namespace mainwindow {
@@ -33,8 +34,9 @@ std::string WeekAndDayText(int day, int month, int year) {
   const calendar::MonthGridLayout layout = calendar::MonthLayout(month, year);
   const int row = (layout.FirstWeekday + day - 1) / 7;
   const int dayOfYear = calendar::DayOfYear(day, month, year);
-  return ", Week: " + std::to_string(layout.Weeks[row]) + ", Day: " + std::to_string(dayOfYear) +
-         "-" + std::to_string(calendar::DaysLeftInYear(dayOfYear, year));
+  return ", Week: " + std::to_string(layout.Weeks[static_cast<std::size_t>(row)]) +
+         ", Day: " + std::to_string(dayOfYear) + "-" +
+         std::to_string(calendar::DaysLeftInYear(dayOfYear, year));
 }
 
 bool IsLeapDay(int day, int month) { return day == 29 && month == 2; }
@@ -98,8 +100,7 @@ std::string SelectedBodyLineText(bool use24HourClock, const DayRiseSet& r) {
   std::string line = r.IsSun ? "Sunrise: " : (setFirst ? "Moonset: " : "Moonrise: ");
   line += calendar::ClockText(r.FirstHour, r.FirstMinute, use24HourClock);
   line += r.IsSun ? ", Sunset: " : (setFirst ? ", Moonrise: " : ", Moonset: ");
-  constexpr int kNotApplicableMark = 88;
-  if (r.SecondHour == kNotApplicableMark) {
+  if (r.SecondHour == calendar::kNoEventMark) {
     line += "N/A ";
   } else {
     line += calendar::ClockText(r.SecondHour, r.SecondMinute, use24HourClock) + " ";

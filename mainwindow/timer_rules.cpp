@@ -2,7 +2,7 @@
 
 namespace mainwindow {
 
-TickDecision DecideTick(const ClockTick& tick, const settings::SystemDate& today, int lastHour,
+TickDecision DecideTick(const ClockTick& tick, const calendar::ClockDate& today, int lastHour,
                         int lastMinute, bool calendarButtonDown, bool hourlyChime) {
   TickDecision d;
   if (calendarButtonDown) return d;

@@ -7,7 +7,7 @@
 namespace mainwindow {
 
 struct ClockTick {
-  settings::SystemDate date;
+  calendar::ClockDate date;
   int hour = 0, minute = 0, second = 0;
 };
 
@@ -19,7 +19,7 @@ struct TickDecision {
 
 // `lastHour`/`lastMinute` are the values stored at the previous tick; while
 // the left button is held on the calendar nothing counts as changed.
-TickDecision DecideTick(const ClockTick& tick, const settings::SystemDate& today, int lastHour,
+TickDecision DecideTick(const ClockTick& tick, const calendar::ClockDate& today, int lastHour,
                         int lastMinute, bool calendarButtonDown, bool hourlyChime);
 
 }  // namespace mainwindow

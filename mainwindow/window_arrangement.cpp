@@ -5,7 +5,6 @@ namespace mainwindow {
 namespace {
 // The window sizes the arrangement is laid out for.
 constexpr int kMainWidth = 287, kMainHeight = 261;
-constexpr int kMainLayoutHeight = 247;  // the height the centring assumes
 constexpr int kMoonPhasesHeight = 130;
 constexpr int kMoonPhasesGap = 265;     // below the main window's top
 constexpr int kEventsWidth = 260, kEventsHeight = 395;
@@ -15,7 +14,7 @@ constexpr int kEventsRaise = 72;        // above the main window when alone with
 
 Arrangement ArrangeWindows(int w, int h, bool minimized, bool moonPhasesOpen, bool eventsOpen) {
   int x = (w - kMainWidth) / 2;
-  int y = (h - kMainLayoutHeight) / 2;
+  int y = (h - kCentringHeight) / 2;
   if (!minimized) {
     if (moonPhasesOpen) y = (h - 391) / 2;
     if (eventsOpen) x = (w - 547) / 2;

@@ -4,6 +4,11 @@
 
 namespace mainwindow {
 
+// The start position and the arrangement centre the main window as if it
+// were this high, 14 pixels less than its real height, so that it sits a
+// little below the middle of the screen.
+inline constexpr int kCentringHeight = 247;
+
 struct WindowRect {
   int X = 0, Y = 0, Width = 0, Height = 0;
 };

@@ -6,13 +6,6 @@
 namespace platform {
 namespace {
 
-const Clock* installedClock = nullptr;
-
-const Clock& CurrentClock() {
-  static const SystemClock systemClock;
-  return installedClock != nullptr ? *installedClock : systemClock;
-}
-
 int WeekdayFromSunday(int year, int month, int day) {
   using namespace std::chrono;
   const sys_days days{std::chrono::year{year} / month / day};
@@ -58,11 +51,5 @@ void FixedClock::AdvanceSeconds(long long seconds) {
       static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count()),
       t.hundredths);
 }
-
-SystemDate GetDate() { return CurrentClock().Now().date; }
-
-SystemTime GetTime() { return CurrentClock().Now().time; }
-
-void SetClock(const Clock* clock) { installedClock = clock; }
 
 }  // namespace platform

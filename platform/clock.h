@@ -1,5 +1,6 @@
 // The system date and time as the program reads them, behind a clock that
-// tests can set.
+// tests can set. There is no program-wide clock: the program owns one
+// (AppState::Clock) and passes it to whatever reads the time.
 #pragma once
 
 namespace platform {
@@ -51,24 +52,6 @@ class FixedClock final : public Clock {
 
  private:
   LocalDateTime now_;
-};
-
-// The date and time of the clock in use (the system clock unless a test
-// installed another).
-SystemDate GetDate();
-SystemTime GetTime();
-
-// Installs `clock` for GetDate and GetTime; nullptr brings back the system
-// clock. The caller keeps the clock alive while it is installed.
-void SetClock(const Clock* clock);
-
-// Installs a clock for the lifetime of the object.
-class ScopedClock {
- public:
-  explicit ScopedClock(const Clock& clock) { SetClock(&clock); }
-  ~ScopedClock() { SetClock(nullptr); }
-  ScopedClock(const ScopedClock&) = delete;
-  ScopedClock& operator=(const ScopedClock&) = delete;
 };
 
 }  // namespace platform

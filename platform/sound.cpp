@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 
 namespace platform {
 
@@ -23,7 +23,7 @@ bool waveOutGetDevCaps(unsigned device, WaveOutCaps* caps) {
 
 bool sndPlaySound(std::string_view file, unsigned /*flags*/) {
   const std::string path(file);
-  if (!settings::OrdinaryFileExists(path) || waveOutGetNumDevs() == 0) return false;
+  if (!platform::OrdinaryFileExists(path) || waveOutGetNumDevs() == 0) return false;
   // One sound at a time, kept until the next one replaces it.
   static std::unique_ptr<QSoundEffect> effect;
   effect = std::make_unique<QSoundEffect>();

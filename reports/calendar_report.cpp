@@ -56,7 +56,7 @@ GridRow MonthRow(const calendar::MonthGridLayout& layout, int row) {
 }
 
 std::string WeekNumber(const calendar::MonthGridLayout& layout, int row) {
-  return "(" + RightAligned(layout.Weeks[row], 2) + ")";
+  return "(" + RightAligned(layout.Weeks[static_cast<std::size_t>(row)], 2) + ")";
 }
 
 void AddMonthPair(std::vector<std::string>& lines, const std::string& indent, int left,
@@ -87,8 +87,8 @@ ReportText CalendarReport(const platform::EngineLibrary& engine, const ReportInp
   for (int left = 1; left <= 11; left += 2) AddMonthPair(lines, indent, left, year);
 
   calendar::DaylightSavingDays savingDays;
-  const calendar::EventList list = calendar::BuildEventList(
-      engine, year, calendar::WeekdayOfJan1(year), EventInputsOf(inputs), savingDays);
+  const calendar::EventList list =
+      calendar::BuildEventList(engine, year, calendar::WeekdayOfJan1(year), inputs, savingDays);
   const calendar::EventReport eventLines = calendar::EventReportLines(
       list, calendar::EventListTitle(inputs.Country) + std::to_string(year),
       inputs.ReportIndent);

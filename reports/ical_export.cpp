@@ -19,7 +19,7 @@
 #include "reports/reports_command_line.h"
 #include "resources/cp1252.h"
 #include "resources/version.h"
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 
 namespace reports {
 
@@ -301,7 +301,7 @@ std::string WriteAlmanacCalendar(const platform::EngineLibrary& engine, const Re
   std::string failure;
   const std::vector<std::string> lines =
       IcalCalendarLines(AlmanacEvents(engine, inputs), inputs, now);
-  if (settings::WriteTextLines(path, lines, &failure)) return {};
+  if (platform::WriteTextLines(path, lines, &failure)) return {};
   return "The calendar file " + path + " could not be written (" + failure + ").";
 }
 

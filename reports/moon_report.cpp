@@ -138,11 +138,11 @@ ReportText MoonReport(const platform::EngineLibrary& engine, const ReportInputs&
     previousMonth = p.Month;
     int hour = p.Hour;
     const std::string suffix = calendar::AmPmHour(in.Use24HourClock, hour);
-    lines.push_back(indent + clockIndent + kPhaseLabels[p.Phase] + " " +
-                    ReportDate(calendar::WeekdayOfDate(p.Day, p.Month, p.Year, jan1Weekday),
-                               p.Day, p.Month, p.Year, in.DayMonthOrder) +
-                    " at " + calendar::TwoDigitText(hour) + ":" +
-                    calendar::TwoDigitText(p.Minute) + suffix);
+    lines.push_back(indent + clockIndent + kPhaseLabels[static_cast<std::size_t>(p.Phase)] + " " +
+                    ReportDate(calendar::WeekdayOfDate(p.Day, p.Month, p.Year, jan1Weekday), p.Day,
+                               p.Month, p.Year, in.DayMonthOrder) +
+                    " at " + calendar::TwoDigitText(hour) + ":" + calendar::TwoDigitText(p.Minute) +
+                    suffix);
   }
   lines.insert(lines.end(), 2, "");
   lines.push_back(indent + "  " + kNote);

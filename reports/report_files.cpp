@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/disk_space.h"
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 
 namespace reports {
 
@@ -18,7 +18,7 @@ std::string CurrentDirectoryFiles::CurrentDirectory() const {
 std::string CurrentDirectoryFiles::WriteLines(const std::string& name,
                                               const std::vector<std::string>& lines) {
   std::string failure;
-  return settings::WriteTextLines(name, lines, &failure) ? std::string() : failure;
+  return platform::WriteTextLines(name, lines, &failure) ? std::string() : failure;
 }
 
 }  // namespace reports

@@ -12,11 +12,14 @@ std::string RightAligned(int number, int width) {
 
 std::string Padded(const std::string& text, int width) {
   std::string padded = text;
-  if (static_cast<int>(padded.size()) < width) padded.append(width - padded.size(), ' ');
+  if (static_cast<int>(padded.size()) < width)
+    padded.append(static_cast<std::size_t>(width) - padded.size(), ' ');
   return padded;
 }
 
-std::string Indent(bool on, int n) { return std::string(on ? n : 0, ' '); }
+std::string Indent(bool on, int n) {
+  return std::string(static_cast<std::size_t>(on ? n : 0), ' ');
+}
 
 std::string ReportDate(int weekday, int day, int month, int year, bool dayMonthOrder) {
   const std::string monthName = calendar::ShortMonthName(month);

@@ -9,33 +9,16 @@
 #include "calendar/event_inputs.h"
 #include "engine/ephem.h"
 #include "location/home_location.h"
+#include "location/place_inputs.h"
 #include "settings/settings.h"
 
 namespace reports {
 
-struct ReportInputs {
+struct ReportInputs : location::PlaceInputs {
   int Year = 1996;  // the displayed year, 1753..2153
   int Month = 1;    // the displayed month; the sunrise report starts with it
-
-  // Report options.
-  bool ReportIndent = true;  // every line starts with extra spaces
-
-  // Settings.
-  int Country = 0;  // CountryCode: holidays and daylight-saving rule
-  bool DisableDst = false;
-  bool ApproximatePhases = false;
-  bool Use24HourClock = false;
-  bool DayMonthOrder = true;  // "5 Jan" rather than "Jan 5"
-  int TwilightType = 0;       // 0 civil, 1 nautical, 2 astronomical
-
-  // Home location.
-  Real48 Latitude{};   // degrees, north positive
-  Real48 Longitude{};  // degrees, WEST positive
-  Real48 Zone{};       // hours east of Greenwich
-  std::string LatitudeText;   // "[51°30'N]", the degree sign as byte 176
-  std::string LongitudeText;  // "[000°10'W]"
-  std::string HomeCityName;   // "London, England"
-  bool UserCity = false;      // the home city is the user-defined one
+  bool ReportIndent = true;  // report option: every line starts with extra spaces
+  bool UserCity = false;     // the home city is the user-defined one
 };
 
 // The inputs for the displayed `month` and `year` from the program's

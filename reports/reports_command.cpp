@@ -14,7 +14,7 @@
 #include "reports/reports_command_line.h"
 #include "resources/string_table.h"
 #include "settings/settings_file.h"
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 
 namespace reports {
 
@@ -30,9 +30,9 @@ constexpr std::array<const char*, 8> kReportExports = {
 // The settings as the program reads them at start-up, but without creating
 // the file when it is missing: then the defaults.
 settings::Settings ReadSettingsIfPresent() {
-  if (!settings::OrdinaryFileExists(settings::kSettingsFileName)) return {};
+  if (!platform::OrdinaryFileExists(settings::kSettingsFileName)) return {};
   return settings::SettingsFromLines(
-      settings::ReadTextLines(settings::kSettingsFileName, settings::kSettingsLineCount));
+      platform::ReadTextLines(settings::kSettingsFileName, settings::kSettingsLineCount));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
+#include "calendar/no_event_mark.h"
 #include "engine/real48.h"
 #include "platform/engine_library.h"
 #include "reports/report_format.h"
@@ -107,7 +108,7 @@ class DayTable {
 
   // "HH:MM", or "*****" for an event outside the local day.
   static std::string Clock(int hour, int minute) {
-    if (hour == EPHEM_NOT_APPLICABLE_MARK) return "*****";
+    if (hour == calendar::kNoEventMark) return "*****";
     return calendar::TwoDigitText(hour) + ":" + calendar::TwoDigitText(minute);
   }
 
@@ -145,7 +146,8 @@ std::string SunrisePlaceLine(const ReportInputs& in) {
   const std::size_t second = first == std::string::npos ? first : place.find(']', first + 1);
   const int p = static_cast<int>(second == std::string::npos ? place.size() : second);
   const int centring = p < kLineWidth ? (kLineWidth - p) / 2 : 0;
-  return std::string(centring, ' ') + Indent(in.ReportIndent, kIndentWidth) + place;
+  return std::string(static_cast<std::size_t>(centring), ' ') +
+         Indent(in.ReportIndent, kIndentWidth) + place;
 }
 
 ReportText SunriseReport(const platform::EngineLibrary& engine, const ReportInputs& in) {

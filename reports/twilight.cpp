@@ -22,7 +22,8 @@ constexpr int kMinutesPerHour = 60;
 }  // namespace
 
 int TwilightZenithDistance(int twilightType) {
-  return kZenithDistances[twilightType >= 0 && twilightType <= 2 ? twilightType : 0];
+  return kZenithDistances[static_cast<std::size_t>(
+      twilightType >= 0 && twilightType <= 2 ? twilightType : 0)];
 }
 
 long double TwilightHours(long double latitude, long double declination,

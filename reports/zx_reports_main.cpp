@@ -9,7 +9,7 @@
 #include "reports/reports_command.h"
 
 int main(int argc, char** argv) {
-  const platform::SystemDate today = platform::GetDate();
+  const platform::SystemDate today = platform::SystemClock().Now().date;
   reports::CurrentDirectoryFiles files;
   return reports::RunReportsCommand(std::vector<std::string>(argv + 1, argv + argc), today.year,
                                     today.month, files, std::cout, std::cerr);

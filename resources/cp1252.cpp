@@ -78,10 +78,11 @@ Cp1252Conversion Utf8ToCp1252(std::string_view utf8) {
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     const int length = SequenceLength(lead);
-    if (length == 0 || i + length > utf8.size()) return fail(i, "malformed UTF-8");
+    if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size())
+      return fail(i, "malformed UTF-8");
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
     for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
       if ((next & 0xC0) != 0x80) return fail(i, "malformed UTF-8");
       c = (c << 6) | (next & 0x3F);
     }
@@ -93,7 +94,7 @@ Cp1252Conversion Utf8ToCp1252(std::string_view utf8) {
     const auto byte = Cp1252ByteOf(c);
     if (!byte) return fail(i, "character " + CodePointName(c) + " is not in the Windows ANSI set (cp1252)");
     result.text.push_back(static_cast<char>(*byte));
-    i += length;
+    i += static_cast<std::size_t>(length);
   }
   return result;
 }

@@ -38,7 +38,7 @@ ScopedStringTable::~ScopedStringTable() { active_table = previous_; }
 std::string LoadString(const StringTable& table, int id, int room) {
   if (room <= 0) return {};
   const std::string_view text = table.Find(id);
-  return std::string(text.substr(0, std::min<std::size_t>(text.size(), room)));
+  return std::string(text.substr(0, std::min(text.size(), static_cast<std::size_t>(room))));
 }
 
 std::string LoadString(int id, int room) { return LoadString(ActiveStringTable(), id, room); }

@@ -2,19 +2,13 @@
 // start-up before any window exists and never saved.
 #pragma once
 
-namespace settings {
+#include "calendar/calendar_date.h"
 
-// The system date as the clock gives it.
-struct SystemDate {
-  int Year = 0;
-  int Month = 0;
-  int Day = 0;
-  int DayOfWeek = 0;  // 0 = Sunday, as the system clock counts
-};
+namespace settings {
 
 struct RunState {
   bool FirstRun = false;  // the settings file was missing and this start created it
-  SystemDate Today;
+  calendar::ClockDate Today;
   bool EventsWindowOpen = false;
   bool MoonPhasesWindowOpen = false;
   bool SystemMenuBuilt = false;

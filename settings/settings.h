@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/country_code.h"
+
 namespace settings {
 
 // A place of the recent-places list: a continent group and a city index in
@@ -24,8 +26,8 @@ inline constexpr int kRecentPlaceCount = 5;
 inline constexpr int kUserCityContinent = 10;
 inline constexpr int kUserCityIndex = -1;
 
-// The highest Country value (New Zealand).
-inline constexpr int16_t kLastCountry = 10;
+// The highest Country value.
+inline constexpr int16_t kLastCountry = calendar::kLastCountry;
 
 // The home zone text: sign, two digits of whole hours, ".", "0" or "5".
 inline constexpr std::size_t kZoneTextLength = 5;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 #include "settings/text_numbers.h"
 #include "settings/zone_text.h"
 
@@ -102,8 +102,9 @@ Settings SettingsFromLines(const std::vector<std::string>& lines) {
 
 SettingsLoad ReadSettingsFile() {
   SettingsLoad load;
-  if (OrdinaryFileExists(kSettingsFileName)) {
-    load.settings = SettingsFromLines(ReadTextLines(kSettingsFileName, kSettingsLineCount));
+  if (platform::OrdinaryFileExists(kSettingsFileName)) {
+    load.settings =
+        SettingsFromLines(platform::ReadTextLines(kSettingsFileName, kSettingsLineCount));
   } else {
     load.firstRun = true;
     load.createFailed = !WriteSettingsFile(load.settings, load.settings.HomeZoneText);
@@ -113,14 +114,16 @@ SettingsLoad ReadSettingsFile() {
 }
 
 bool WriteSettingsFile(const Settings& settings, std::string_view zoneText) {
-  return WriteTextLines(kSettingsFileName, SettingsFileLines(settings, ZoneLinesOf(zoneText)));
+  return platform::WriteTextLines(kSettingsFileName,
+                                  SettingsFileLines(settings, ZoneLinesOf(zoneText)));
 }
 
 bool WriteSettingsFileKeepingZoneLines(const Settings& settings) {
   ZoneLines zoneLines = ZoneLinesOf(settings.HomeZoneText);
-  const std::vector<std::string> fileLines = ReadTextLines(kSettingsFileName, kZoneLineCount);
+  const std::vector<std::string> fileLines =
+      platform::ReadTextLines(kSettingsFileName, kZoneLineCount);
   for (std::size_t i = 0; i < fileLines.size(); ++i) zoneLines[i] = fileLines[i];
-  return WriteTextLines(kSettingsFileName, SettingsFileLines(settings, zoneLines));
+  return platform::WriteTextLines(kSettingsFileName, SettingsFileLines(settings, zoneLines));
 }
 
 }  // namespace settings

@@ -5,7 +5,7 @@
 #include "calendar/country_code.h"
 #include "calendar/day_event.h"
 #include "calendar/event_list.h"
-#include "engine/engine_fixture.h"
+#include "engine_fixture.h"
 
 namespace calendar {
 namespace {

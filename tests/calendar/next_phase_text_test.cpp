@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/country_code.h"
-#include "engine/engine_fixture.h"
+#include "engine_fixture.h"
 
 namespace calendar {
 namespace {

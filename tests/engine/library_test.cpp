@@ -1,6 +1,16 @@
 // Loading the engine as the program does, looking exports up by name, and
 // the few faults that still end the program.
+#include <cstdio>
+#include <limits>
+
 #include "engine_fixture.h"
+
+// The hook as the program declares it in engine/ephem.h, exported from the
+// test program so that the engine finds it by name.
+extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(int code,
+                                                                              const char* message) {
+  std::fprintf(stderr, "hook %d: %s\n", code, message);
+}
 
 namespace zx_test {
 namespace {
@@ -69,6 +79,15 @@ TEST_P(Library, PhaseRolledIntoTheNewYearIsTheNextPhase) {
   EXPECT_EQ(noDst.times[noDst.count - 1], "23:34");
 }
 
+TEST_P(Library, TheProgramsRuntimeErrorHookGetsTheNumberAndMessage) {
+  auto fraction = engine().Get<CALCMOONSFRACTION_PROC>("CALCMOONSFRACTION");
+  Real48 out{};
+  // The hook below writes what it was given; the engine ends the process
+  // with the error number after it returns.
+  EXPECT_EXIT(fraction(R(1.7e38L), &out), ::testing::ExitedWithCode(205),
+              "hook 205: Runtime error 205 at [0-9A-F]{4}:[0-9A-F]{4}");
+}
+
 TEST_P(Library, OverflowEndsTheProgramWithError205) {
   auto fraction = engine().Get<CALCMOONSFRACTION_PROC>("CALCMOONSFRACTION");
   Real48 out{};
@@ -85,8 +104,13 @@ TEST_P(Library, TruncationOutsideThe32BitRange) {
     EXPECT_EXIT(flmoon(1960000000, 0, 1, &day, &fraction), ::testing::ExitedWithCode(207),
                 "Runtime error 207 at ");
   } else {
-    flmoon(1960000000, 0, 1, &day, &fraction);  // the coprocessor gives -2147483648
-    SUCCEED();
+    // The coprocessor's integer store gives the integer indefinite
+    // (-2147483648) for the day count, which the 32-bit sum with the
+    // lunation's base day then wraps; the program goes on.
+    flmoon(1960000000, 0, 1, &day, &fraction);
+    const std::uint32_t base = 2415020u + 28u * 1960000000u;
+    EXPECT_EQ(day, static_cast<int32_t>(
+                       base + static_cast<std::uint32_t>(std::numeric_limits<int32_t>::min())));
   }
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_fixture.h"
+#include "engine_fixture.h"
 #include "greenwich.h"
 #include "infowindows/astro_data.h"
 #include "platform/clock.h"
@@ -104,17 +104,15 @@ class AstroData : public zx_test::EngineBuildTest {};
 ZX_FOR_BOTH_ENGINE_BUILDS(AstroData);
 
 // The program's clock at a moment (the next phase reads it again).
-struct ClockAt {
-  explicit ClockAt(const AstroMoment& m) : clock(m.Year, m.Month, m.Day, m.Hour, m.Minute) {}
-  platform::FixedClock clock;
-  platform::ScopedClock use{clock};
-};
+platform::FixedClock ClockAt(const AstroMoment& m) {
+  return platform::FixedClock(m.Year, m.Month, m.Day, m.Hour, m.Minute);
+}
 
 TEST_P(AstroData, Lines) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
-    const ClockAt clock(c.moment);
-    const AstroDataLines lines = AstroDataLinesFor(engine().library(), c.inputs, c.moment);
+    const platform::FixedClock clock = ClockAt(c.moment);
+    const AstroDataLines lines = AstroDataLinesFor(engine().library(), c.inputs, c.moment, clock);
     for (const auto& [index, text] : c.lines) EXPECT_EQ(lines[index], text) << 8000 + index;
   }
 }
@@ -125,10 +123,10 @@ TEST_P(AstroData, SunDistanceInEveryUnit) {
   const char* expected[] = {"Distance to Earth: 92,175,159.83", "Distance to Earth: 148,334,663.3",
                             "Distance to Earth: 23256.", "Distance to Earth: 0.9915"};
   const char* units[] = {" miles", " kilometres", " Earth radii", " AU"};
-  const ClockAt clock(kSundayAfternoon);
+  const platform::FixedClock clock = ClockAt(kSundayAfternoon);
   for (int unit = 0; unit < 4; ++unit) {
     const AstroDataLines lines = AstroDataLinesFor(
-        engine().library(), With(Greenwich(), false, true, unit, 0), kSundayAfternoon);
+        engine().library(), With(Greenwich(), false, true, unit, 0), kSundayAfternoon, clock);
     EXPECT_TRUE(lines[kSunDistanceLine].starts_with(expected[unit])) << lines[kSunDistanceLine];
     EXPECT_TRUE(lines[kSunDistanceLine].ends_with(units[unit])) << lines[kSunDistanceLine];
   }
@@ -138,11 +136,11 @@ TEST_P(AstroData, SunDistanceInEveryUnit) {
 // moment the other lines are for.
 TEST_P(AstroData, NextPhaseAfterTheClockReadAgain) {
   platform::FixedClock clock(1996, 3, 5, 9, 22);
-  const platform::ScopedClock use(clock);
-  const AstroMoment beforePhase = PresentMoment();
+  const AstroMoment beforePhase = PresentMoment(clock);
   EXPECT_EQ(beforePhase.DayOfWeek, 2);  // Tuesday
   clock.AdvanceSeconds(60);
-  const AstroDataLines lines = AstroDataLinesFor(engine().library(), Greenwich(), beforePhase);
+  const AstroDataLines lines =
+      AstroDataLinesFor(engine().library(), Greenwich(), beforePhase, clock);
   EXPECT_EQ(lines[kDateLine], "Tuesday, 5 March, 1996 at 9:22 am");
   EXPECT_EQ(lines[kNextPhaseLine], "Next moon phase; Last Quarter: Tue, 12 Mar at 5:14 pm");
 }

@@ -164,6 +164,8 @@ TEST(AstroDataInputs, FromTheSettingsAndTheHomeLocation) {
   s.ApproximatePhases = true;
   s.DistanceUnit = 3;
   s.TwilightType = 2;
+  s.ShowChristianEvents = false;
+  s.ShowNationalEvents = false;
   location::HomeLocation home;
   home.Latitude = real48::Make(-35.25L);
   home.Longitude = real48::Make(-149.125L);
@@ -182,6 +184,12 @@ TEST(AstroDataInputs, FromTheSettingsAndTheHomeLocation) {
   EXPECT_EQ(inputs.LatitudeText, home.LatitudeText);
   EXPECT_EQ(inputs.LongitudeText, home.LongitudeText);
   EXPECT_EQ(inputs.HomeCityName, "Canberra, Australia");
+  // The named days' part is built by the same chain of builders.
+  EXPECT_FALSE(inputs.ShowChristianEvents || inputs.ShowNationalEvents);
+  const calendar::EventInputs events = calendar::EventInputsFrom(s, home);
+  EXPECT_EQ(events.Country, 9);
+  EXPECT_FALSE(events.ShowChristianEvents || events.ShowNationalEvents);
+  EXPECT_EQ(real48::ToLongDouble(events.Latitude), -35.25L);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The moon data lines with the real engine, in both builds.
 #include <gtest/gtest.h>
 
-#include "engine/engine_fixture.h"
+#include "engine_fixture.h"
 #include "greenwich.h"
 #include "infowindows/moon_data.h"
 #include "infowindows/now_positions.h"

@@ -11,7 +11,7 @@
 #include "location/user_city_validation.h"
 #include "scratch_directory.h"
 #include "settings/settings_file.h"
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 
 namespace location {
 namespace {
@@ -155,8 +155,7 @@ TEST_F(PositionChoiceTest, FirstRunSavesTheChoiceAndSeedsTheList) {
   ASSERT_TRUE(ConfirmPositionChoice(s, home, true));
   EXPECT_EQ(s.HomeZoneText, "+08.0");
   EXPECT_TRUE(s.DisableDst);
-  const std::vector<std::string> lines =
-      settings::ReadTextLines(settings::kSettingsFileName, 50);
+  const std::vector<std::string> lines = platform::ReadTextLines(settings::kSettingsFileName, 50);
   ASSERT_EQ(lines.size(), 38u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
             (std::vector<std::string>{"+", "0", "8", ".", "0"}));

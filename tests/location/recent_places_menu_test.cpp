@@ -8,7 +8,7 @@
 #include "location/user_city_file.h"
 #include "scratch_directory.h"
 #include "settings/settings_file.h"
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 
 namespace location {
 namespace {
@@ -199,7 +199,7 @@ TEST_F(RecentPlaceSwitchTest, SwitchesToTheUserCity) {
   EXPECT_EQ(s.HomeCityIndex, -1);
   EXPECT_EQ(s.Country, 10);
   EXPECT_EQ(s.HomeZoneText, "+12.0");
-  const auto lines = settings::ReadTextLines(settings::kSettingsFileName, 27);
+  const auto lines = platform::ReadTextLines(settings::kSettingsFileName, 27);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
             (std::vector<std::string>{"+", "1", "2", ".", "0"}));
   EXPECT_EQ(lines[25], "10");

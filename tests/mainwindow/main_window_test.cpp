@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, RightButtonGoesBackToTodaysMonth) {
   Scroll(window_->YearBar(), platform::SB_PAGEDOWN);
   EXPECT_EQ(state_.Calendar.DisplayedYear, 2001);
   int preferences = 0;
-  MainWindow::RegisterCommand(303, [&](MainWindow&) { ++preferences; });
+  ASSERT_TRUE(state_.Commands.SetHandler(kCmdPreferences, [&](MainWindow&) { ++preferences; }));
   platform::SendMessage(window_.get(), platform::WM_RBUTTONDOWN, platform::MK_RBUTTON, At(50, 100));
   EXPECT_EQ(state_.Calendar.DisplayedYear, 1996);
   EXPECT_EQ(window_->YearBar()->GetPosition(), 1996);
@@ -218,7 +218,28 @@ TEST_F(MainWindowTest, RightButtonGoesBackToTodaysMonth) {
   // On today's month the right button opens the preferences.
   platform::SendMessage(window_.get(), platform::WM_RBUTTONDOWN, platform::MK_RBUTTON, At(50, 100));
   EXPECT_EQ(preferences, 1);
-  MainWindow::RegisterCommand(303, nullptr);
+}
+
+TEST_F(MainWindowTest, MenuToolbarAndKeysRunTheTablesHandlers) {
+  Start(1996, 3, 3, 14, 30);
+  std::vector<int> ran;
+  for (int command : {kCmdAstroData, kCmdEvents}) {
+    ASSERT_TRUE(state_.Commands.SetHandler(
+        command, [&ran, command](MainWindow&) { ran.push_back(command); }));
+  }
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemAstroData, 0);
+  platform::SendMessage(window_.get(), platform::WM_COMMAND, kCmdEvents, 0);
+  window_->RunCommand(kCmdAstroData);
+  EXPECT_EQ(ran, (std::vector<int>{kCmdAstroData, kCmdEvents, kCmdAstroData}));
+  // An id without an entry is refused, and so is setting its handler.
+  EXPECT_FALSE(state_.Commands.SetHandler(12345, [&ran](MainWindow&) { ran.push_back(0); }));
+  EXPECT_FALSE(state_.Commands.Run(12345, *window_));
+  EXPECT_FALSE(state_.Commands.Run(kCmdSystemInfo, *window_));  // no window yet
+  int arranged = 0;
+  state_.Commands.SetHook(Hook::kWindowsArranged, [&arranged](MainWindow&) { ++arranged; });
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemArrangeWindows, 0);
+  EXPECT_EQ(arranged, 1);
+  EXPECT_EQ(ran.size(), 3u);
 }
 
 TEST_F(MainWindowTest, SunNeverSetsAt70North) {
@@ -300,7 +321,7 @@ TEST_F(MainWindowInputTest, AnEmptyRecentPlacesPressShowsNoMenuAndTheNextPressCo
 TEST_F(MainWindowInputTest, TheTwoDateDialogEndsThePressSoTheNextAltPressCounts) {
   Start(1996, 3, 3, 14, 30);
   int statistics = 0;
-  MainWindow::RegisterHook(MainWindow::Hook::kStatistics, [&](MainWindow&) { ++statistics; });
+  state_.Commands.SetHook(Hook::kStatistics, [&](MainWindow&) { ++statistics; });
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
     QTimer::singleShot(0, [ok] {
@@ -320,7 +341,7 @@ TEST_F(MainWindowInputTest, TheTwoDateDialogEndsThePressSoTheNextAltPressCounts)
     EXPECT_EQ(statistics, before + 1);
     ReleaseWith(Qt::AltModifier, 11 + 32 * 3 + 4, 89 + 16 + 4);
   }
-  MainWindow::RegisterHook(MainWindow::Hook::kStatistics, nullptr);
+  state_.Commands.SetHook(Hook::kStatistics, nullptr);
 }
 
 TEST_F(MainWindowInputTest, AlwaysOnTopKeepsTheWindowAndItsMinimizedState) {

@@ -177,14 +177,12 @@ TEST(Commands, MenuItemsLeadToTheirCommandsAndTopics) {
   EXPECT_EQ(HelpTopicOfMenuItem(kItemArrangeWindows), 1006);
   EXPECT_EQ(HelpTopicOfMenuItem(kItemRestartWindows), 1013);
   EXPECT_EQ(HelpTopicOfMenuItem(kItemSeparator197), 0);
-  EXPECT_EQ(HelpTopicOfCommand(kCmdHelpIndex), 1004);
-  EXPECT_EQ(HelpTopicOfCommand(kCmdContextHelp), 0);
   // F5 gives item 777, which runs command 300.
   EXPECT_EQ(CommandOfMenuItem(kAcceleratorItems[4]), kCmdAstroData);
 }
 
 TEST(TimerRules, DateMinuteAndChime) {
-  const settings::SystemDate today{1996, 3, 3, 0};
+  const calendar::ClockDate today{1996, 3, 3, 0};
   ClockTick tick{{1996, 3, 3, 0}, 13, 0, 0};
   TickDecision d = DecideTick(tick, today, 12, 59, false, true);
   EXPECT_FALSE(d.dateChanged);

@@ -9,7 +9,7 @@
 #include "platform/menus.h"
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
-#include "tests/platform/window_fixture.h"
+#include "window_fixture.h"
 
 namespace mainwindow {
 namespace {

@@ -39,17 +39,5 @@ TEST(FixedClock, AdvancesAcrossTheYearEnd) {
   EXPECT_EQ(clock.Now().time, (SystemTime{23, 59, 58, 42}));
 }
 
-TEST(Clock, GetDateAndTimeReadTheInstalledClock) {
-  FixedClock clock(1996, 3, 13, 21, 5, 7, 9);
-  {
-    ScopedClock installed(clock);
-    EXPECT_EQ(GetDate(), (SystemDate{1996, 3, 13, 3}));
-    EXPECT_EQ(GetTime(), (SystemTime{21, 5, 7, 9}));
-    clock.AdvanceSeconds(60);
-    EXPECT_EQ(GetTime().minute, 6);
-  }
-  EXPECT_NE(GetDate().year, 1996);  // the system clock again
-}
-
 }  // namespace
 }  // namespace platform

@@ -169,6 +169,7 @@ TEST_F(Menus, AcceleratorsDeliverCommandIds) {
 }
 
 struct BoxCase {
+  const char* name;
   std::uint32_t type;
   QMessageBox::Icon icon;
   QMessageBox::StandardButton press;  // NoButton: Esc
@@ -200,12 +201,17 @@ TEST_P(MessageBoxes, ShowCaptionTextIconAndReturnTheButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, MessageBoxes,
-    ::testing::Values(BoxCase{MB_YESNO | MB_ICONQUESTION, QMessageBox::Question, QMessageBox::Yes, IDYES},
-                      BoxCase{MB_YESNO | MB_ICONQUESTION, QMessageBox::Question, QMessageBox::No, IDNO},
-                      BoxCase{MB_OK | MB_ICONHAND, QMessageBox::Critical, QMessageBox::Ok, IDOK},
-                      BoxCase{MB_OK | MB_ICONEXCLAMATION, QMessageBox::Warning, QMessageBox::NoButton, IDOK},
-                      BoxCase{MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Information,
-                              QMessageBox::NoButton, IDCANCEL}));
+    ::testing::Values(BoxCase{"question_yes", MB_YESNO | MB_ICONQUESTION, QMessageBox::Question,
+                              QMessageBox::Yes, IDYES},
+                      BoxCase{"question_no", MB_YESNO | MB_ICONQUESTION, QMessageBox::Question,
+                              QMessageBox::No, IDNO},
+                      BoxCase{"stop_ok", MB_OK | MB_ICONHAND, QMessageBox::Critical,
+                              QMessageBox::Ok, IDOK},
+                      BoxCase{"warning_escape", MB_OK | MB_ICONEXCLAMATION, QMessageBox::Warning,
+                              QMessageBox::NoButton, IDOK},
+                      BoxCase{"information_escape_cancels", MB_OKCANCEL | MB_ICONINFORMATION,
+                              QMessageBox::Information, QMessageBox::NoButton, IDCANCEL}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageBeep, ReachesTheBellWithItsType) {
   std::vector<std::uint32_t> beeps;

@@ -8,7 +8,7 @@
 #include "reports/moon_report.h"
 #include "reports/report_target.h"
 #include "reports/sunrise_report.h"
-#include "support/scratch_directory.h"
+#include "scratch_directory.h"
 
 namespace reports {
 namespace {

@@ -13,7 +13,7 @@
 #include "reports/ical_text.h"
 #include "resources/cp1252.h"
 #include "settings/settings_file.h"
-#include "support/scratch_directory.h"
+#include "scratch_directory.h"
 
 namespace reports {
 namespace {

@@ -9,7 +9,7 @@
 #include "report_fakes.h"
 #include "reports/reports_command_line.h"
 #include "settings/settings_file.h"
-#include "support/scratch_directory.h"
+#include "scratch_directory.h"
 
 namespace reports {
 namespace {

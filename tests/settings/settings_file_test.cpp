@@ -6,7 +6,7 @@
 
 #include "engine/real48.h"
 #include "scratch_directory.h"
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 #include "settings/zone_text.h"
 
 namespace settings {
@@ -75,7 +75,7 @@ TEST_F(SettingsFileTest, SecondStartReadsTheFileItCreated) {
 TEST_F(SettingsFileTest, EveryFieldSurvivesWriteAndRead) {
   const Settings s = Unusual();
   ASSERT_TRUE(WriteSettingsFile(s, s.HomeZoneText));
-  const std::vector<std::string> lines = ReadTextLines(kSettingsFileName, 50);
+  const std::vector<std::string> lines = platform::ReadTextLines(kSettingsFileName, 50);
   ASSERT_EQ(lines.size(), kSettingsLineCount);
   EXPECT_EQ(lines[19], "10");  // New Zealand
   EXPECT_EQ(lines[26], "-1");
@@ -89,7 +89,7 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesWriteAndRead) {
 TEST_F(SettingsFileTest, WriterTakesItsZoneTextForLinesOneToFive) {
   Settings s;
   ASSERT_TRUE(WriteSettingsFile(s, "+09.5"));
-  const auto lines = ReadTextLines(kSettingsFileName, 5);
+  const auto lines = platform::ReadTextLines(kSettingsFileName, 5);
   EXPECT_EQ(lines, (std::vector<std::string>{"+", "0", "9", ".", "5"}));
   EXPECT_EQ(s.HomeZoneText, "+00.0");  // committing it is the caller's business
 }
@@ -220,7 +220,7 @@ TEST_F(SettingsFileTest, OnThisDayWriterFallsBackToTheCommittedZone) {
   Settings s;
   s.HomeZoneText = "+09.5";
   ASSERT_TRUE(WriteSettingsFileKeepingZoneLines(s));
-  const auto lines = ReadTextLines(kSettingsFileName, 5);
+  const auto lines = platform::ReadTextLines(kSettingsFileName, 5);
   EXPECT_EQ(lines, (std::vector<std::string>{"-", "1", "9", ".", "5"}));
 }
 

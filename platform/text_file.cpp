@@ -1,4 +1,4 @@
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-namespace settings {
+namespace platform {
 
 std::vector<std::string> ReadTextLines(const std::string& path, std::size_t maxLines) {
   std::vector<std::string> lines;
@@ -113,4 +113,4 @@ bool OrdinaryFileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-}  // namespace settings
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "settings/text_file.h"
+#include "platform/text_file.h"
 
 #include <gtest/gtest.h>
 
 #include "scratch_directory.h"
 
-namespace settings {
+namespace platform {
 namespace {
 
 using zx_test::FileBytes;
@@ -77,4 +77,4 @@ TEST_F(TextFileTest, FailedRenameReportsFailureAndCleansUp) {
 }
 
 }  // namespace
-}  // namespace settings
+}  // namespace platform

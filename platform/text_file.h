@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace settings {
+namespace platform {
 
 // Longest line kept when reading; the rest of a longer line is skipped.
 inline constexpr std::size_t kMaxTextLineLength = 255;
@@ -36,4 +36,4 @@ std::vector<std::string> ReadTextLines(const std::string& path, std::size_t maxL
 // Whether `path` names an ordinary file (not a directory).
 bool OrdinaryFileExists(const std::string& path);
 
-}  // namespace settings
+}  // namespace platform

@@ -1,0 +1,28 @@
+// The program's dates: a date of the calendar, and the date as the clock
+// gives it with its weekday. Every folder uses these two; the engine keeps
+// its own C types at its boundary and the platform its clock reading.
+#pragma once
+
+namespace calendar {
+
+// A date of the Gregorian calendar; months are 1..12.
+struct CalendarDate {
+  int Day = 0;
+  int Month = 0;
+  int Year = 0;
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+// Today as the clock gives it. DayOfWeek counts the clock's way,
+// 0 = Sunday .. 6 = Saturday (see weekday.h for the calendar's own count).
+struct ClockDate {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+  int DayOfWeek = 0;
+  friend bool operator==(const ClockDate&, const ClockDate&) = default;
+};
+
+inline CalendarDate DateOf(const ClockDate& d) { return {d.Day, d.Month, d.Year}; }
+
+}  // namespace calendar

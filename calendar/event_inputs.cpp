@@ -1,0 +1,18 @@
+#include "calendar/event_inputs.h"
+
+#include "location/home_location.h"
+#include "settings/settings.h"
+
+namespace calendar {
+
+EventInputs EventInputsFrom(const settings::Settings& settings,
+                            const location::HomeLocation& home) {
+  EventInputs in;
+  static_cast<PhaseInputs&>(in) = PhaseInputsFrom(settings, home);
+  in.ShowChristianEvents = settings.ShowChristianEvents;
+  in.ShowNationalEvents = settings.ShowNationalEvents;
+  in.Latitude = home.Latitude;
+  return in;
+}
+
+}  // namespace calendar

@@ -1,0 +1,70 @@
+// The program keeps its own copies of four calendar rules the engine also
+// applies (leap years, month lengths, weekdays, daylight-saving days); over
+// every year the program shows, 1753..2153, both copies agree with each
+// other and with the C++ calendar.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "calendar/daylight_saving_rules.h"
+#include "calendar/date_helpers.h"
+#include "calendar/country_code.h"
+#include "calendar/weekday.h"
+#include "calendar_conversions.h"
+
+namespace calendar {
+namespace {
+
+constexpr int kFirstYear = 1753, kLastYear = 2153;
+
+int IsoWeekday(int year, int month, int day) {
+  using namespace std::chrono;
+  const weekday w{sys_days{std::chrono::year{year} / month / day}};
+  return static_cast<int>(w.iso_encoding()) - 1;  // 0 = Monday
+}
+
+TEST(RulesAgree, LeapYearsMonthLengthsAndWeekdays) {
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    ASSERT_EQ(IsLeapYear(year), ephem::IsLeapYear(year)) << year;
+    ASSERT_EQ(IsLeapYear(year), std::chrono::year{year}.is_leap()) << year;
+    const int jan1 = WeekdayOfJan1(year);
+    ASSERT_EQ(jan1, IsoWeekday(year, 1, 1)) << year;
+    for (int month = 1; month <= 12; ++month) {
+      ASSERT_EQ(DaysInMonth(month, year), ephem::DaysInMonth(month, year)) << month << "/" << year;
+      const auto last = std::chrono::year_month_day_last{
+          std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+          std::chrono::last};
+      ASSERT_EQ(DaysInMonth(month, year), static_cast<int>(static_cast<unsigned>(last.day())));
+      const int first = FirstWeekdayOfMonth(month, year, jan1);
+      ASSERT_EQ(first, ephem::FirstWeekdayOfMonth(month, year, jan1)) << month << "/" << year;
+      ASSERT_EQ(first, IsoWeekday(year, month, 1)) << month << "/" << year;
+    }
+  }
+}
+
+TEST(RulesAgree, TheClocksWeekdayCountTurnsIntoTheCalendars) {
+  EXPECT_EQ(WeekdayFromClockCount(kClockSunday), kSunday);
+  EXPECT_EQ(WeekdayFromClockCount(1), kMonday);
+  EXPECT_EQ(WeekdayFromClockCount(6), kSaturday);
+}
+
+TEST(RulesAgree, DaylightSavingDaysOfEveryCountry) {
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    const int jan1 = WeekdayOfJan1(year);
+    const DaylightSavingDays days = DaylightSavingDaysOfYear(year, jan1);
+    for (int country = kEngland; country <= kLastCountry; ++country) {
+      const SavingRule rule = SavingRuleOfCountry(country);
+      const ephem::DstDates engine =
+          ephem::DaylightSavingDates(ephem::DstRuleOf(country), year, jan1);
+      if (rule == kNoSavingRule) {
+        ASSERT_EQ(engine.rule, ephem::DstRule::None) << country;
+        continue;
+      }
+      ASSERT_EQ(days[rule].BeginDay, engine.beginDay) << country << " " << year;
+      ASSERT_EQ(days[rule].EndDay, engine.endDay) << country << " " << year;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace calendar
