@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "calendar/country_code.h"
+#include "calendar/date_helpers.h"
+#include "calendar/daylight_saving_rules.h"
 #include "calendar/day_event.h"
 #include "calendar/event_list.h"
 #include "engine/engine_fixture.h"
@@ -62,8 +64,44 @@ TEST_P(CalendarWithEngine, EventListAndItsDaylightSavingDays) {
   EXPECT_EQ(EventName(list[24]), "Winter Begins");
   EXPECT_EQ(list[24].Day, 21);
   // All five pairs, whatever the country.
-  EXPECT_EQ(saving[kBritishRule], (SavingDays{31, 27}));
-  EXPECT_EQ(saving[kNewZealandRule], (SavingDays{6, 17}));
+  EXPECT_EQ(saving[kBritishRule], (SavingDays{31, 27, 3, 10}));
+  EXPECT_EQ(saving[kNewZealandRule], (SavingDays{6, 17, 10, 3}));
+}
+
+// The engine's LOCAL_TIME and the calendar's rule days come from one table
+// of laws: at noon of every day of 1753..2153 the engine saves time exactly
+// on the days the calendar marks, for every country.
+TEST(CalendarEngineSaving, EngineAndCalendarNeverDisagree) {
+  const zx_test::Engine engine(platform::kHardwareEngineFile);
+  const auto localTime = engine.Get<LOCAL_TIME_PROC>("LOCAL_TIME");
+  ASSERT_NE(localTime, nullptr);
+  int disagreements = 0;
+  for (int year = 1753; year <= 2153; ++year) {
+    const int jan1 = WeekdayOfJan1(year);
+    const DaylightSavingDays days = DaylightSavingDaysOfYear(year, jan1);
+    for (int country = 0; country < kCountryCount; ++country) {
+      const SavingRule rule = SavingRuleOfCountry(country);
+      for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DaysInMonth(month, year); ++day) {
+          bool calendarSaves = false;
+          if (rule != kNoSavingRule) {
+            const SavingDays& d = days[rule];
+            const bool afterBegin =
+                month > d.BeginMonth || (month == d.BeginMonth && day >= d.BeginDay);
+            const bool beforeEnd = month < d.EndMonth || (month == d.EndMonth && day < d.EndDay);
+            calendarSaves = d.BeginMonth < d.EndMonth ? afterBegin && beforeEnd
+                                                      : afterBegin || beforeEnd;
+          }
+          int16_t d = static_cast<int16_t>(day), m = static_cast<int16_t>(month), h = 12;
+          localTime(year, static_cast<int16_t>(country), static_cast<int16_t>(jan1), 0, &d, &m,
+                    &h);
+          if ((h == 13) != calendarSaves && ++disagreements < 10)
+            ADD_FAILURE() << day << "." << month << "." << year << " country " << country;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(disagreements, 0);
 }
 
 // The two builds give the same season days and minutes in every year.

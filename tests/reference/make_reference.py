@@ -22,12 +22,19 @@ degrees west positive, as the engine takes them.
                    right ascension, declination and altitude, and the lit
                    percentage, at random instants and places (fixed seed)
   delta_t.csv      PyEphem's Delta T at the start of each year
+  saving_days.csv  the days the clocks go forward and back under today's
+                   laws, from the system's time-zone database (zoneinfo),
+                   for each rule from the first year of its present law
+                   to 2153 (rule: 0 British, 1 North American, 2 European,
+                   3 Australian, 4 New Zealand)
 """
 import csv
 import math
 import os
 import random
 import sys
+from datetime import datetime, timedelta, timezone
+from zoneinfo import ZoneInfo
 
 import ephem
 
@@ -173,9 +180,46 @@ def write_delta_t(folder):
             w.writerow([year, "%.2f" % ephem.delta_t(ephem.Date("%d/1/1" % year))])
 
 
+SAVING_ZONES = [
+    # rule, zone, first year of the present law
+    (0, "Europe/London", 1996),
+    (1, "America/New_York", 2007),
+    (2, "Europe/Berlin", 1996),
+    (3, "Australia/Sydney", 2008),
+    (4, "Pacific/Auckland", 2008),
+]
+
+
+def write_saving_days(folder):
+    with open(os.path.join(folder, "saving_days.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["rule", "year", "begin_month", "begin_day", "end_month", "end_day"])
+        for rule, name, first in SAVING_ZONES:
+            zone = ZoneInfo(name)
+            for year in range(first, 2154):
+                begin = end = None
+                # The local date of each hour at which the offset grows or shrinks.
+                t = datetime(year, 1, 1, tzinfo=timezone.utc) - timedelta(hours=14)
+                last = t.astimezone(zone).utcoffset()
+                while t.year <= year or t.month == 1 and t.day == 1:
+                    t += timedelta(hours=1)
+                    local = t.astimezone(zone)
+                    offset = local.utcoffset()
+                    if offset != last and local.year == year:
+                        if offset > last:
+                            begin = (local.month, local.day)
+                        else:
+                            end = (local.month, local.day)
+                    last = offset
+                    if t.year > year:
+                        break
+                w.writerow([rule, year, begin[0], begin[1], end[0], end[1]])
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     write_delta_t(folder)
+    write_saving_days(folder)
     write_seasons(folder)
     write_phases(folder)
     write_sky_now(folder)
