@@ -85,7 +85,7 @@ const char* NationalHoliday(DayMonth asked, int country, const YearRules& r) {
       return FirstMatch(asked, {
           {nz, {SecondJanuaryObserved(j1).Day, 1}, "New Year Bank Holiday"},
           {au, {January26Observed(y, j1), 1}, "Australia Day"},
-          {nz, {FirstMondayOfFebruary(y, j1), 2}, "Waitangi Day"},
+          {nz, {WaitangiDay(y, j1), 2}, "Waitangi Day"},
           {true, {April25Observed(y, j1), 4}, "Anzac Day"},
           {true, {queensBirthday, 6}, "Queen's Birthday"},
           {au, r.Feast(kEasterSaturday), "Easter Saturday"},
@@ -108,7 +108,7 @@ const char* NationalHoliday(DayMonth asked, int country, const YearRules& r) {
     case kCanada:
       return FirstMatch(asked, {
           {true, {SecondMondayOfMarch(y, j1), 3}, "Commonwealth Day"},
-          {true, {FourthMondayOfMay(y, j1), 5}, "Victoria Day"},
+          {true, {VictoriaDay(y, j1), 5}, "Victoria Day"},
           {true, r.Begin(kNorthAmericanRule), "Daylight Saving Time Begins (2:00 am)"},
           {true, {July1Observed(y, j1), 7}, "Canada Day"},
           {true, {FirstMondayOfSeptember(y, j1), 9}, "Labour Day"},

@@ -113,11 +113,14 @@ EventList BuildEventListFor(int y, int j1, int country, bool southern,
   if (!europeOrWorld) b.Add("New Year Holiday", 14, 2, {NewYearObserved(y, j1), 1}, true);
   if (au || nz) {
     b.Add("Australia Day", 22, 1, {January26Observed(y, j1), 1}, au);
-    b.Add("Waitangi Day", 21, 2, {FirstMondayOfFebruary(y, j1), 2}, nz);
+    b.Add("Waitangi Day", 21, 2, {WaitangiDay(y, j1), 2}, nz);
     b.Add("Easter Saturday", 17, 3, e[kEasterSaturday], au);
     b.Add("Anzac Day", 25, 2, {April25Observed(y, j1), 4}, true);
     b.Add("Queen's Birthday", 15, 4, {SecondMondayOfJune(y, j1) - (nz ? 7 : 0), 6}, true);
-    b.Add("Labour Day", 24, 2, {FourthMondayOfOctober(y, j1), 10}, nz);
+    // Australia's as in the Capital Territory, New South Wales and South
+    // Australia.
+    const int labourDay = au ? FirstMondayOfOctober(y, j1) : FourthMondayOfOctober(y, j1);
+    b.Add("Labour Day", 24, 2, {labourDay, 10}, nz);
   }
   if (In(country, {kScotland, kAustralia, kNewZealand}))
     b.Add("New Year Bank Holiday", 5, 1, {SecondJanuaryObserved(j1).Day, 1}, !au);
@@ -209,7 +212,7 @@ EventList BuildEventListFor(int y, int j1, int country, bool southern,
   if (country == kCanada) {
     b.Add("Canada Day", 23, 1, {July1Observed(y, j1), 7}, true);
     b.Add("Remembrance Day", 12, 2, {November11MondayObserved(y, j1).Day, 11}, true);
-    b.Add("Victoria Day", 23, 3, {FourthMondayOfMay(y, j1), 5}, true);
+    b.Add("Victoria Day", 23, 3, {VictoriaDay(y, j1), 5}, true);
     b.Add("Thanksgiving Day", 14, 1, {SecondMondayOfOctober(y, j1), 10}, true);
     b.Add("Commonwealth Day", 11, 2, {SecondMondayOfMarch(y, j1), 3}, false);
   }

@@ -119,7 +119,10 @@ TEST(DayEvent, CountryCases) {
       {kEurope, 8, 4, 1996, "Easter Monday"},
       {kEurope, 26, 12, 1996, "Christmas Holiday"},
       {kCanada, 11, 3, 1996, "Commonwealth Day"},
-      {kCanada, 27, 5, 1996, "Victoria Day"},
+      {kCanada, 20, 5, 1996, "Victoria Day"},  // the Monday before 25 May
+      {kCanada, 20, 5, 2024, "Victoria Day"},
+      {kCanada, 24, 5, 2021, "Victoria Day"},
+      {kCanada, 27, 5, 1996, "Whit Monday"},  // no longer Victoria Day
       {kCanada, 7, 4, 1996, "Daylight Saving Time Begins (2:00 am)"},
       {kCanada, 1, 7, 1996, "Canada Day"},
       {kCanada, 2, 9, 1996, "Labour Day"},
@@ -161,7 +164,10 @@ TEST(DayEvent, CountryCases) {
       {kAustralia, 26, 12, 1994, "Christmas Holiday"},  // Christmas on a Sunday
       {kAustralia, 27, 12, 1994, ""},
       {kNewZealand, 2, 1, 1996, "New Year Bank Holiday"},
-      {kNewZealand, 5, 2, 1996, "Waitangi Day"},
+      {kNewZealand, 6, 2, 1996, "Waitangi Day"},
+      {kNewZealand, 6, 2, 2010, "Waitangi Day"},  // a Saturday, not moved before 2014
+      {kNewZealand, 8, 2, 2021, "Waitangi Day"},  // a Saturday from 2014: the Monday after
+      {kNewZealand, 7, 2, 2022, "Waitangi Day"},  // a Sunday
       {kNewZealand, 17, 3, 1996, "Daylight Saving Time Ends"},
       {kNewZealand, 6, 4, 1996, ""},
       {kNewZealand, 3, 6, 1996, "Queen's Birthday"},

@@ -188,5 +188,23 @@ TEST(HolidayRules, ThanksgivingAndAdventFrom1753To2153) {
   EXPECT_EQ(AdventSunday(1996, 0), (DayMonth{1, 12}));
 }
 
+TEST(HolidayRules, VictoriaWaitangiAndLabourDaysFrom1753To2153) {
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    const int jan1 = WeekdayOfJan1(year);
+    const int victoria = VictoriaDay(year, jan1);
+    ASSERT_EQ(Weekday(victoria, 5, year), kMonday) << year;
+    ASSERT_TRUE(victoria >= 18 && victoria <= 24) << year;
+
+    const int waitangi = WaitangiDay(year, jan1);
+    const int weekday = Weekday(6, 2, year);
+    const int moved = weekday == kSaturday ? 8 : weekday == kSunday ? 7 : 6;
+    ASSERT_EQ(waitangi, year >= 2014 ? moved : 6) << year;
+
+    const int labour = FirstMondayOfOctober(year, jan1);
+    ASSERT_EQ(Weekday(labour, 10, year), kMonday) << year;
+    ASSERT_LE(labour, 7) << year;
+  }
+}
+
 }  // namespace
 }  // namespace calendar
