@@ -7,9 +7,12 @@ namespace ephem {
 namespace {
 
 constexpr int32_t kFirstTableYear = 1753;
-constexpr int32_t kLastTableYear = 2000;
+constexpr int32_t kLastTableYear = 2025;
 
-// Delta T in seconds for 1753..2000, indexed by year - 1753.
+// Delta T in seconds for 1753..2025, indexed by year - 1753. From 2001 on
+// the values are the measured ones at the start of each year (TT - UT1,
+// from the IERS Earth-orientation series as published by the US Naval
+// Observatory).
 constexpr long double kDeltaTTable[] = {
     14, 14, 14, 14, 14, 15, 15,                                                 // 1753-1759
     15, 15, 15, 15, 15, 16, 16, 16, 16, 16,                                     // 1760
@@ -36,7 +39,9 @@ constexpr long double kDeltaTTable[] = {
     40.18L, 41.17L, 42.23L, 43.37L, 44.49L, 45.48L, 46.46L, 47.52L, 48.53L, 49.59L,  // 1970
     50.54L, 51.38L, 52.17L, 52.96L, 53.79L, 54.34L, 54.87L, 55.32L, 55.82L, 56.3L,  // 1980
     56.86L, 57.57L, 58.31L, 59.12L, 60, 61, 62, 63, 64, 65,                     // 1990
-    66};                                                                        // 2000
+    66, 64.1L, 64.3L, 64.5L, 64.6L, 64.7L, 64.8L, 65.2L, 65.5L, 65.8L,        // 2000
+    66.1L, 66.3L, 66.6L, 66.9L, 67.3L, 67.6L, 68.1L, 68.6L, 69.0L, 69.2L,       // 2010
+    69.4L, 69.4L, 69.3L, 69.2L, 69.2L, 69.1L};                                  // 2020
 static_assert(sizeof kDeltaTTable / sizeof kDeltaTTable[0] == kLastTableYear - kFirstTableYear + 1);
 
 // One row per event: base day and the coefficients of the year polynomial.
@@ -53,14 +58,35 @@ constexpr SeasonCoefficients kSeasons[4] = {
 // Days of dynamical-time shift per minute of Delta T.
 constexpr long double kDaysPerMinute = 0.00069L;
 
+// After the table: the long-term parabola of Morrison and Stephenson
+// (2004), Delta T = -20 + 32 u^2 seconds with u = (year - 1820) / 100, from
+// 2150 on; from 2025 to 2150 a cubic (Hermite) bridge that starts at the
+// 2025 value with the flat trend of the last years' measurements and meets
+// the parabola in 2150 with its value and its slope.
+constexpr int32_t kParabolaYear = 2150;
+
+Real LongTermParabola(int32_t year) {
+  const Real u = Real(year - 1820) / 100;
+  return 32 * u * u - 20;
+}
+
+Real BridgeToParabola(int32_t year) {
+  const Real span = Real(kParabolaYear - kLastTableYear);
+  const Real x = Real(year - kLastTableYear) / span;
+  const Real x2 = x * x;
+  const Real x3 = x2 * x;
+  const Real start = kDeltaTTable[kLastTableYear - kFirstTableYear];
+  const Real end = LongTermParabola(kParabolaYear);
+  // The parabola's slope in seconds per year, times the span.
+  const Real endSlope = Real(64 * (kParabolaYear - 1820)) / 10000 * span;
+  return (2 * x3 - 3 * x2 + 1) * start + (3 * x2 - 2 * x3) * end + (x3 - x2) * endSlope;
+}
+
 }  // namespace
 
 Real EphemerisTime(int32_t year) {
-  if (year > kLastTableYear) {
-    const Real t = Real(year - 1900) / 100;
-    const Real p = (1.2053L * t + 0.41L) + t * t * 0.4992L;  // minutes
-    return p * 60;
-  }
+  if (year >= kParabolaYear) return LongTermParabola(year);
+  if (year > kLastTableYear) return BridgeToParabola(year);
   if (year < kFirstTableYear) year = kFirstTableYear;
   // The table is an array of 6-byte reals: each entry is rounded on store.
   return Real(kDeltaTTable[year - kFirstTableYear]);

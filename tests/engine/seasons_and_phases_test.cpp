@@ -24,8 +24,25 @@ TEST_P(SeasonsAndPhases, DeltaT) {
   EXPECT_NEAR(engine().DeltaT(1900), -2.72L, 1e-10L);
   EXPECT_EQ(engine().DeltaT(1999), 65);
   EXPECT_EQ(engine().DeltaT(2000), 66);
-  // After 2000 the polynomial gives minutes: 2.13659 for 2001.
-  EXPECT_NEAR(engine().DeltaT(2001) / 60, 2.13659L, 5e-6L);
+  // 2001..2025: the measured values at the start of each year.
+  const long double measured[] = {64.1L, 64.3L, 64.5L, 64.6L, 64.7L, 64.8L, 65.2L, 65.5L, 65.8L,
+                                  66.1L, 66.3L, 66.6L, 66.9L, 67.3L, 67.6L, 68.1L, 68.6L, 69.0L,
+                                  69.2L, 69.4L, 69.4L, 69.3L, 69.2L, 69.2L, 69.1L};
+  for (int year = 2001; year <= 2025; ++year)
+    EXPECT_NEAR(engine().DeltaT(year), measured[year - 2001], 1e-9L) << year;
+  // Then a smooth rise that meets -20 + 32 u^2 (u = (year - 1820) / 100)
+  // in 2150 and follows it.
+  EXPECT_GT(engine().DeltaT(2026), 69.1L);
+  EXPECT_LT(engine().DeltaT(2026), 69.2L);
+  EXPECT_NEAR(engine().DeltaT(2150), 328.48L, 1e-6L);
+  EXPECT_NEAR(engine().DeltaT(2153), -20 + 32 * 3.33L * 3.33L, 1e-6L);
+  long double last = engine().DeltaT(2025);
+  for (int year = 2026; year <= 2153; ++year) {
+    const long double now = engine().DeltaT(year);
+    EXPECT_GT(now, last) << year;
+    EXPECT_LT(now - last, 3) << year;  // no jump
+    last = now;
+  }
   // Before the table: its first value, never a read outside it.
   EXPECT_EQ(engine().DeltaT(1752), 14);
   EXPECT_EQ(engine().DeltaT(1000), 14);
