@@ -1,6 +1,7 @@
 #include "ephemeris_time.h"
 
 #include "calendar_conversions.h"
+#include "positions.h"
 
 namespace ephem {
 
@@ -55,6 +56,41 @@ constexpr SeasonCoefficients kSeasons[4] = {
     {1721325, 0.6978L, 0.2425055L, -0.126689L, 0.0019401L},   // September equinox
     {1721414, 0.392L, 0.2428898L, -0.010965L, -0.0084885L}};  // December solstice
 
+// The periodic terms that take the mean instant of an equinox or solstice
+// to the true one (Meeus, Astronomical Algorithms, chapter 27): amplitude A
+// (in units of 0.00001 day), phase B and rate C (degrees, per Julian
+// century from J2000.0) of each term A cos(B + C T).
+struct PeriodicTerm {
+  Constant a, b, c;
+};
+constexpr PeriodicTerm Term(long double a, long double b, long double c) {
+  return {MakeConstant(a), MakeConstant(b), MakeConstant(c)};
+}
+constexpr PeriodicTerm kSeasonTerms[24] = {
+    Term(485, 324.96L, 1934.136L),   Term(203, 337.23L, 32964.467L), Term(199, 342.08L, 20.186L),
+    Term(182, 27.85L, 445267.112L),  Term(156, 73.14L, 45036.886L),  Term(136, 171.52L, 22518.443L),
+    Term(77, 222.54L, 65928.934L),   Term(74, 296.72L, 3034.906L),   Term(70, 243.58L, 9037.513L),
+    Term(58, 119.81L, 33718.147L),   Term(52, 297.17L, 150.678L),    Term(50, 21.02L, 2281.226L),
+    Term(45, 247.54L, 29929.562L),   Term(44, 325.15L, 31555.956L),  Term(29, 60.93L, 4443.417L),
+    Term(18, 155.12L, 67555.328L),   Term(17, 288.79L, 4562.452L),   Term(16, 198.04L, 62894.029L),
+    Term(14, 199.76L, 31436.921L),   Term(12, 95.39L, 14577.848L),   Term(12, 287.11L, 31931.756L),
+    Term(12, 320.81L, 34777.259L),   Term(9, 227.73L, 1222.114L),    Term(8, 15.45L, 16859.074L)};
+
+// Days from the mean to the true instant, for the mean instant `jde0`:
+// 0.00001 S / dLambda, where S sums the periodic terms and dLambda = 1 +
+// 0.0334 cos W + 0.0007 cos 2W, W = 35999.373 T - 2.47 degrees, corrects
+// for the Sun's varying speed along the ecliptic.
+Real SeasonPeriodicCorrection(Real jde0) {
+  const Real degToRad = kDegToRad;
+  const Real t = (jde0 - 2451545.0L) / 36525;
+  const Real w = 35999.373L * t - 2.47L;
+  const Real dLambda = 1 + 0.0334L * Cos(w * degToRad) + 0.0007L * Cos(2 * w * degToRad);
+  Real sum = 0;
+  for (const PeriodicTerm& term : kSeasonTerms)
+    sum = sum + term.a * Cos((term.b + term.c * t) * degToRad);
+  return 0.00001L * sum / dLambda;
+}
+
 // Days of dynamical-time shift per minute of Delta T.
 constexpr long double kDaysPerMinute = 0.00069L;
 
@@ -104,6 +140,7 @@ SeasonInstant FirstEquinox(Real zone, int32_t year, int32_t event, int jan1Weekd
   // The integer and fractional parts are added separately.
   jd = jd + (f - Real(Trunc(f)));
   jd = jd + Real(Trunc(f));
+  jd = jd + SeasonPeriodicCorrection(jd);
   const Real deltaT = EphemerisTime(year);
   jd = jd - (deltaT / 60) * kDaysPerMinute;
   jd = jd + zone / 24;
