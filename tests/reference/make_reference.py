@@ -168,7 +168,7 @@ def write_sky_now(folder):
                 "%.4f" % math.degrees(float(moon.g_dec)),
                 "%.4f" % geocentric_altitude(float(moon.g_ra), float(moon.g_dec), sidereal,
                                              float(o.lat)),
-                "%.3f" % (moon.moon_phase * 100),
+                "%.3f" % moon.phase,  # percent lit, from the Sun-Moon-Earth angle
             ])
 
 
