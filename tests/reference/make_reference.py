@@ -5,7 +5,7 @@ Run once, by hand, with PyEphem (Debian package python3-ephem):
 
     tests/reference/make_reference.py tests/reference
 
-It writes five CSV files beside this script; the tests read them and need
+It writes six CSV files beside this script; the tests read them and need
 nothing but the files. Every instant is a Julian Day in universal time
 (PyEphem's own Delta T turns it into dynamical time). Longitudes are
 degrees west positive, as the engine takes them.
