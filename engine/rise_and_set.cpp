@@ -73,6 +73,7 @@ struct Candidate {
   Real m;
   Real azimuth;
   bool centred;   // m lies within its own UT day
+  bool primary;   // from the day's own first approximation
 };
 
 // An event on the local clock.
@@ -192,7 +193,7 @@ bool Settled(Real first, Real corrected) {
 }
 
 DayEvaluation EvaluateDay(const RiseSetInput& in, int dayOffset, const DayPosition (&p)[3],
-                          Real h0, Real deltaT) {
+                          Real h0, Real deltaT, bool acrossMidnight) {
   const Real degToRad = kDegToRad;
   const Real phi = in.latitude;
   DayEvaluation ev;
@@ -223,10 +224,11 @@ DayEvaluation EvaluateDay(const RiseSetInput& in, int dayOffset, const DayPositi
       return;
     }
     const Real shown = m + offset;
-    out[count++] = {dayOffset, shown, azimuth, shown >= 0 && shown < 1};
+    out[count++] = {dayOffset, shown, azimuth, shown >= 0 && shown < 1, primary};
   };
   auto addAll = [&](Real first, Real offset, Candidate* out, int& count) {
     add(first, offset, out, count, true);
+    if (!acrossMidnight) return;
     if (first < kNearMidnight) add(first + 1, offset, out, count, false);
     if (first > 1 - kNearMidnight) add(first - 1, offset, out, count, false);
   };
@@ -235,24 +237,42 @@ DayEvaluation EvaluateDay(const RiseSetInput& in, int dayOffset, const DayPositi
   return ev;
 }
 
-// Of the candidates whose local time falls on the day, the one found by
-// the evaluation it lies in (the same event found from the next day comes
-// from further along the interpolation), else the earliest.
+// The same event found by two evaluations (from its own UT day and as a
+// neighbour's event across midnight) comes out within minutes; distinct
+// rises (or sets) lie most of a day apart.
+constexpr long double kSameEvent = 0.1L;  // days
+
+// How far a candidate can be trusted: one inside its own UT day before one
+// found across midnight, and a day's own first approximation before a
+// neighbour's.
+int Rank(const Candidate& c) { return (c.centred ? 2 : 0) + (c.primary ? 1 : 0); }
+
 struct ChosenEvent {
   bool found = false;
   LocalEvent clock;
   Real azimuth;
   int evaluation = 0;
 };
-void Consider(ChosenEvent& chosen, bool& chosenCentred, const RiseSetInput& in,
-              const Candidate& c, int evaluation) {
-  const LocalEvent e = LocalClockOf(in, c);
-  if (!e.onTheDay) return;
-  const bool better = !chosen.found || (c.centred && !chosenCentred) ||
-                      (c.centred == chosenCentred && HoursOf(e) < HoursOf(chosen.clock));
-  if (!better) return;
-  chosen = {true, e, c.azimuth, evaluation};
-  chosenCentred = c.centred;
+
+// Of the events the candidates stand for, each taken at its best
+// candidate, the earliest whose local clock time falls on the date.
+ChosenEvent Choose(const RiseSetInput& in, const Candidate* candidates, int count) {
+  ChosenEvent chosen;
+  for (int i = 0; i < count; ++i) {
+    const Candidate& c = candidates[i];
+    const Ext when = Real(c.dayOffset) + c.m;
+    bool best = true;
+    for (int j = 0; j < count && best; ++j) {
+      const Candidate& other = candidates[j];
+      if (j == i || Abs(Real(other.dayOffset) + other.m - when) >= kSameEvent) continue;
+      best = !(Rank(other) > Rank(c) || (Rank(other) == Rank(c) && j < i));
+    }
+    if (!best) continue;
+    const LocalEvent e = LocalClockOf(in, c);
+    if (!e.onTheDay || (chosen.found && HoursOf(e) >= HoursOf(chosen.clock))) continue;
+    chosen = {true, e, c.azimuth, c.dayOffset};
+  }
+  return chosen;
 }
 
 }  // namespace
@@ -270,6 +290,10 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
   const Real endOffset = in.zone + Real(SavingAt(in, date, 23) ? 1 : 0);
   const int firstDay = startOffset > 0 ? -1 : 0;
   const int lastDay = endOffset < 0 ? 1 : 0;
+  // On Greenwich time the local day is the UT day, and each day's own
+  // first approximation decides, as it always has; elsewhere events near
+  // UT midnight are sought on both sides of it.
+  const bool acrossMidnight = startOffset != 0 || endOffset != 0;
 
   // Positions at 0h UT of each day from the one before the first evaluated
   // day to the one after the last.
@@ -316,7 +340,8 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
   DayEvaluation evaluations[3];  // UT days -1..1
   for (int k = firstDay; k <= lastDay; ++k) {
     const DayPosition around[3] = {positions[k + 1], positions[k + 2], positions[k + 3]};
-    evaluations[k + 1] = EvaluateDay(in, k, around, standardAltitude(positions[k + 2]), deltaT);
+    evaluations[k + 1] =
+        EvaluateDay(in, k, around, standardAltitude(positions[k + 2]), deltaT, acrossMidnight);
   }
 
   // The date's own UT day decides whether the body rises and sets at all.
@@ -329,8 +354,8 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
   }
   if (!own.settled) {
     // The hour and minute results hold the first-pass times.
-    const LocalEvent rise = LocalClockOf(in, {0, own.m1first, Real(0), true});
-    const LocalEvent set = LocalClockOf(in, {0, own.m2first, Real(0), true});
+    const LocalEvent rise = LocalClockOf(in, {0, own.m1first, Real(0), true, true});
+    const LocalEvent set = LocalClockOf(in, {0, own.m2first, Real(0), true, true});
     r.riseHour = rise.hour;
     r.riseMinute = rise.minute;
     r.setHour = set.hour;
@@ -341,14 +366,16 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
   }
 
   // The rise and the set whose local clock time falls on the date.
-  ChosenEvent rise, set;
-  bool riseCentred = false, setCentred = false;
+  Candidate rises[3 * kMaxCandidates], sets[3 * kMaxCandidates];
+  int riseCount = 0, setCount = 0;
   for (int k = firstDay; k <= lastDay; ++k) {
     const DayEvaluation& ev = evaluations[k + 1];
     if (!ev.risesAndSets || !ev.settled) continue;
-    for (int i = 0; i < ev.riseCount; ++i) Consider(rise, riseCentred, in, ev.rises[i], k);
-    for (int i = 0; i < ev.setCount; ++i) Consider(set, setCentred, in, ev.sets[i], k);
+    for (int i = 0; i < ev.riseCount; ++i) rises[riseCount++] = ev.rises[i];
+    for (int i = 0; i < ev.setCount; ++i) sets[setCount++] = ev.sets[i];
   }
+  const ChosenEvent rise = Choose(in, rises, riseCount);
+  const ChosenEvent set = Choose(in, sets, setCount);
   const DayEvaluation& arcSource = evaluations[(rise.found ? rise.evaluation
                                                            : set.found ? set.evaluation : 0) +
                                                1];
