@@ -185,8 +185,9 @@ TEST(EventList, TodaysHolidayAndSavingLaws2026) {
   for (size_t i = 1; i < world.size(); ++i)
     EXPECT_TRUE(world[i - 1].Month < world[i].Month ||
                 (world[i - 1].Month == world[i].Month && world[i - 1].Day <= world[i].Day));
-  for (const int country : {kEngland, kUsa, kEurope, kCanada, kWorld, kAustralia, kNewZealand})
-    for (int year = 1753; year <= 2153; ++year) ASSERT_EQ(List(country, year).size(), 28u);
+  for (int country = 0; country < kCountryCount; ++country)
+    for (int year = 1753; year <= 2153; ++year)
+      ASSERT_EQ(List(country, year).size(), 28u) << country << " " << year;
 }
 
 TEST(EventList, SouthOfTheEquatorSwapsTheSeasonNames) {
