@@ -11,16 +11,22 @@ namespace {
 
 using zx_bench::Engine;
 
-void RiseAndSet(benchmark::State& state, const char* file, bool sun) {
+// London on zone 0 (one UT day evaluated), or New York on zone -5 under
+// the North American rule (its local day reaches into the next UT day).
+void RiseAndSet(benchmark::State& state, const char* file, bool sun, bool newYork = false) {
   auto call = Engine(file).Entry<RISEANDSET_PROC>("RISEANDSET");
+  const Real48 latitude = real48::Make(newYork ? 40.7167L : 51.5L);
+  const Real48 longitude = real48::Make(newYork ? 74.0L : 0.1667L);
+  const Real48 zone = real48::Make(newYork ? -5 : 0);
+  const int16_t country = newYork ? 5 : 0;
   int16_t rh, rm, sh, sm, status;
   Real48 v[9];
   uint8_t text[256], above;
   int day = 1;
   for (auto _ : state) {
-    call(sun, 0, 0, static_cast<int16_t>(day), 3, 1996, real48::Make(51.5L),
-         real48::Make(0.1667L), real48::Make(0), 0, &rh, &rm, &sh, &sm, &v[0], &v[1], &v[2],
-         &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], text, &status, &above);
+    call(sun, 0, country, static_cast<int16_t>(day), 3, 1996, latitude, longitude, zone, 0, &rh,
+         &rm, &sh, &sm, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], text,
+         &status, &above);
     benchmark::DoNotOptimize(rh);
     day = day % 28 + 1;
   }
@@ -69,6 +75,10 @@ BENCHMARK_CAPTURE(RiseAndSet, sun_hw, kHw, true);
 BENCHMARK_CAPTURE(RiseAndSet, sun_sw, kSw, true);
 BENCHMARK_CAPTURE(RiseAndSet, moon_hw, kHw, false);
 BENCHMARK_CAPTURE(RiseAndSet, moon_sw, kSw, false);
+BENCHMARK_CAPTURE(RiseAndSet, sun_new_york_hw, kHw, true, true);
+BENCHMARK_CAPTURE(RiseAndSet, sun_new_york_sw, kSw, true, true);
+BENCHMARK_CAPTURE(RiseAndSet, moon_new_york_hw, kHw, false, true);
+BENCHMARK_CAPTURE(RiseAndSet, moon_new_york_sw, kSw, false, true);
 BENCHMARK_CAPTURE(MoonPhases, exact_hw, kHw);
 BENCHMARK_CAPTURE(MoonPhases, exact_sw, kSw);
 BENCHMARK_CAPTURE(Equinox, hw, kHw);

@@ -46,8 +46,8 @@ struct YearRules {
         ChristmasWeekday(calendar::ChristmasWeekday(year, jan1)) {}
 
   DayMonth Feast(EasterFeast feast) const { return Feasts[feast]; }
-  DayMonth Begin(SavingRule rule, int month) const { return {Saving[rule].BeginDay, month}; }
-  DayMonth End(SavingRule rule, int month) const { return {Saving[rule].EndDay, month}; }
+  DayMonth Begin(SavingRule rule) const { return {Saving[rule].BeginDay, Saving[rule].BeginMonth}; }
+  DayMonth End(SavingRule rule) const { return {Saving[rule].EndDay, Saving[rule].EndMonth}; }
   bool ChristmasOnWeekend() const {
     return ChristmasWeekday == kSaturday || ChristmasWeekday == kSunday;
   }
@@ -85,48 +85,48 @@ const char* NationalHoliday(DayMonth asked, int country, const YearRules& r) {
       return FirstMatch(asked, {
           {nz, {SecondJanuaryObserved(j1).Day, 1}, "New Year Bank Holiday"},
           {au, {January26Observed(y, j1), 1}, "Australia Day"},
-          {nz, {FirstMondayOfFebruary(y, j1), 2}, "Waitangi Day"},
+          {nz, {WaitangiDay(y, j1), 2}, "Waitangi Day"},
           {true, {April25Observed(y, j1), 4}, "Anzac Day"},
           {true, {queensBirthday, 6}, "Queen's Birthday"},
           {au, r.Feast(kEasterSaturday), "Easter Saturday"},
           {nz, {FourthMondayOfOctober(y, j1), 10}, "Labour Day Holiday"},
-          {au, r.Begin(kAustralianRule, 10), "Daylight Saving Time Begins"},
-          {au, r.End(kAustralianRule, 3), "Daylight Saving Time Ends"},
-          {nz, r.Begin(kNewZealandRule, 10), "Daylight Saving Time Begins"},
-          {nz, r.End(kNewZealandRule, 3), "Daylight Saving Time Ends"},
+          {au, r.Begin(kAustralianRule), "Daylight Saving Time Begins"},
+          {au, r.End(kAustralianRule), "Daylight Saving Time Ends"},
+          {nz, r.Begin(kNewZealandRule), "Daylight Saving Time Begins"},
+          {nz, r.End(kNewZealandRule), "Daylight Saving Time Ends"},
       });
     }
     case kWorld:
       return FirstMatch(asked, {
-          {true, r.Begin(kEuropeanRule, 3), "European Summer Time Begins (2:00 am)"},
-          {true, r.End(kEuropeanRule, 9), "European Summer Time Ends (2:00 am)"},
-          {true, r.Begin(kNorthAmericanRule, 4), "US Daylight Saving Time Begins (2:00 am)"},
-          {true, r.End(kNorthAmericanRule, 10), "US Daylight Saving Time Ends (2:00 am)"},
-          {true, r.Begin(kBritishRule, 3), "British Summer Time Begins (1:00 am)"},
-          {true, r.End(kBritishRule, 10), "British Summer Time Ends (2:00 am)"},
+          {true, r.Begin(kEuropeanRule), "European Summer Time Begins (2:00 am)"},
+          {true, r.End(kEuropeanRule), "European Summer Time Ends (2:00 am)"},
+          {true, r.Begin(kNorthAmericanRule), "US Daylight Saving Time Begins (2:00 am)"},
+          {true, r.End(kNorthAmericanRule), "US Daylight Saving Time Ends (2:00 am)"},
+          {true, r.Begin(kBritishRule), "British Summer Time Begins (1:00 am)"},
+          {true, r.End(kBritishRule), "British Summer Time Ends (2:00 am)"},
       });
     case kCanada:
       return FirstMatch(asked, {
           {true, {SecondMondayOfMarch(y, j1), 3}, "Commonwealth Day"},
-          {true, {FourthMondayOfMay(y, j1), 5}, "Victoria Day"},
-          {true, r.Begin(kNorthAmericanRule, 4), "Daylight Saving Time Begins (2:00 am)"},
+          {true, {VictoriaDay(y, j1), 5}, "Victoria Day"},
+          {true, r.Begin(kNorthAmericanRule), "Daylight Saving Time Begins (2:00 am)"},
           {true, {July1Observed(y, j1), 7}, "Canada Day"},
           {true, {FirstMondayOfSeptember(y, j1), 9}, "Labour Day"},
-          {true, r.End(kNorthAmericanRule, 10), "Daylight Saving Time Ends (2:00 am)"},
+          {true, r.End(kNorthAmericanRule), "Daylight Saving Time Ends (2:00 am)"},
           {true, {SecondMondayOfOctober(y, j1), 10}, "Thanksgiving Day"},
           {true, {11, 11}, "Remembrance Day"},
       });
     case kEurope:
       return FirstMatch(asked, {
-          {true, r.Begin(kEuropeanRule, 3), "European Summer Time Begins (2:00 am)"},
-          {true, r.End(kEuropeanRule, 9), "European Summer Time Ends (2:00 am)"},
+          {true, r.Begin(kEuropeanRule), "European Summer Time Begins (2:00 am)"},
+          {true, r.End(kEuropeanRule), "European Summer Time Ends (2:00 am)"},
           {true, {1, 5}, "Labour Day"},
       });
     case kUsa:
       return FirstMatch(asked, {
           {true, {ThirdMondayOfJanuary(y, j1), 1}, "Martin Luther King Day"},
           {true, {ThirdMondayOfFebruary(y, j1), 2}, "George Washington's Birthday"},
-          {true, r.Begin(kNorthAmericanRule, 4), "Daylight Saving Time Begins (2:00 am)"},
+          {true, r.Begin(kNorthAmericanRule), "Daylight Saving Time Begins (2:00 am)"},
           {true, {SecondSundayOfMay(y, j1), 5}, "Mother's Day"},
           {true, {12, 2}, "Abraham Lincoln's Birthday"},
           {true, {MayBankHolidays(y, j1).Last, 5}, "Memorial Day"},
@@ -135,7 +135,7 @@ const char* NationalHoliday(DayMonth asked, int country, const YearRules& r) {
           {true, {November11Observed(y, j1), 11}, "Veterans' Day"},
           {true, {FourthThursdayOfNovember(y, j1), 11}, "Thanksgiving Day"},
           {true, {ThirdSundayOfJune(y, j1), 6}, "Father's Day"},
-          {true, r.End(kNorthAmericanRule, 10), "Daylight Saving Time Ends (2:00 am)"},
+          {true, r.End(kNorthAmericanRule), "Daylight Saving Time Ends (2:00 am)"},
       });
     case kEire:
       return FirstMatch(asked, {
@@ -228,8 +228,8 @@ std::string DayEventTextFor(int day, int month, int year, const EventInputs& inp
   // 7, 8, 9: the British Isles
   if (IsBritishIsles(country)) {
     replace(FirstMatch(asked, {
-        {true, r.Begin(kBritishRule, 3), "British Summer Time Begins (1:00 am)"},
-        {true, r.End(kBritishRule, 10), "British Summer Time Ends (1:00 am)"},
+        {true, r.Begin(kBritishRule), "British Summer Time Begins (1:00 am)"},
+        {true, r.End(kBritishRule), "British Summer Time Ends (1:00 am)"},
         {true, r.Feast(kMotheringSunday), "Mother's Day"},
         {true, {ThirdSundayOfJune(year, r.Jan1), 6}, "Father's Day"},
     }));

@@ -1,28 +1,42 @@
 #include "calendar/daylight_saving_rules.h"
 
 #include "calendar/date_helpers.h"
-#include "calendar/weekday_rules.h"
+#include "engine/daylight_saving_laws.h"
 
 namespace calendar {
 
+namespace {
+
+SavingDays DaysUnderLaw(saving_laws::Rule law, int year, int jan1Weekday) {
+  const saving_laws::Change& begin = saving_laws::BeginIn(law, year);
+  const saving_laws::Change& end = saving_laws::EndIn(law, year);
+  auto dayOf = [&](const saving_laws::Change& change) {
+    return saving_laws::DayOfChange(change, FirstWeekdayOfMonth(change.month, year, jan1Weekday),
+                                    DaysInMonth(change.month, year));
+  };
+  return {dayOf(begin), dayOf(end), begin.month, end.month};
+}
+
+}  // namespace
+
 SavingDays BritishSavingRule(int year, int jan1Weekday) {
-  return {LastSundayOf(3, year, jan1Weekday), NthSundayOf(4, 10, year, jan1Weekday)};
+  return DaysUnderLaw(saving_laws::kBritish, year, jan1Weekday);
 }
 
 SavingDays NorthAmericanSavingRule(int year, int jan1Weekday) {
-  return {NthSundayOf(1, 4, year, jan1Weekday), LastSundayOf(10, year, jan1Weekday)};
+  return DaysUnderLaw(saving_laws::kNorthAmerican, year, jan1Weekday);
 }
 
 SavingDays EuropeanSavingRule(int year, int jan1Weekday) {
-  return {LastSundayOf(3, year, jan1Weekday), LastSundayOf(9, year, jan1Weekday)};
+  return DaysUnderLaw(saving_laws::kEuropean, year, jan1Weekday);
 }
 
 SavingDays AustralianSavingRule(int year, int jan1Weekday) {
-  return {LastSundayOf(10, year, jan1Weekday), NthSundayOf(1, 3, year, jan1Weekday)};
+  return DaysUnderLaw(saving_laws::kAustralian, year, jan1Weekday);
 }
 
 SavingDays NewZealandSavingRule(int year, int jan1Weekday) {
-  return {NthSundayOf(1, 10, year, jan1Weekday), NthSundayOf(3, 3, year, jan1Weekday)};
+  return DaysUnderLaw(saving_laws::kNewZealand, year, jan1Weekday);
 }
 
 SavingRule SavingRuleOfCountry(int country) {
@@ -44,15 +58,10 @@ SavingRule SavingRuleOfCountry(int country) {
 
 namespace {
 SavingDays SavingDaysUnder(SavingRule rule, int year, int jan1Weekday) {
-  switch (rule) {
-    case kBritishRule: return BritishSavingRule(year, jan1Weekday);
-    case kNorthAmericanRule: return NorthAmericanSavingRule(year, jan1Weekday);
-    case kEuropeanRule: return EuropeanSavingRule(year, jan1Weekday);
-    case kAustralianRule: return AustralianSavingRule(year, jan1Weekday);
-    case kNewZealandRule: return NewZealandSavingRule(year, jan1Weekday);
-    case kNoSavingRule: break;
-  }
-  return {};
+  // The calendar's rule numbers are the laws' own.
+  static_assert(kNewZealandRule == static_cast<int>(saving_laws::kNewZealand));
+  if (rule == kNoSavingRule) return {};
+  return DaysUnderLaw(static_cast<saving_laws::Rule>(rule), year, jan1Weekday);
 }
 }  // namespace
 

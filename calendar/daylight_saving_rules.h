@@ -1,13 +1,15 @@
-// The five daylight-saving date rules (the same rules the engine applies in
-// LOCAL_TIME): the day clocks go forward in the begin month and back in the
-// end month.
+// The five daylight-saving date rules, each under the law in force in the
+// year asked about: the day clocks go forward in the begin month and back in
+// the end month. The laws and their years are the table the engine's
+// LOCAL_TIME reads too (engine/daylight_saving_laws.h); the days are worked
+// out here with the calendar's own weekday rules.
 //
-//   rule            countries              begin                  end
-//   British         England..Eire (0-4)    last Sunday of March   fourth Sunday of October
-//   North American  U.S.A, Canada (5, 7)   first Sunday of April  last Sunday of October
-//   European        Europe (6)             last Sunday of March   last Sunday of September
-//   Australian      Australia (9)          last Sunday of October first Sunday of March
-//   New Zealand     New Zealand (10)       first Sunday of October third Sunday of March
+//   rule            countries
+//   British         England..Eire (0-4)
+//   North American  U.S.A, Canada (5, 7)
+//   European        Europe (6)
+//   Australian      Australia (9)
+//   New Zealand     New Zealand (10)
 //
 // World (8) has none.
 #pragma once
@@ -19,6 +21,8 @@ namespace calendar {
 struct SavingDays {
   int BeginDay = 0;
   int EndDay = 0;
+  int BeginMonth = 0;
+  int EndMonth = 0;
   friend bool operator==(const SavingDays&, const SavingDays&) = default;
 };
 

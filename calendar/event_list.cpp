@@ -69,6 +69,10 @@ class ListBuilder {
   EventList list_;
 };
 
+// The change days, in the months they fall in under the year's law.
+DayMonth SavingBegin(const SavingDays& days) { return {days.BeginDay, days.BeginMonth}; }
+DayMonth SavingEnd(const SavingDays& days) { return {days.EndDay, days.EndMonth}; }
+
 bool In(int country, std::initializer_list<int> countries) {
   return std::find(countries.begin(), countries.end(), country) != countries.end();
 }
@@ -109,11 +113,14 @@ EventList BuildEventListFor(int y, int j1, int country, bool southern,
   if (!europeOrWorld) b.Add("New Year Holiday", 14, 2, {NewYearObserved(y, j1), 1}, true);
   if (au || nz) {
     b.Add("Australia Day", 22, 1, {January26Observed(y, j1), 1}, au);
-    b.Add("Waitangi Day", 21, 2, {FirstMondayOfFebruary(y, j1), 2}, nz);
+    b.Add("Waitangi Day", 21, 2, {WaitangiDay(y, j1), 2}, nz);
     b.Add("Easter Saturday", 17, 3, e[kEasterSaturday], au);
     b.Add("Anzac Day", 25, 2, {April25Observed(y, j1), 4}, true);
     b.Add("Queen's Birthday", 15, 4, {SecondMondayOfJune(y, j1) - (nz ? 7 : 0), 6}, true);
-    b.Add("Labour Day", 24, 2, {FourthMondayOfOctober(y, j1), 10}, nz);
+    // Australia's as in the Capital Territory, New South Wales and South
+    // Australia.
+    const int labourDay = au ? FirstMondayOfOctober(y, j1) : FourthMondayOfOctober(y, j1);
+    b.Add("Labour Day", 24, 2, {labourDay, 10}, nz);
   }
   if (In(country, {kScotland, kAustralia, kNewZealand}))
     b.Add("New Year Bank Holiday", 5, 1, {SecondJanuaryObserved(j1).Day, 1}, !au);
@@ -130,16 +137,16 @@ EventList BuildEventListFor(int y, int j1, int country, bool southern,
   if (country != kUsa) b.AddSeason(kMarchEquinox, southern, seasons);
   if (british) {
     b.Add("Mother's Day", 22, 1, e[kMotheringSunday], false);
-    b.Add("BST Begins", 24, 1, {s[kBritishRule].BeginDay, 3}, false);
+    b.Add("BST Begins", 24, 1, SavingBegin(s[kBritishRule]), false);
   }
   if (country == kUsa || country == kCanada)
-    b.Add("DST Begins", 23, 3, {s[kNorthAmericanRule].BeginDay, 4}, false);
-  if (country == kWorld) b.Add("US DST Begins", 17, 3, {s[kNorthAmericanRule].BeginDay, 4}, false);
-  if (au) b.Add("DST Begins", 23, 3, {s[kAustralianRule].BeginDay, 10}, false);
-  if (nz) b.Add("DST Begins", 23, 3, {s[kNewZealandRule].BeginDay, 10}, false);
-  if (country == kEurope) b.Add("EST Begins", 24, 1, {s[kEuropeanRule].BeginDay, 3}, false);
+    b.Add("DST Begins", 23, 3, SavingBegin(s[kNorthAmericanRule]), false);
+  if (country == kWorld) b.Add("US DST Begins", 17, 3, SavingBegin(s[kNorthAmericanRule]), false);
+  if (au) b.Add("DST Begins", 23, 3, SavingBegin(s[kAustralianRule]), false);
+  if (nz) b.Add("DST Begins", 23, 3, SavingBegin(s[kNewZealandRule]), false);
+  if (country == kEurope) b.Add("EST Begins", 24, 1, SavingBegin(s[kEuropeanRule]), false);
   // The British and the European change share March's last Sunday.
-  if (country == kWorld) b.Add("BST/EST Begins", 15, 2, {s[kEuropeanRule].BeginDay, 3}, false);
+  if (country == kWorld) b.Add("BST/EST Begins", 15, 2, SavingBegin(s[kEuropeanRule]), false);
   b.Add("Palm Sunday", 22, 1, e[kPalmSunday], false);
   if (europeOrWorld) b.Add("Maundy Thursday", 14, 2, e[kMaundyThursday], false);
   b.Add("Good Friday", 23, 3, e[kGoodFriday], !In(country, {kUsa, kEurope, kWorld}));
@@ -184,14 +191,14 @@ EventList BuildEventListFor(int y, int j1, int country, bool southern,
     b.Add("Columbus Day Holiday", 7, 2, {SecondMondayOfOctober(y, j1), 10}, true);
   if (country != kUsa) b.AddSeason(kSeptemberEquinox, southern, seasons);
 
-  if (british || country == kWorld) b.Add("BST Ends", 26, 3, {s[kBritishRule].EndDay, 10}, false);
+  if (british || country == kWorld) b.Add("BST Ends", 26, 3, SavingEnd(s[kBritishRule]), false);
   if (country == kUsa || country == kCanada)
-    b.Add("DST Ends", 26, 2, {s[kNorthAmericanRule].EndDay, 10}, false);
-  if (country == kWorld) b.Add("US DST Ends", 20, 2, {s[kNorthAmericanRule].EndDay, 10}, false);
-  if (au) b.Add("DST Ends", 26, 2, {s[kAustralianRule].EndDay, 3}, false);
-  if (nz) b.Add("DST Ends", 26, 2, {s[kNewZealandRule].EndDay, 3}, false);
+    b.Add("DST Ends", 26, 2, SavingEnd(s[kNorthAmericanRule]), false);
+  if (country == kWorld) b.Add("US DST Ends", 20, 2, SavingEnd(s[kNorthAmericanRule]), false);
+  if (au) b.Add("DST Ends", 26, 2, SavingEnd(s[kAustralianRule]), false);
+  if (nz) b.Add("DST Ends", 26, 2, SavingEnd(s[kNewZealandRule]), false);
   if (europeOrWorld) {
-    b.Add("EST Ends", 26, 3, {s[kEuropeanRule].EndDay, 9}, false);
+    b.Add("EST Ends", 26, 3, SavingEnd(s[kEuropeanRule]), false);
     b.Add("All Saints Day", 21, 1, {1, 11}, false);
     b.Add("All Souls Day", 22, 1, {2, 11}, false);
   }
@@ -205,7 +212,7 @@ EventList BuildEventListFor(int y, int j1, int country, bool southern,
   if (country == kCanada) {
     b.Add("Canada Day", 23, 1, {July1Observed(y, j1), 7}, true);
     b.Add("Remembrance Day", 12, 2, {November11MondayObserved(y, j1).Day, 11}, true);
-    b.Add("Victoria Day", 23, 3, {FourthMondayOfMay(y, j1), 5}, true);
+    b.Add("Victoria Day", 23, 3, {VictoriaDay(y, j1), 5}, true);
     b.Add("Thanksgiving Day", 14, 1, {SecondMondayOfOctober(y, j1), 10}, true);
     b.Add("Commonwealth Day", 11, 2, {SecondMondayOfMarch(y, j1), 3}, false);
   }

@@ -21,6 +21,15 @@ int FourthThursdayOfNovember(int year, int jan1Weekday) {
   return w > 3 ? 32 - w : 25 - w;
 }
 
+int VictoriaDay(int year, int jan1Weekday) {
+  return 24 - WeekdayOfDate(24, 5, year, jan1Weekday);
+}
+
+int WaitangiDay(int year, int jan1Weekday) {
+  constexpr int kFirstMondayisedYear = 2014;
+  return year >= kFirstMondayisedYear ? WeekendToMonday(6, 2, year, jan1Weekday).Day : 6;
+}
+
 int November11Observed(int year, int jan1Weekday) {
   const int weekday = WeekdayOfDate(11, 11, year, jan1Weekday);
   if (weekday == kSaturday) return 10;

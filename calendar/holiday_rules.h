@@ -55,7 +55,16 @@ inline int SecondMondayOfOctober(int year, int j1) { return NthMondayOf(2, 10, y
 inline int FourthMondayOfMay(int year, int j1) { return NthMondayOf(4, 5, year, j1); }
 inline int FourthMondayOfOctober(int year, int j1) { return NthMondayOf(4, 10, year, j1); }
 
+inline int FirstMondayOfOctober(int year, int j1) { return NthMondayOf(1, 10, year, j1); }
+
 int FourthThursdayOfNovember(int year, int jan1Weekday);
+
+// Canada's Victoria Day: the Monday before 25 May (18 to 24 May).
+int VictoriaDay(int year, int jan1Weekday);
+
+// New Zealand's Waitangi Day: 6 February; from 2014 on a Saturday or a
+// Sunday moves to the Monday after.
+int WaitangiDay(int year, int jan1Weekday);
 
 // 11 November; a Saturday is kept on the Friday before, a Sunday moves to Monday.
 int November11Observed(int year, int jan1Weekday);

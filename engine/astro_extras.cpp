@@ -1,5 +1,7 @@
 #include "astro_extras.h"
 
+#include "calendar_conversions.h"
+#include "ephemeris_time.h"
 #include "positions.h"
 
 namespace ephem {
@@ -96,14 +98,19 @@ bool MoonDistance(int distanceUnit, Real moonParallax, Real& distance) {
 
 SkyNow NowTimes(Real julianDay, Real latitude, Real longitude, Real zone, bool dstInEffect) {
   const Real degToRad = kDegToRad;
-  const SolarArgs s = SolarArguments(julianDay);
+  // The local clock instant in universal time, and in dynamical time for
+  // the places of the Sun and the Moon.
+  const Real clockOffset = dstInEffect ? Real(zone + 1) : zone;
+  const Real ut = julianDay - clockOffset / 24;
+  const Real deltaT = EphemerisTime(JulToGreg(ut).year);
+  const SolarArgs s = SolarArguments(ut + deltaT / 86400);
   SkyNow r;
-  const Real theta = SiderealTimeAt0h(s.t, s.t2);
-  // The Julian Day's fraction counts from noon; the hour angles below add
-  // 180 degrees for it.
-  const Real f = julianDay - Real(Trunc(julianDay));
-  Real sidereal = theta + 1.002737908L * (24 * f) - zone;
-  if (dstInEffect) sidereal = sidereal - 1;
+  // Greenwich sidereal time: at 0h UT of the UT date, plus the sidereal
+  // rate times the hours of UT since then.
+  const Real midnight = Real(Trunc(ut - 0.5L)) + 0.5L;
+  const Centuries atMidnight = CenturiesSince1900(midnight);
+  const Real theta = SiderealTimeAt0h(atMidnight.t, atMidnight.t2);
+  Real sidereal = theta + 1.002737908L * ((ut - midnight) * 24);
   if (sidereal < 0) {
     sidereal = sidereal + 24;
   } else if (sidereal >= 24) {
@@ -122,8 +129,10 @@ SkyNow NowTimes(Real julianDay, Real latitude, Real longitude, Real zone, bool d
   r.sunRightAscension = sunEq.rightAscension;
   r.sunDeclination = sunEq.declination;
 
-  const Real sunHourAngle = apparent - longitude - r.sunRightAscension + 180;
-  const Real moonHourAngle = apparent - longitude - r.moonRightAscension + 180;
+  // Hour angles west of the meridian: local sidereal time (Greenwich less
+  // the west longitude) less the right ascension.
+  const Real sunHourAngle = apparent - longitude - r.sunRightAscension;
+  const Real moonHourAngle = apparent - longitude - r.moonRightAscension;
   const SinCosPair phiTrig = SinCos(latitude * degToRad);
   auto horizontal = [&](Real dec, Real hourAngle, Real& altitude, Real& azimuth) {
     const SinCosPair decTrig = SinCos(dec * degToRad);

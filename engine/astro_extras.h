@@ -33,7 +33,8 @@ struct SkyNow {
   Real illuminatedPercent;
 };
 // `julianDay` counts local clock time (GREGTOJUL of the date plus the clock
-// time as day fraction).
+// time as day fraction); the zone and, when `dstInEffect`, the saving hour
+// take it back to universal time.
 SkyNow NowTimes(Real julianDay, Real latitude, Real longitude, Real zone, bool dstInEffect);
 
 }  // namespace ephem

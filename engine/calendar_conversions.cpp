@@ -1,5 +1,7 @@
 #include "calendar_conversions.h"
 
+#include "daylight_saving_laws.h"
+
 namespace ephem {
 
 Real GregToJul(Real day, int32_t month, int32_t year) {
@@ -89,44 +91,32 @@ DstRule DstRuleOf(int country) {
 }
 
 DstDates DaylightSavingDates(DstRule rule, int32_t year, int jan1Weekday) {
-  auto w = [&](int month) { return FirstWeekdayOfMonth(month, year, jan1Weekday); };
-  auto lastSunday = [&](int month, int length) { return length - ((w(month) + length) % 7); };
-  switch (rule) {
-    case DstRule::British:
-      return {rule, 3, lastSunday(3, 31), 10, 28 - w(10)};
-    case DstRule::NorthAmerican:
-      return {rule, 4, 7 - w(4), 10, lastSunday(10, 31)};
-    case DstRule::European:
-      return {rule, 3, lastSunday(3, 31), 9, lastSunday(9, 30)};
-    case DstRule::Australian:
-      return {rule, 10, lastSunday(10, 31), 3, 7 - w(3)};
-    case DstRule::NewZealand:
-      return {rule, 10, 7 - w(10), 3, 21 - w(3)};
-    case DstRule::None:
-      break;
-  }
-  return {DstRule::None, 0, 0, 0, 0};
+  if (rule == DstRule::None) return {DstRule::None, 0, 0, 0, 0, 0, 0};
+  const auto law = static_cast<saving_laws::Rule>(static_cast<int>(rule) - 1);
+  const int y = static_cast<int>(year);
+  const saving_laws::Change& begin = saving_laws::BeginIn(law, y);
+  const saving_laws::Change& end = saving_laws::EndIn(law, y);
+  auto dayOf = [&](const saving_laws::Change& change) {
+    return saving_laws::DayOfChange(change, FirstWeekdayOfMonth(change.month, year, jan1Weekday),
+                                    DaysInMonth(change.month, year));
+  };
+  return {rule, begin.month, dayOf(begin), end.month, dayOf(end), begin.hour, end.hour};
 }
 
 namespace {
 
 bool SavingHourApplies(const DstDates& dst, int day, int month, int hour) {
-  if (dst.beginMonth < dst.endMonth) {  // northern rules
-    const int beginHour = dst.rule == DstRule::British ? 1 : 2;
-    if (month > dst.beginMonth && month < dst.endMonth) return true;
-    if (month == dst.beginMonth && day > dst.beginDay) return true;
-    if (month == dst.endMonth && day < dst.endDay) return true;
-    if (month == dst.beginMonth && day == dst.beginDay) return hour >= beginHour;
-    if (month == dst.endMonth && day == dst.endDay) return hour < 2;
-    return false;
-  }
-  // Southern rules: the saving period spans the new year.
-  if (month < 3 || month > 10) return true;
-  if (month == dst.endMonth && day < dst.endDay) return true;
-  if (month == dst.beginMonth && day > dst.beginDay) return true;
-  if (month == dst.endMonth && day == dst.endDay) return hour < 2;
-  if (month == dst.beginMonth && day == dst.beginDay) return hour >= 2;
-  return false;
+  const bool onBeginDay = month == dst.beginMonth && day == dst.beginDay;
+  const bool onEndDay = month == dst.endMonth && day == dst.endDay;
+  if (onBeginDay) return hour >= dst.beginHour;
+  if (onEndDay) return hour < dst.endHour;
+  const bool afterBegin =
+      month > dst.beginMonth || (month == dst.beginMonth && day > dst.beginDay);
+  const bool beforeEnd = month < dst.endMonth || (month == dst.endMonth && day < dst.endDay);
+  // Northern rules save between the two days; the southern ones' saving
+  // period spans the new year.
+  if (dst.beginMonth < dst.endMonth) return afterBegin && beforeEnd;
+  return afterBegin || beforeEnd;
 }
 
 }  // namespace

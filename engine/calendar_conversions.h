@@ -29,12 +29,15 @@ int DaysInMonth(int month, int32_t year);
 // Weekday (0 = Monday) of day 1 of `month`, from the weekday of 1 January.
 int FirstWeekdayOfMonth(int month, int32_t year, int jan1Weekday);
 
-// A country's daylight-saving dates in a year: clocks go forward on
-// `beginDay` of `beginMonth` and back on `endDay` of `endMonth`.
+// A country's daylight-saving dates in a year, under the law in force that
+// year: clocks go forward on `beginDay` of `beginMonth` from the standard
+// hour `beginHour`, and back on `endDay` of `endMonth`, saving time lasting
+// while the standard hour is below `endHour`.
 enum class DstRule { None, British, NorthAmerican, European, Australian, NewZealand };
 struct DstDates {
   DstRule rule;
   int beginMonth, beginDay, endMonth, endDay;
+  int beginHour, endHour;
 };
 DstRule DstRuleOf(int country);
 DstDates DaylightSavingDates(DstRule rule, int32_t year, int jan1Weekday);

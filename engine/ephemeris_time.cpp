@@ -1,15 +1,19 @@
 #include "ephemeris_time.h"
 
 #include "calendar_conversions.h"
+#include "positions.h"
 
 namespace ephem {
 
 namespace {
 
 constexpr int32_t kFirstTableYear = 1753;
-constexpr int32_t kLastTableYear = 2000;
+constexpr int32_t kLastTableYear = 2025;
 
-// Delta T in seconds for 1753..2000, indexed by year - 1753.
+// Delta T in seconds for 1753..2025, indexed by year - 1753. From 2001 on
+// the values are the measured ones at the start of each year (TT - UT1,
+// from the IERS Earth-orientation series as published by the US Naval
+// Observatory).
 constexpr long double kDeltaTTable[] = {
     14, 14, 14, 14, 14, 15, 15,                                                 // 1753-1759
     15, 15, 15, 15, 15, 16, 16, 16, 16, 16,                                     // 1760
@@ -36,7 +40,9 @@ constexpr long double kDeltaTTable[] = {
     40.18L, 41.17L, 42.23L, 43.37L, 44.49L, 45.48L, 46.46L, 47.52L, 48.53L, 49.59L,  // 1970
     50.54L, 51.38L, 52.17L, 52.96L, 53.79L, 54.34L, 54.87L, 55.32L, 55.82L, 56.3L,  // 1980
     56.86L, 57.57L, 58.31L, 59.12L, 60, 61, 62, 63, 64, 65,                     // 1990
-    66};                                                                        // 2000
+    66, 64.1L, 64.3L, 64.5L, 64.6L, 64.7L, 64.8L, 65.2L, 65.5L, 65.8L,        // 2000
+    66.1L, 66.3L, 66.6L, 66.9L, 67.3L, 67.6L, 68.1L, 68.6L, 69.0L, 69.2L,       // 2010
+    69.4L, 69.4L, 69.3L, 69.2L, 69.2L, 69.1L};                                  // 2020
 static_assert(sizeof kDeltaTTable / sizeof kDeltaTTable[0] == kLastTableYear - kFirstTableYear + 1);
 
 // One row per event: base day and the coefficients of the year polynomial.
@@ -50,17 +56,73 @@ constexpr SeasonCoefficients kSeasons[4] = {
     {1721325, 0.6978L, 0.2425055L, -0.126689L, 0.0019401L},   // September equinox
     {1721414, 0.392L, 0.2428898L, -0.010965L, -0.0084885L}};  // December solstice
 
+// The periodic terms that take the mean instant of an equinox or solstice
+// to the true one (Meeus, Astronomical Algorithms, chapter 27): amplitude A
+// (in units of 0.00001 day), phase B and rate C (degrees, per Julian
+// century from J2000.0) of each term A cos(B + C T).
+struct PeriodicTerm {
+  Constant a, b, c;
+};
+constexpr PeriodicTerm Term(long double a, long double b, long double c) {
+  return {MakeConstant(a), MakeConstant(b), MakeConstant(c)};
+}
+constexpr PeriodicTerm kSeasonTerms[24] = {
+    Term(485, 324.96L, 1934.136L),   Term(203, 337.23L, 32964.467L), Term(199, 342.08L, 20.186L),
+    Term(182, 27.85L, 445267.112L),  Term(156, 73.14L, 45036.886L),  Term(136, 171.52L, 22518.443L),
+    Term(77, 222.54L, 65928.934L),   Term(74, 296.72L, 3034.906L),   Term(70, 243.58L, 9037.513L),
+    Term(58, 119.81L, 33718.147L),   Term(52, 297.17L, 150.678L),    Term(50, 21.02L, 2281.226L),
+    Term(45, 247.54L, 29929.562L),   Term(44, 325.15L, 31555.956L),  Term(29, 60.93L, 4443.417L),
+    Term(18, 155.12L, 67555.328L),   Term(17, 288.79L, 4562.452L),   Term(16, 198.04L, 62894.029L),
+    Term(14, 199.76L, 31436.921L),   Term(12, 95.39L, 14577.848L),   Term(12, 287.11L, 31931.756L),
+    Term(12, 320.81L, 34777.259L),   Term(9, 227.73L, 1222.114L),    Term(8, 15.45L, 16859.074L)};
+
+// Days from the mean to the true instant, for the mean instant `jde0`:
+// 0.00001 S / dLambda, where S sums the periodic terms and dLambda = 1 +
+// 0.0334 cos W + 0.0007 cos 2W, W = 35999.373 T - 2.47 degrees, corrects
+// for the Sun's varying speed along the ecliptic.
+Real SeasonPeriodicCorrection(Real jde0) {
+  const Real degToRad = kDegToRad;
+  const Real t = (jde0 - 2451545.0L) / 36525;
+  const Real w = 35999.373L * t - 2.47L;
+  const Real dLambda = 1 + 0.0334L * Cos(w * degToRad) + 0.0007L * Cos(2 * w * degToRad);
+  Real sum = 0;
+  for (const PeriodicTerm& term : kSeasonTerms)
+    sum = sum + term.a * Cos((term.b + term.c * t) * degToRad);
+  return 0.00001L * sum / dLambda;
+}
+
 // Days of dynamical-time shift per minute of Delta T.
 constexpr long double kDaysPerMinute = 0.00069L;
+
+// After the table: the long-term parabola of Morrison and Stephenson
+// (2004), Delta T = -20 + 32 u^2 seconds with u = (year - 1820) / 100, from
+// 2150 on; from 2025 to 2150 a cubic (Hermite) bridge that starts at the
+// 2025 value with the flat trend of the last years' measurements and meets
+// the parabola in 2150 with its value and its slope.
+constexpr int32_t kParabolaYear = 2150;
+
+Real LongTermParabola(int32_t year) {
+  const Real u = Real(year - 1820) / 100;
+  return 32 * u * u - 20;
+}
+
+Real BridgeToParabola(int32_t year) {
+  const Real span = Real(kParabolaYear - kLastTableYear);
+  const Real x = Real(year - kLastTableYear) / span;
+  const Real x2 = x * x;
+  const Real x3 = x2 * x;
+  const Real start = kDeltaTTable[kLastTableYear - kFirstTableYear];
+  const Real end = LongTermParabola(kParabolaYear);
+  // The parabola's slope in seconds per year, times the span.
+  const Real endSlope = Real(64 * (kParabolaYear - 1820)) / 10000 * span;
+  return (2 * x3 - 3 * x2 + 1) * start + (3 * x2 - 2 * x3) * end + (x3 - x2) * endSlope;
+}
 
 }  // namespace
 
 Real EphemerisTime(int32_t year) {
-  if (year > kLastTableYear) {
-    const Real t = Real(year - 1900) / 100;
-    const Real p = (1.2053L * t + 0.41L) + t * t * 0.4992L;  // minutes
-    return p * 60;
-  }
+  if (year >= kParabolaYear) return LongTermParabola(year);
+  if (year > kLastTableYear) return BridgeToParabola(year);
   if (year < kFirstTableYear) year = kFirstTableYear;
   // The table is an array of 6-byte reals: each entry is rounded on store.
   return Real(kDeltaTTable[year - kFirstTableYear]);
@@ -78,6 +140,7 @@ SeasonInstant FirstEquinox(Real zone, int32_t year, int32_t event, int jan1Weekd
   // The integer and fractional parts are added separately.
   jd = jd + (f - Real(Trunc(f)));
   jd = jd + Real(Trunc(f));
+  jd = jd + SeasonPeriodicCorrection(jd);
   const Real deltaT = EphemerisTime(year);
   jd = jd - (deltaT / 60) * kDaysPerMinute;
   jd = jd + zone / 24;

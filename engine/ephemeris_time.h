@@ -8,8 +8,9 @@
 
 namespace ephem {
 
-// Delta T in seconds: the table for 1753..2000, the 1753 value before it,
-// the polynomial (in minutes, brought to seconds) after 2000.
+// Delta T in seconds at the start of a year: the table for 1753..2025
+// (measured from 2001 on), the 1753 value before it, after it a smooth
+// extrapolation that joins the long-term parabola -20 + 32 u^2 by 2150.
 Real EphemerisTime(int32_t year);
 
 // Local date and clock time of equinox/solstice `event` (0 March equinox,

@@ -39,48 +39,240 @@ std::string AzimuthText(Real azimuth) {
 
 constexpr char kDegreeSign = '\xB0';  // Windows ANSI degree sign
 
-// The clock time of one event: the day fraction plus zone, hours mod 24,
-// then the daylight-saving hour on the routine's own copy of the date.
-struct EventClock {
-  int16_t hour, minute, seconds;
-  int16_t hourBeforeDst;
+// The civil date a number of days from a date, and the weekday of
+// 1 January of its year.
+struct CivilDate {
+  int16_t day, month;
+  int32_t year;
+  int jan1Weekday;
 };
 
-class LocalDay {
- public:
-  explicit LocalDay(const RiseSetInput& in)
-      : in_(in), day_(in.day), month_(in.month), year_(in.year) {}
+CivilDate DayBefore(const CivilDate& d) {
+  if (d.day > 1) return {static_cast<int16_t>(d.day - 1), d.month, d.year, d.jan1Weekday};
+  if (d.month > 1) {
+    const int month = d.month - 1;
+    return {static_cast<int16_t>(DaysInMonth(month, d.year)), static_cast<int16_t>(month), d.year,
+            d.jan1Weekday};
+  }
+  const int32_t year = d.year - 1;
+  const int jan1 = (d.jan1Weekday + 7 - (IsLeapYear(year) ? 2 : 1)) % 7;
+  return {31, 12, year, jan1};
+}
 
-  EventClock ClockOf(Real m) {
-    const ClockTime clock = DayFractionToClock(in_.zone, m);
-    EventClock event{static_cast<int16_t>(clock.hours % 24), clock.minutes, clock.seconds, 0};
-    event.hourBeforeDst = event.hour;
-    const int16_t monthBefore = month_;
-    LocalTime(year_, in_.country, in_.jan1Weekday, in_.disableDst, day_, month_, event.hour);
-    year_ = AdvanceYearIfRolled(year_, monthBefore, month_);
-    return event;
+// Whether the saving hour is in force at a standard-time hour of a date.
+bool SavingAt(const RiseSetInput& in, const CivilDate& date, int16_t hour) {
+  int16_t day = date.day, month = date.month, h = hour;
+  LocalTime(date.year, in.country, date.jan1Weekday, in.disableDst, day, month, h);
+  return h != hour;
+}
+
+// One event candidate: a rise or a set found by the evaluation of one UT
+// day, as a fraction m of that day, with its azimuth.
+struct Candidate {
+  int dayOffset;  // UT day of the evaluation, from the date asked about
+  Real m;
+  Real azimuth;
+  bool centred;   // m lies within its own UT day
+  bool primary;   // from the day's own first approximation
+};
+
+// An event on the local clock.
+struct LocalEvent {
+  bool onTheDay = false;  // its local clock date is the date asked about
+  int16_t hour = 0, minute = 0, seconds = 0;
+};
+
+// The local clock time of a candidate: the zone, then the saving hour on
+// the standard-time date it falls on. Only times on the date asked about
+// (00:00 to 23:59 local) count as on the day.
+LocalEvent LocalClockOf(const RiseSetInput& in, const Candidate& c) {
+  // Standard time as a fraction of a day from 0h of the candidate's UT day,
+  // split into whole days and the time of day.
+  const Real t = c.m + in.zone / 24;
+  int32_t whole = Trunc(t);
+  if (t < Real(whole)) whole = whole - 1;
+  const ClockTime clock = DayFractionToClock(Real(0), t - Real(whole));
+  const int daysFromDate = c.dayOffset + whole;
+  LocalEvent e;
+  if (daysFromDate != 0 && daysFromDate != -1) return e;
+  const CivilDate date{in.day, in.month, in.year, in.jan1Weekday};
+  const CivilDate standardDate = daysFromDate == 0 ? date : DayBefore(date);
+  e.hour = clock.hours;
+  e.minute = clock.minutes;
+  e.seconds = clock.seconds;
+  // The saving hour may carry the day before's last hour into the day, or
+  // the day's last hour out of it.
+  const bool saving = SavingAt(in, standardDate, e.hour);
+  if (saving) e.hour = static_cast<int16_t>(e.hour + 1);
+  e.onTheDay = daysFromDate == 0 ? e.hour <= 23 : e.hour == 24;
+  if (e.hour > 23) e.hour = static_cast<int16_t>(e.hour - 24);
+  return e;
+}
+
+Real HoursOf(const LocalEvent& e) {
+  return Real(e.hour) + Real(e.minute) / 60 + Real(e.seconds) / 3600;
+}
+
+// The body at 0h UT of one day.
+struct DayPosition {
+  Real alpha, delta;
+  Real parallax;           // the Moon, where asked for
+  Real apparentSidereal;   // degrees, where asked for
+};
+
+// The first approximation and the single correction of one UT day, from
+// the positions of the day before, the day and the day after. A UT day may
+// hold two rises (or sets) near its ends, or the one wanted may lie just
+// across midnight from where the first approximation put it: a first
+// approximation within kNearMidnight of either end is therefore corrected
+// also one day on (or back), as an event of the neighbouring day seen from
+// this one.
+constexpr long double kNearMidnight = 0.1L;
+constexpr int kMaxCandidates = 2;
+
+struct DayEvaluation {
+  bool risesAndSets = false;  // |c| <= 1
+  bool alwaysAbove = false;
+  bool settled = true;        // the Sun's correction stayed within about an hour
+  Real arc, declination;
+  Real m1first, m2first;
+  Candidate rises[kMaxCandidates], sets[kMaxCandidates];
+  int riseCount = 0, setCount = 0;
+};
+
+class DayCorrection {
+ public:
+  DayCorrection(const RiseSetInput& in, const DayPosition (&p)[3], Real h0, Real deltaT)
+      : in_(in), h0_(h0), deltaT_(deltaT), theta0_(p[1].apparentSidereal),
+        phiTrig_(SinCos(in.latitude * kDegToRad)),
+        alpha_{p[0].alpha, p[1].alpha, p[2].alpha}, delta_{p[0].delta, p[1].delta, p[2].delta} {
+    // Right-ascension continuity across 0h.
+    if (Abs(alpha_[1] - alpha_[0]) > 30) {
+      alpha_[1] = alpha_[1] + 360;
+      alpha_[2] = alpha_[2] + 360;
+    } else if (Abs(alpha_[2] - alpha_[1]) > 30) {
+      alpha_[2] = alpha_[2] + 360;
+    }
+  }
+
+  // The corrected fraction of the day for a first approximation m, and the
+  // azimuth there.
+  Real Correct(Real m, Real& azimuth) const {
+    const Real degToRad = kDegToRad;
+    Real theta = theta0_ + 360.985647L * m;
+    if (theta > 360) theta = theta - 360;
+    const Real n = m + deltaT_ / 86400;
+    const Real ra = Interpolate(alpha_, n);
+    const Real dec = Interpolate(delta_, n);
+    const Real hourAngle = theta - in_.longitude - ra;
+    const SinCosPair decTrig = SinCos(dec * degToRad);
+    const SinCosPair hourTrig = SinCos(hourAngle * degToRad);
+    const Real s = phiTrig_.sin * decTrig.sin + phiTrig_.cos * decTrig.cos * hourTrig.cos;
+    const Real altitude = ArcSinDegrees(s, degToRad);
+    // The altitude's sine is s itself.
+    azimuth = AzimuthFromSines(phiTrig_, decTrig, hourTrig.sin, s, degToRad);
+    const Real divisor = 360 * decTrig.cos * phiTrig_.cos * hourTrig.sin;
+    // A body exactly on the meridian has no defined correction: keep m.
+    if (divisor != 0) return m + (altitude - h0_) / divisor;
+    return m;
   }
 
  private:
   const RiseSetInput& in_;
-  int16_t day_, month_;
-  int32_t year_;
+  Real h0_, deltaT_, theta0_;
+  SinCosPair phiTrig_;
+  Real alpha_[3];
+  Real delta_[3];
 };
 
-// Hours from the rise (or set) hour before daylight saving to the local
-// hour, as a fraction of a day from UT to local clock time.
-Real LocalDayOffset(Real zone, const EventClock& firstPass) {
-  int shift = firstPass.hour - firstPass.hourBeforeDst;
-  if (shift < 0) {
-    shift += 24;
-  } else if (shift > 24) {
-    shift -= 24;
-  }
-  return (zone + shift) / 24;
+// Sun: a correction of more than about an hour that is not a wrap across
+// midnight means the computation did not settle.
+bool Settled(Real first, Real corrected) {
+  const Ext move = Abs(first - corrected);
+  return !(move > 0.042L && move < 0.95L);
 }
 
-Real HoursOf(const EventClock& e) {
-  return Real(e.hour) + Real(e.minute) / 60 + Real(e.seconds) / 3600;
+DayEvaluation EvaluateDay(const RiseSetInput& in, int dayOffset, const DayPosition (&p)[3],
+                          Real h0, Real deltaT, bool acrossMidnight) {
+  const Real degToRad = kDegToRad;
+  const Real phi = in.latitude;
+  DayEvaluation ev;
+  const SinCosPair phiTrig = SinCos(phi * degToRad);
+  const SinCosPair dec2 = SinCos(p[1].delta * degToRad);
+  const Real g = Sin(h0 * degToRad) - phiTrig.sin * dec2.sin;
+  const Real c = Quotient(g, phiTrig.cos * dec2.cos);
+  ev.alwaysAbove = g < 0;
+  if (Abs(c) > 1) return ev;
+  ev.risesAndSets = true;
+  Real arc = ArcTan(Quotient(Sqrt(1 - c * c), c)) * kRadToDeg;
+  if (arc < 0) arc = arc + 180;
+  ev.arc = arc;
+  ev.declination = p[1].delta;
+  const Real m0raw = (p[1].alpha + in.longitude - p[1].apparentSidereal) / 360;
+  ev.m1first = IntoDay(m0raw - arc / 360);
+  ev.m2first = IntoDay(m0raw + arc / 360);
+
+  const DayCorrection correction(in, p, h0, deltaT);
+  // The Moon's fixed offsets for its rise and its set.
+  const Real riseOffset = in.isSun ? Real(0) : Real(0.0004L);
+  const Real setOffset = in.isSun ? Real(0) : Real(0.0006L);
+  auto add = [&](Real first, Real offset, Candidate* out, int& count, bool primary) {
+    Real azimuth;
+    const Real m = correction.Correct(first, azimuth);
+    if (in.isSun && !Settled(first, m)) {
+      if (primary) ev.settled = false;
+      return;
+    }
+    const Real shown = m + offset;
+    out[count++] = {dayOffset, shown, azimuth, shown >= 0 && shown < 1, primary};
+  };
+  auto addAll = [&](Real first, Real offset, Candidate* out, int& count) {
+    add(first, offset, out, count, true);
+    if (!acrossMidnight) return;
+    if (first < kNearMidnight) add(first + 1, offset, out, count, false);
+    if (first > 1 - kNearMidnight) add(first - 1, offset, out, count, false);
+  };
+  addAll(ev.m1first, riseOffset, ev.rises, ev.riseCount);
+  addAll(ev.m2first, setOffset, ev.sets, ev.setCount);
+  return ev;
+}
+
+// The same event found by two evaluations (from its own UT day and as a
+// neighbour's event across midnight) comes out within minutes; distinct
+// rises (or sets) lie most of a day apart.
+constexpr long double kSameEvent = 0.1L;  // days
+
+// How far a candidate can be trusted: one inside its own UT day before one
+// found across midnight, and a day's own first approximation before a
+// neighbour's.
+int Rank(const Candidate& c) { return (c.centred ? 2 : 0) + (c.primary ? 1 : 0); }
+
+struct ChosenEvent {
+  bool found = false;
+  LocalEvent clock;
+  Real azimuth;
+  int evaluation = 0;
+};
+
+// Of the events the candidates stand for, each taken at its best
+// candidate, the earliest whose local clock time falls on the date.
+ChosenEvent Choose(const RiseSetInput& in, const Candidate* candidates, int count) {
+  ChosenEvent chosen;
+  for (int i = 0; i < count; ++i) {
+    const Candidate& c = candidates[i];
+    const Ext when = Real(c.dayOffset) + c.m;
+    bool best = true;
+    for (int j = 0; j < count && best; ++j) {
+      const Candidate& other = candidates[j];
+      if (j == i || Abs(Real(other.dayOffset) + other.m - when) >= kSameEvent) continue;
+      best = !(Rank(other) > Rank(c) || (Rank(other) == Rank(c) && j < i));
+    }
+    if (!best) continue;
+    const LocalEvent e = LocalClockOf(in, c);
+    if (!e.onTheDay || (chosen.found && HoursOf(e) >= HoursOf(chosen.clock))) continue;
+    chosen = {true, e, c.azimuth, c.dayOffset};
+  }
+  return chosen;
 }
 
 }  // namespace
@@ -88,164 +280,127 @@ Real HoursOf(const EventClock& e) {
 RiseSetResult RiseAndSet(const RiseSetInput& in) {
   RiseSetResult r;
   const Real degToRad = kDegToRad;
-  const Real phi = in.latitude;
 
-  // Positions at 0h UT of the day before, the day and the day after.
+  // The local day runs from 0h to 24h local clock time, that is from
+  // -(zone + saving) hours UT of the date. East of Greenwich it begins on
+  // the UT day before, west of it it ends on the UT day after; those days
+  // are evaluated too.
+  const CivilDate date{in.day, in.month, in.year, in.jan1Weekday};
+  const Real startOffset = in.zone + Real(SavingAt(in, date, 0) ? 1 : 0);
+  const Real endOffset = in.zone + Real(SavingAt(in, date, 23) ? 1 : 0);
+  const int firstDay = startOffset > 0 ? -1 : 0;
+  const int lastDay = endOffset < 0 ? 1 : 0;
+  // On Greenwich time the local day is the UT day, and each day's own
+  // first approximation decides, as it always has; elsewhere events near
+  // UT midnight are sought on both sides of it.
+  const bool acrossMidnight = startOffset != 0 || endOffset != 0;
+
+  // Positions at 0h UT of each day from the one before the first evaluated
+  // day to the one after the last.
   const Real jd0 = GregToJul(Real(in.day), in.month, in.year);
-  Real alpha[3], delta[3];
-  Real theta0, h0;
-  for (int i = 0; i < 3; ++i) {
-    const SolarArgs s = SolarArguments(jd0 + Real(i - 1));
-    if (i == 1) {
+  DayPosition positions[5];  // days -2..2 from the date
+  for (int k = firstDay - 1; k <= lastDay + 1; ++k) {
+    DayPosition& pos = positions[k + 2];
+    const SolarArgs s = SolarArguments(jd0 + Real(k));
+    const bool evaluated = k >= firstDay && k <= lastDay;
+    if (evaluated) {
       const Real theta = SiderealTimeAt0h(s.t, s.t2);
-      theta0 = ApparentSidereal(theta, s.t, s.t2, s.meanLongitude, s.node, s.meanAnomaly,
-                                s.obliquity, degToRad);
+      pos.apparentSidereal = ApparentSidereal(theta, s.t, s.t2, s.meanLongitude, s.node,
+                                              s.meanAnomaly, s.obliquity, degToRad);
     }
     if (in.isSun) {
       const Equatorial e = SunEquatorial(s.t, s.t2, s.meanLongitude, s.node, s.obliquity,
                                          s.meanAnomaly, degToRad);
-      alpha[i] = e.rightAscension;
-      delta[i] = e.declination;
-      if (i == 1) {
-        h0 = -0.8333L;
-        r.sunRightAscension = alpha[1];
-        r.sunDeclination = delta[1];
-      }
+      pos.alpha = e.rightAscension;
+      pos.delta = e.declination;
     } else {
       MoonPlace place;
-      MoonEcliptic(degToRad, s.t, s.t2, s.t3, s.meanAnomaly, i == 1, place);
+      MoonEcliptic(degToRad, s.t, s.t2, s.t3, s.meanAnomaly, evaluated, place);
       const Equatorial e = EclipticToEquatorial(place.longitude, place.latitude, degToRad);
-      alpha[i] = e.rightAscension;
-      delta[i] = e.declination;
-      if (i == 1) {
-        h0 = 0.7275L * place.parallax - 0.5666666L;
-        r.moonRightAscension = alpha[1];
-        r.moonDeclination = delta[1];
-        r.moonParallax = place.parallax;
-      }
+      pos.alpha = e.rightAscension;
+      pos.delta = e.declination;
+      pos.parallax = place.parallax;
     }
   }
+  const DayPosition& today = positions[2];
+  if (in.isSun) {
+    r.sunRightAscension = today.alpha;
+    r.sunDeclination = today.delta;
+  } else {
+    r.moonRightAscension = today.alpha;
+    r.moonDeclination = today.delta;
+    r.moonParallax = today.parallax;
+  }
+  auto standardAltitude = [&](const DayPosition& pos) {
+    return in.isSun ? Real(-0.8333L) : Real(0.7275L * pos.parallax - 0.5666666L);
+  };
 
-  // First approximation of transit, rise and set.
+  // Each UT day: first approximation and one correction pass.
+  const Real deltaT = EphemerisTime(in.year);
+  DayEvaluation evaluations[3];  // UT days -1..1
+  for (int k = firstDay; k <= lastDay; ++k) {
+    const DayPosition around[3] = {positions[k + 1], positions[k + 2], positions[k + 3]};
+    evaluations[k + 1] =
+        EvaluateDay(in, k, around, standardAltitude(positions[k + 2]), deltaT, acrossMidnight);
+  }
+
+  // The date's own UT day decides whether the body rises and sets at all.
   r.riseSetStatus = kRiseSetNormal;
-  const SinCosPair phiTrig = SinCos(phi * degToRad);
-  const SinCosPair dec2 = SinCos(delta[1] * degToRad);
-  const Real g = Sin(h0 * degToRad) - phiTrig.sin * dec2.sin;
-  const Real c = Quotient(g, phiTrig.cos * dec2.cos);
-  r.alwaysAbove = g < 0;
-  if (Abs(c) > 1) {
+  const DayEvaluation& own = evaluations[1];
+  r.alwaysAbove = own.alwaysAbove;
+  if (!own.risesAndSets) {
     r.riseSetStatus = kNoRiseSet;
     return r;
   }
-  Real arc = ArcTan(Quotient(Sqrt(1 - c * c), c)) * kRadToDeg;
-  if (arc < 0) arc = arc + 180;
-  r.semiDiurnalArc = arc;
-  r.dayDeclination = delta[1];
+  if (!own.settled) {
+    // The hour and minute results hold the first-pass times.
+    const LocalEvent rise = LocalClockOf(in, {0, own.m1first, Real(0), true, true});
+    const LocalEvent set = LocalClockOf(in, {0, own.m2first, Real(0), true, true});
+    r.riseHour = rise.hour;
+    r.riseMinute = rise.minute;
+    r.setHour = set.hour;
+    r.setMinute = set.minute;
+    r.wroteTimes = true;
+    r.riseSetStatus = kNoRiseSet;
+    return r;
+  }
+
+  // The rise and the set whose local clock time falls on the date.
+  Candidate rises[3 * kMaxCandidates], sets[3 * kMaxCandidates];
+  int riseCount = 0, setCount = 0;
+  for (int k = firstDay; k <= lastDay; ++k) {
+    const DayEvaluation& ev = evaluations[k + 1];
+    if (!ev.risesAndSets || !ev.settled) continue;
+    for (int i = 0; i < ev.riseCount; ++i) rises[riseCount++] = ev.rises[i];
+    for (int i = 0; i < ev.setCount; ++i) sets[setCount++] = ev.sets[i];
+  }
+  const ChosenEvent rise = Choose(in, rises, riseCount);
+  const ChosenEvent set = Choose(in, sets, setCount);
+  const DayEvaluation& arcSource = evaluations[(rise.found ? rise.evaluation
+                                                           : set.found ? set.evaluation : 0) +
+                                               1];
+  r.semiDiurnalArc = arcSource.arc;
+  r.dayDeclination = arcSource.declination;
   r.wroteArc = true;
-  const Real m0raw = (alpha[1] + in.longitude - theta0) / 360;
-  const Real m1raw = m0raw - arc / 360;
-  const Real m2raw = m0raw + arc / 360;
-  Real m1 = IntoDay(m1raw);
-  Real m2 = IntoDay(m2raw);
-
-  // First clock times.
-  LocalDay localDay(in);
-  const EventClock riseFirst = localDay.ClockOf(m1);
-  const EventClock setFirst = localDay.ClockOf(m2);
-  EventClock rise = riseFirst, set = setFirst;
-  r.riseHour = rise.hour;
-  r.riseMinute = rise.minute;
-  r.setHour = set.hour;
-  r.setMinute = set.minute;
   r.wroteTimes = true;
-
-  // Moon: offsets from UT to the local clock, daylight saving included.
-  Real riseOffset, setOffset;
-  if (!in.isSun) {
-    riseOffset = LocalDayOffset(in.zone, riseFirst);
-    setOffset = LocalDayOffset(in.zone, setFirst);
+  if (in.isSun && !(rise.found && set.found)) {
+    // No sunrise or no sunset on this local day.
+    r.riseSetStatus = kNoRiseSet;
+    return r;
   }
-
-  // One correction pass for rise and set.
-  const Real m1first = m1, m2first = m2;
-  Real theta1 = theta0 + 360.985647L * m1;
-  if (theta1 > 360) theta1 = theta1 - 360;
-  Real theta2 = theta0 + 360.985647L * m2;
-  if (theta2 > 360) theta2 = theta2 - 360;
-  const Real deltaT = EphemerisTime(in.year);
-  const Real nRise = m1 + deltaT / 86400;
-  const Real nSet = m2 + deltaT / 86400;
-  if (Abs(alpha[1] - alpha[0]) > 30) {
-    alpha[1] = alpha[1] + 360;
-    alpha[2] = alpha[2] + 360;
-  } else if (Abs(alpha[2] - alpha[1]) > 30) {
-    alpha[2] = alpha[2] + 360;
-  }
-  auto correct = [&](Real theta, Real n, Real& m, Real& azimuth) {
-    const Real ra = Interpolate(alpha, n);
-    const Real dec = Interpolate(delta, n);
-    const Real hourAngle = theta - in.longitude - ra;
-    const SinCosPair decTrig = SinCos(dec * degToRad);
-    const SinCosPair hourTrig = SinCos(hourAngle * degToRad);
-    const Real s = phiTrig.sin * decTrig.sin + phiTrig.cos * decTrig.cos * hourTrig.cos;
-    const Real altitude = ArcSinDegrees(s, degToRad);
-    // The altitude's sine is s itself.
-    azimuth = AzimuthFromSines(phiTrig, decTrig, hourTrig.sin, s, degToRad);
-    const Real divisor = 360 * decTrig.cos * phiTrig.cos * hourTrig.sin;
-    // A body exactly on the meridian has no defined correction: keep m.
-    if (divisor != 0) m = m + (altitude - h0) / divisor;
-  };
-  Real riseAzimuth, setAzimuth;
-  correct(theta1, nRise, m1, riseAzimuth);
-  correct(theta2, nSet, m2, setAzimuth);
-
-  // Sun: a correction of more than about an hour that is not a wrap across
-  // midnight means the computation did not settle.
-  if (in.isSun) {
-    const Ext riseMove = Abs(m1first - m1), setMove = Abs(m2first - m2);
-    if ((riseMove > 0.042L && riseMove < 0.95L) || (setMove > 0.042L && setMove < 0.95L)) {
-      r.riseSetStatus = kNoRiseSet;
-      return r;
-    }
-  }
-  r.riseAzimuth = riseAzimuth;
-  r.setAzimuth = setAzimuth;
+  r.riseAzimuth = rise.azimuth;
+  r.setAzimuth = set.azimuth;
   r.wroteAzimuths = true;
-
-  if (!in.isSun) {
-    m1 = m1 + 0.0004L;
-    m2 = m2 + 0.0006L;
-  }
-
-  // Final clock times.
-  rise = localDay.ClockOf(m1);
-  set = localDay.ClockOf(m2);
-  const int16_t riseRefinedHour = rise.hour, setRefinedHour = set.hour;
-
-  // Moon: events that fall outside the local day.
-  if (!in.isSun) {
-    if (m1first + riseOffset > 1 && m1 + riseOffset > 1) {
-      rise = localDay.ClockOf(m1first);
-    } else if (m2first + setOffset > 1 && m2 + setOffset > 1) {
-      set = localDay.ClockOf(m2first);
-    } else if (m1 + riseOffset > 1) {
-      rise.hour = rise.minute = kNotApplicableMark;
-    } else if (m2 + setOffset > 1) {
-      set.hour = set.minute = kNotApplicableMark;
-    }
-    if (riseFirst.hour == 23 && riseRefinedHour == 0) {
-      rise.hour = rise.minute = kNotApplicableMark;
-    } else if (setFirst.hour == 23 && setRefinedHour == 0) {
-      set.hour = set.minute = kNotApplicableMark;
-    }
-  }
-  r.riseHour = rise.hour;
-  r.riseMinute = rise.minute;
-  r.setHour = set.hour;
-  r.setMinute = set.minute;
+  LocalEvent riseClock = rise.clock, setClock = set.clock;
+  if (!rise.found) riseClock.hour = riseClock.minute = kNotApplicableMark;
+  if (!set.found) setClock.hour = setClock.minute = kNotApplicableMark;
+  r.riseHour = riseClock.hour;
+  r.riseMinute = riseClock.minute;
+  r.setHour = setClock.hour;
+  r.setMinute = setClock.minute;
 
   // Length of the day (or of the Moon's time above the horizon).
-  const Real d = HoursOf(set) - HoursOf(rise);
+  const Real d = HoursOf(setClock) - HoursOf(riseClock);
   int32_t hours = Trunc(d);
   int32_t minutes = Trunc((d - Real(hours)) * 60);
   int32_t seconds = Round(((d - Real(hours)) * 60 - Real(minutes)) * 60);

@@ -1,5 +1,9 @@
 // Rise, transit and set of the Sun or the Moon for a place and day: the
-// three-day interpolation scheme with one correction pass for rise and set.
+// three-day interpolation scheme with one correction pass for rise and set,
+// run for each UT day the local day (00:00 to 23:59 local clock time, zone
+// and daylight saving applied) touches. The rise and the set shown are the
+// ones whose local clock time falls on the date; kNotApplicableMark marks
+// a Moon event the local day does not have.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +17,8 @@ inline constexpr int16_t kNotApplicableMark = 88;
 
 enum RiseSetStatusCode : int16_t {
   kRiseSetNormal = 0,
-  kNoRiseSet = 1,      // the body does not rise and set (or the Sun did not settle)
+  kNoRiseSet = 1,      // the body does not rise and set (or the Sun did not settle,
+                       // or has no rise or no set on this local day)
   kMoonSetsFirst = 2,  // the Moon sets before it rises on this local day
 };
 

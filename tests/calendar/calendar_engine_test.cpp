@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "calendar/country_code.h"
+#include "calendar/date_helpers.h"
+#include "calendar/daylight_saving_rules.h"
 #include "calendar/day_event.h"
 #include "calendar/event_list.h"
 #include "engine_fixture.h"
@@ -24,7 +26,7 @@ ZX_FOR_BOTH_ENGINE_BUILDS(CalendarWithEngine);
 TEST_P(CalendarWithEngine, SeasonInstants1996InEngland) {
   const SeasonInstants s = SeasonInstantsOfYear(engine().library(), England(), 1996, 0);
   struct Expected { int day, month, hour, minute; };
-  const Expected expected[] = {{20, 3, 8, 9}, {21, 6, 3, 25}, {22, 9, 18, 58}, {21, 12, 14, 6}};
+  const Expected expected[] = {{20, 3, 8, 3}, {21, 6, 3, 24}, {22, 9, 19, 0}, {21, 12, 14, 6}};
   for (int event = 0; event < 4; ++event) {
     EXPECT_EQ(s[event].Day, expected[event].day) << event;
     EXPECT_EQ(s[event].Month, expected[event].month) << event;
@@ -36,9 +38,9 @@ TEST_P(CalendarWithEngine, SeasonInstants1996InEngland) {
 TEST_P(CalendarWithEngine, SeasonDayEvents1996) {
   struct Case { int country, day, month; const char* text; };
   const Case cases[] = {
-      {kEngland, 20, 3, "Spring Begins (8:09 am)"},  {kEngland, 21, 6, "Summer Begins (3:25 am)"},
-      {kEngland, 22, 9, "Autumn Begins (6:58 pm)"},  {kEngland, 21, 12, "Winter Begins (2:06 pm)"},
-      {kUsa, 22, 9, "Fall Begins (6:58 pm)"},        {kUsa, 7, 4, "Daylight Saving Time Begins (2:00 am)"},
+      {kEngland, 20, 3, "Spring Begins (8:03 am)"},  {kEngland, 21, 6, "Summer Begins (3:24 am)"},
+      {kEngland, 22, 9, "Autumn Begins (7:00 pm)"},  {kEngland, 21, 12, "Winter Begins (2:06 pm)"},
+      {kUsa, 22, 9, "Fall Begins (7:00 pm)"},        {kUsa, 7, 4, "Daylight Saving Time Begins (2:00 am)"},
       {kEngland, 31, 3, "British Summer Time Begins (1:00 am)"},
   };
   for (const Case& c : cases) {
@@ -62,8 +64,44 @@ TEST_P(CalendarWithEngine, EventListAndItsDaylightSavingDays) {
   EXPECT_EQ(EventName(list[24]), "Winter Begins");
   EXPECT_EQ(list[24].Day, 21);
   // All five pairs, whatever the country.
-  EXPECT_EQ(saving[kBritishRule], (SavingDays{31, 27}));
-  EXPECT_EQ(saving[kNewZealandRule], (SavingDays{6, 17}));
+  EXPECT_EQ(saving[kBritishRule], (SavingDays{31, 27, 3, 10}));
+  EXPECT_EQ(saving[kNewZealandRule], (SavingDays{6, 17, 10, 3}));
+}
+
+// The engine's LOCAL_TIME and the calendar's rule days come from one table
+// of laws: at noon of every day of 1753..2153 the engine saves time exactly
+// on the days the calendar marks, for every country.
+TEST(CalendarEngineSaving, EngineAndCalendarNeverDisagree) {
+  const zx_test::Engine engine(platform::kHardwareEngineFile);
+  const auto localTime = engine.Get<LOCAL_TIME_PROC>("LOCAL_TIME");
+  ASSERT_NE(localTime, nullptr);
+  int disagreements = 0;
+  for (int year = 1753; year <= 2153; ++year) {
+    const int jan1 = WeekdayOfJan1(year);
+    const DaylightSavingDays days = DaylightSavingDaysOfYear(year, jan1);
+    for (int country = 0; country < kCountryCount; ++country) {
+      const SavingRule rule = SavingRuleOfCountry(country);
+      for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DaysInMonth(month, year); ++day) {
+          bool calendarSaves = false;
+          if (rule != kNoSavingRule) {
+            const SavingDays& d = days[rule];
+            const bool afterBegin =
+                month > d.BeginMonth || (month == d.BeginMonth && day >= d.BeginDay);
+            const bool beforeEnd = month < d.EndMonth || (month == d.EndMonth && day < d.EndDay);
+            calendarSaves = d.BeginMonth < d.EndMonth ? afterBegin && beforeEnd
+                                                      : afterBegin || beforeEnd;
+          }
+          int16_t d = static_cast<int16_t>(day), m = static_cast<int16_t>(month), h = 12;
+          localTime(year, static_cast<int16_t>(country), static_cast<int16_t>(jan1), 0, &d, &m,
+                    &h);
+          if ((h == 13) != calendarSaves && ++disagreements < 10)
+            ADD_FAILURE() << day << "." << month << "." << year << " country " << country;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(disagreements, 0);
 }
 
 // The two builds give the same season days and minutes in every year.

@@ -112,12 +112,17 @@ TEST(DayEvent, CountryCases) {
       {kUsa, 26, 12, 1996, ""},
       {kUsa, 27, 12, 1993, "Christmas Holiday"},
       {kEurope, 31, 3, 1996, "European Summer Time Begins (2:00 am)"},
-      {kEurope, 29, 9, 1996, "European Summer Time Ends (2:00 am)"},
+      {kEurope, 27, 10, 1996, "European Summer Time Ends (2:00 am)"},  // October from 1996
+      {kEurope, 24, 9, 1995, "European Summer Time Ends (2:00 am)"},
+      {kEurope, 29, 9, 1996, ""},
       {kEurope, 1, 5, 1996, "Labour Day"},
       {kEurope, 8, 4, 1996, "Easter Monday"},
       {kEurope, 26, 12, 1996, "Christmas Holiday"},
       {kCanada, 11, 3, 1996, "Commonwealth Day"},
-      {kCanada, 27, 5, 1996, "Victoria Day"},
+      {kCanada, 20, 5, 1996, "Victoria Day"},  // the Monday before 25 May
+      {kCanada, 20, 5, 2024, "Victoria Day"},
+      {kCanada, 24, 5, 2021, "Victoria Day"},
+      {kCanada, 27, 5, 1996, "Whit Monday"},  // no longer Victoria Day
       {kCanada, 7, 4, 1996, "Daylight Saving Time Begins (2:00 am)"},
       {kCanada, 1, 7, 1996, "Canada Day"},
       {kCanada, 2, 9, 1996, "Labour Day"},
@@ -128,10 +133,21 @@ TEST(DayEvent, CountryCases) {
       {kCanada, 26, 12, 1998, "Christmas Holiday"},  // Christmas on a Friday
       {kCanada, 28, 12, 1998, ""},
       {kWorld, 31, 3, 1996, "European Summer Time Begins (2:00 am)"},
-      {kWorld, 27, 10, 1996, "US Daylight Saving Time Ends (2:00 am)"},
+      {kWorld, 27, 10, 1996, "European Summer Time Ends (2:00 am)"},  // the same day
       {kWorld, 22, 10, 1995, "British Summer Time Ends (2:00 am)"},
       {kWorld, 29, 10, 1995, "US Daylight Saving Time Ends (2:00 am)"},
-      {kWorld, 29, 9, 1996, "European Summer Time Ends (2:00 am)"},
+      {kWorld, 24, 9, 1995, "European Summer Time Ends (2:00 am)"},
+      // Today's laws.
+      {kUsa, 8, 3, 2026, "Daylight Saving Time Begins (2:00 am)"},
+      {kUsa, 1, 11, 2026, "Daylight Saving Time Ends (2:00 am)"},
+      {kCanada, 8, 3, 2026, "Daylight Saving Time Begins (2:00 am)"},
+      {kWorld, 8, 3, 2026, "US Daylight Saving Time Begins (2:00 am)"},
+      {kWorld, 25, 10, 2026, "European Summer Time Ends (2:00 am)"},
+      {kEngland, 25, 10, 2026, "British Summer Time Ends (1:00 am)"},
+      {kAustralia, 5, 4, 2026, "Daylight Saving Time Ends"},
+      {kAustralia, 4, 10, 2026, "Daylight Saving Time Begins"},
+      {kNewZealand, 5, 4, 2026, "Daylight Saving Time Ends"},
+      {kNewZealand, 27, 9, 2026, "Daylight Saving Time Begins"},
       {kWorld, 7, 4, 1996, "US Daylight Saving Time Begins (2:00 am)"},
       {kWorld, 8, 4, 1996, "Easter Monday"},
       {kWorld, 26, 12, 1996, ""},
@@ -148,7 +164,10 @@ TEST(DayEvent, CountryCases) {
       {kAustralia, 26, 12, 1994, "Christmas Holiday"},  // Christmas on a Sunday
       {kAustralia, 27, 12, 1994, ""},
       {kNewZealand, 2, 1, 1996, "New Year Bank Holiday"},
-      {kNewZealand, 5, 2, 1996, "Waitangi Day"},
+      {kNewZealand, 6, 2, 1996, "Waitangi Day"},
+      {kNewZealand, 6, 2, 2010, "Waitangi Day"},  // a Saturday, not moved before 2014
+      {kNewZealand, 8, 2, 2021, "Waitangi Day"},  // a Saturday from 2014: the Monday after
+      {kNewZealand, 7, 2, 2022, "Waitangi Day"},  // a Sunday
       {kNewZealand, 17, 3, 1996, "Daylight Saving Time Ends"},
       {kNewZealand, 6, 4, 1996, ""},
       {kNewZealand, 3, 6, 1996, "Queen's Birthday"},

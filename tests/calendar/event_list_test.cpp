@@ -149,7 +149,7 @@ TEST(EventList, NewYearOnASaturday) {
 
 TEST(EventList, NewZealand1996) {
   const EventList list = List(kNewZealand, 1996);
-  EXPECT_EQ(Find(list, "Waitangi Day"), (Shown{"Waitangi Day", "Mon", 5, 2, true}));
+  EXPECT_EQ(Find(list, "Waitangi Day"), (Shown{"Waitangi Day", "Tue", 6, 2, true}));
   EXPECT_EQ(Find(list, "Queen's Birthday"), (Shown{"Queen's Birthday", "Mon", 3, 6, true}));
   EXPECT_EQ(Find(list, "DST Ends"), (Shown{"DST Ends", "Sun", 17, 3, false}));
   EXPECT_EQ(Find(list, "DST Begins"), (Shown{"DST Begins", "Sun", 6, 10, false}));
@@ -157,6 +157,37 @@ TEST(EventList, NewZealand1996) {
   EXPECT_EQ(Find(list, "Autumn Begins")->Month, 3);
   EXPECT_EQ(Find(list, "Spring Begins")->Month, 9);
   EXPECT_FALSE(Find(list, "Australia Day")->Holiday);
+}
+
+TEST(EventList, TodaysHolidayAndSavingLaws2026) {
+  // Each change in the month it falls in; still 28 entries.
+  const EventList nz = List(kNewZealand, 2026);
+  EXPECT_EQ(nz.size(), 28u);
+  EXPECT_EQ(Find(nz, "DST Ends"), (Shown{"DST Ends", "Sun", 5, 4, false}));
+  EXPECT_EQ(Find(nz, "DST Begins"), (Shown{"DST Begins", "Sun", 27, 9, false}));
+  EXPECT_EQ(Find(nz, "Waitangi Day"), (Shown{"Waitangi Day", "Fri", 6, 2, true}));
+  EXPECT_EQ(Find(nz, "Labour Day"), (Shown{"Labour Day", "Mon", 26, 10, true}));
+  const EventList au = List(kAustralia, 2026);
+  EXPECT_EQ(Find(au, "DST Ends"), (Shown{"DST Ends", "Sun", 5, 4, false}));
+  EXPECT_EQ(Find(au, "DST Begins"), (Shown{"DST Begins", "Sun", 4, 10, false}));
+  EXPECT_EQ(Find(au, "Labour Day"), (Shown{"Labour Day", "Mon", 5, 10, false}));
+  const EventList usa = List(kUsa, 2026);
+  EXPECT_EQ(Find(usa, "DST Begins"), (Shown{"DST Begins", "Sun", 8, 3, false}));
+  EXPECT_EQ(Find(usa, "DST Ends"), (Shown{"DST Ends", "Sun", 1, 11, false}));
+  const EventList canada = List(kCanada, 2024);
+  EXPECT_EQ(Find(canada, "Victoria Day"), (Shown{"Victoria Day", "Mon", 20, 5, true}));
+  const EventList europe = List(kEurope, 2026);
+  EXPECT_EQ(Find(europe, "EST Ends"), (Shown{"EST Ends", "Sun", 25, 10, false}));
+  const EventList world = List(kWorld, 2026);
+  EXPECT_EQ(Find(world, "BST Ends"), (Shown{"BST Ends", "Sun", 25, 10, false}));
+  EXPECT_EQ(Find(world, "US DST Begins"), (Shown{"US DST Begins", "Sun", 8, 3, false}));
+  // Sorted: "US DST Begins" on 8 March comes before the March equinox.
+  for (size_t i = 1; i < world.size(); ++i)
+    EXPECT_TRUE(world[i - 1].Month < world[i].Month ||
+                (world[i - 1].Month == world[i].Month && world[i - 1].Day <= world[i].Day));
+  for (int country = 0; country < kCountryCount; ++country)
+    for (int year = 1753; year <= 2153; ++year)
+      ASSERT_EQ(List(country, year).size(), 28u) << country << " " << year;
 }
 
 TEST(EventList, SouthOfTheEquatorSwapsTheSeasonNames) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/easter.h"
 #include "reference_dates.h"
@@ -49,22 +53,60 @@ TEST(Easter, Feasts1996) {
   EXPECT_EQ(f, expected);
 }
 
-TEST(DaylightSavingRules, Year1996) {
-  const DaylightSavingDays days = DaylightSavingDaysOfYear(1996, 0);
-  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27}));
-  EXPECT_EQ(days[kNorthAmericanRule], (SavingDays{7, 27}));
-  EXPECT_EQ(days[kEuropeanRule], (SavingDays{31, 29}));
-  EXPECT_EQ(days[kAustralianRule], (SavingDays{27, 3}));
-  EXPECT_EQ(days[kNewZealandRule], (SavingDays{6, 17}));
+TEST(DaylightSavingRules, EachYearUnderItsOwnLaw) {
+  struct Case {
+    int year;
+    SavingRule rule;
+    SavingDays days;  // begin day, end day, begin month, end month
+  };
+  const Case cases[] = {
+      // The old laws, up to 1995 for Britain and Europe, 2006 for North
+      // America, 2007 for Australia and (its begin) New Zealand.
+      {1995, kBritishRule, {26, 22, 3, 10}},       {1995, kEuropeanRule, {26, 24, 3, 9}},
+      {1996, kNorthAmericanRule, {7, 27, 4, 10}},  {1996, kAustralianRule, {27, 3, 10, 3}},
+      {1996, kNewZealandRule, {6, 17, 10, 3}},     {2006, kNorthAmericanRule, {2, 29, 4, 10}},
+      {2007, kAustralianRule, {28, 4, 10, 3}},     {2007, kNewZealandRule, {30, 18, 9, 3}},
+      // The laws of today.
+      {1996, kBritishRule, {31, 27, 3, 10}},       {1996, kEuropeanRule, {31, 27, 3, 10}},
+      {2007, kNorthAmericanRule, {11, 4, 3, 11}},  {2008, kAustralianRule, {5, 6, 10, 4}},
+      {2008, kNewZealandRule, {28, 6, 9, 4}},      {2026, kBritishRule, {29, 25, 3, 10}},
+      {2026, kEuropeanRule, {29, 25, 3, 10}},      {2026, kNorthAmericanRule, {8, 1, 3, 11}},
+      {2026, kAustralianRule, {4, 5, 10, 4}},      {2026, kNewZealandRule, {27, 5, 9, 4}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DaylightSavingDaysOfYear(c.year, WeekdayOfJan1(c.year))[c.rule], c.days)
+        << c.year << " rule " << c.rule;
+}
+
+// Under today's laws, against the system's time-zone database (the
+// committed table in tests/reference) up to 2153.
+TEST(DaylightSavingRules, TodaysLawsAgreeWithTheTimeZoneDatabase) {
+  std::ifstream in(std::string(ZX_REFERENCE_DIR) + "/saving_days.csv");
+  ASSERT_TRUE(in.good());
+  std::string line;
+  std::getline(in, line);
+  int rows = 0;
+  while (std::getline(in, line)) {
+    int rule, year;
+    SavingDays expected;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d,%d,%d,%d,%d,%d", &rule, &year, &expected.BeginMonth,
+                          &expected.BeginDay, &expected.EndMonth, &expected.EndDay),
+              6);
+    EXPECT_EQ(DaylightSavingDaysOfYear(year, WeekdayOfJan1(year))[static_cast<SavingRule>(rule)],
+              expected)
+        << year << " rule " << rule;
+    ++rows;
+  }
+  EXPECT_GT(rows, 600);
 }
 
 TEST(DaylightSavingRules, DisplayedYearRecomputesOnlyTheCountrysRule) {
   DaylightSavingDays days = DaylightSavingDaysOfYear(1996, 0);
   UpdateDaylightSavingDays(days, 5, 1997);  // U.S.A: North American rule
   EXPECT_EQ(days[kNorthAmericanRule], NorthAmericanSavingRule(1997, WeekdayOfJan1(1997)));
-  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27}));
+  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27, 3, 10}));
   UpdateDaylightSavingDays(days, 8, 1997);  // World: nothing
-  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27}));
+  EXPECT_EQ(days[kBritishRule], (SavingDays{31, 27, 3, 10}));
   struct Case { int country; SavingRule rule; };
   for (const Case c : {Case{0, kBritishRule}, {4, kBritishRule}, {5, kNorthAmericanRule}, {6, kEuropeanRule},
                        {7, kNorthAmericanRule}, {8, kNoSavingRule}, {9, kAustralianRule},
@@ -144,6 +186,24 @@ TEST(HolidayRules, ThanksgivingAndAdventFrom1753To2153) {
     ASSERT_LE(days, calendar_test::Days(3, 12, year)) << year;
   }
   EXPECT_EQ(AdventSunday(1996, 0), (DayMonth{1, 12}));
+}
+
+TEST(HolidayRules, VictoriaWaitangiAndLabourDaysFrom1753To2153) {
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    const int jan1 = WeekdayOfJan1(year);
+    const int victoria = VictoriaDay(year, jan1);
+    ASSERT_EQ(Weekday(victoria, 5, year), kMonday) << year;
+    ASSERT_TRUE(victoria >= 18 && victoria <= 24) << year;
+
+    const int waitangi = WaitangiDay(year, jan1);
+    const int weekday = Weekday(6, 2, year);
+    const int moved = weekday == kSaturday ? 8 : weekday == kSunday ? 7 : 6;
+    ASSERT_EQ(waitangi, year >= 2014 ? moved : 6) << year;
+
+    const int labour = FirstMondayOfOctober(year, jan1);
+    ASSERT_EQ(Weekday(labour, 10, year), kMonday) << year;
+    ASSERT_LE(labour, 7) << year;
+  }
 }
 
 }  // namespace

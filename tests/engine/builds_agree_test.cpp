@@ -19,13 +19,6 @@ const Engine& Software() {
   return e;
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-int Jan1Weekday(int year) {  // 1 January 1753 was a Monday
-  int days = 0;
-  for (int y = 1753; y < year; ++y) days += IsLeap(y) ? 366 : 365;
-  return days % 7;
-}
-
 // Minutes of the day, or -1 for the not-applicable mark.
 int Minutes(int16_t hour, int16_t minute) { return hour == 88 ? -1 : hour * 60 + minute; }
 

@@ -78,15 +78,34 @@ TEST_P(Conversions, DaylightSavingHours) {
   const Case cases[] = {
       {0, 1996, 0, false, 31, 3, 0, 31, 3, 0},    // British begin day: before 1 h
       {0, 1996, 0, false, 31, 3, 1, 31, 3, 2},    //   from 1 h
-      {0, 1996, 0, false, 27, 10, 1, 27, 10, 2},  // British end day: before 2 h
-      {0, 1996, 0, false, 27, 10, 2, 27, 10, 2},
+      // British end day under the old law (1995, a Sunday 1 January):
+      // before 2 h; from 1996 at 01:00 UT.
+      {0, 1995, 6, false, 22, 10, 1, 22, 10, 2},
+      {0, 1995, 6, false, 22, 10, 2, 22, 10, 2},
+      {0, 1996, 0, false, 27, 10, 0, 27, 10, 1},
+      {0, 1996, 0, false, 27, 10, 1, 27, 10, 1},
       {0, 1996, 0, false, 30, 3, 12, 30, 3, 12},  // the day before: winter
       {0, 1996, 0, false, 30, 6, 23, 1, 7, 0},    // summer hour rolls the date
       {5, 1996, 0, false, 7, 4, 1, 7, 4, 1},      // North American begin day
       {5, 1996, 0, false, 7, 4, 2, 7, 4, 3},
       {5, 1996, 0, false, 27, 10, 1, 27, 10, 2},  // North American end day
-      {6, 1996, 0, false, 29, 9, 1, 29, 9, 2},    // European end: last Sunday of September
-      {6, 1996, 0, false, 30, 9, 1, 30, 9, 1},
+      {6, 1995, 6, false, 24, 9, 1, 24, 9, 2},    // European end: last Sunday of September
+      {6, 1995, 6, false, 25, 9, 1, 25, 9, 1},    //   up to 1995,
+      {6, 1996, 0, false, 29, 9, 1, 29, 9, 2},    //   of October from 1996
+      {6, 1996, 0, false, 27, 10, 1, 27, 10, 2},
+      {6, 1996, 0, false, 27, 10, 2, 27, 10, 2},
+      // North America from 2007 (1 January a Monday): 11 March at 2:00,
+      // 4 November at 2:00 daylight time, 1:00 standard time.
+      {5, 2007, 0, false, 11, 3, 1, 11, 3, 1},
+      {5, 2007, 0, false, 11, 3, 2, 11, 3, 3},
+      {5, 2007, 0, false, 4, 11, 0, 4, 11, 1},
+      {5, 2007, 0, false, 4, 11, 1, 4, 11, 1},
+      {5, 2007, 0, false, 31, 10, 12, 31, 10, 13},
+      // New Zealand 2026 (a Thursday 1 January): 5 April and 27 September.
+      {10, 2026, 3, false, 5, 4, 1, 5, 4, 2},
+      {10, 2026, 3, false, 6, 4, 1, 6, 4, 1},
+      {10, 2026, 3, false, 27, 9, 2, 27, 9, 3},
+      {10, 2026, 3, false, 26, 9, 12, 26, 9, 12},
       {9, 1996, 0, false, 27, 10, 2, 27, 10, 3},  // Australian begin: last Sunday of October
       {9, 1996, 0, false, 3, 3, 1, 3, 3, 2},      // Australian end: first Sunday of March
       {9, 1996, 0, false, 3, 3, 2, 3, 3, 2},

@@ -63,20 +63,20 @@ TEST_P(Library, ResultsNotProducedKeepTheCallersValues) {
 }
 
 TEST_P(Library, PhaseRolledIntoTheNewYearIsTheNextPhase) {
-  // Canberra, December 2030: the first quarter at 23:34 standard time on
-  // 31 December is 00:34 summer time on 1 January 2031.
+  // Canberra, December 2030: the first quarter at 23:36 standard time on
+  // 31 December is 00:36 summer time on 1 January 2031.
   const PhaseResult dec = engine().Phases(9, 12, 2030, 1, 10, false, true, false);
   EXPECT_EQ(dec.nextDay, 1);
   EXPECT_EQ(dec.nextMonth, 1);
   EXPECT_EQ(dec.nextYear, 2031);
   EXPECT_EQ(dec.kinds[5], 1);
-  EXPECT_EQ(dec.times[5], "00:34");
+  EXPECT_EQ(dec.times[5], "00:36");
   // Without summer time it stays in December, and the next phase comes
   // later.
   const PhaseResult noDst = engine().Phases(9, 12, 2030, 1, 10, true, true, false);
   EXPECT_EQ(noDst.count, dec.count + 1);
   EXPECT_EQ(noDst.days[noDst.count - 1], 31);
-  EXPECT_EQ(noDst.times[noDst.count - 1], "23:34");
+  EXPECT_EQ(noDst.times[noDst.count - 1], "23:36");
 }
 
 TEST_P(Library, TheProgramsRuntimeErrorHookGetsTheNumberAndMessage) {

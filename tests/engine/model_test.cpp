@@ -95,6 +95,13 @@ TEST(DaylightSavingDates, Rules1996) {
   EXPECT_EQ(american.beginDay, 7);
   EXPECT_EQ(american.endDay, 27);
   EXPECT_EQ(DstRuleOf(8), DstRule::None);
+  // 2026 (a Thursday 1 January) under today's laws.
+  const DstDates american2026 = DaylightSavingDates(DstRule::NorthAmerican, 2026, 3);
+  EXPECT_EQ(american2026.beginMonth, 3);
+  EXPECT_EQ(american2026.beginDay, 8);
+  EXPECT_EQ(american2026.endMonth, 11);
+  EXPECT_EQ(american2026.endDay, 1);
+  EXPECT_EQ(american2026.endHour, 1);
 }
 
 TEST(Positions, ElementsAtTheEpoch) {

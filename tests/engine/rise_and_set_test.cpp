@@ -89,6 +89,32 @@ TEST_P(RiseAndSet, MoonEventOutsideTheLocalDay) {
   EXPECT_EQ(r.text, "(73.6\xB0, N/A)");
 }
 
+// The events shown are those whose local clock time falls on the date,
+// also far from Greenwich (a modern ephemeris in the comments).
+TEST_P(RiseAndSet, EventsOfTheLocalDayAwayFromGreenwich) {
+  const Place newYork{40.7167L, 74.0L, -5}, tokyo{35.6833L, -139.75L, 9};
+  // New York, 28 April 2025 (summer time; 1 January a Wednesday): the
+  // Moon rises at 06:08:02 and sets at 21:28:29.
+  const RiseSet ny = engine().RiseAndSet(false, 2, 5, 28, 4, 2025, newYork, false);
+  EXPECT_EQ(ny.status, 0);
+  ExpectTimes(ny, 6, 8, 21, 29);
+  // Tokyo, 25 March 2026 (1 January a Thursday): sunrise 05:38:13, sunset
+  // 17:56:28.
+  const RiseSet sun = engine().RiseAndSet(true, 3, 8, 25, 3, 2026, tokyo, false);
+  EXPECT_EQ(sun.status, 0);
+  ExpectTimes(sun, 5, 38, 17, 56);
+  // The Moon sets at 00:09:43 and rises at 09:34:01: set first.
+  const RiseSet moon = engine().RiseAndSet(false, 3, 8, 25, 3, 2026, tokyo, false);
+  EXPECT_EQ(moon.status, 2);
+  ExpectTimes(moon, 0, 7, 9, 34);
+  // The day before has its rise but no set: the next one is after
+  // midnight.
+  const RiseSet before = engine().RiseAndSet(false, 3, 8, 24, 3, 2026, tokyo, false);
+  EXPECT_EQ(before.status, 0);
+  ExpectTimes(before, 8, 38, 88, 88);
+  EXPECT_EQ(before.text.substr(before.text.size() - 4), "N/A)");
+}
+
 TEST_P(RiseAndSet, MoonParallaxAndPlace) {
   const RiseSet r = engine().RiseAndSet(false, 0, 0, 5, 1, 1996, kLondon, false);
   EXPECT_GT(r.moonParallax, 0.89L);

@@ -24,8 +24,25 @@ TEST_P(SeasonsAndPhases, DeltaT) {
   EXPECT_NEAR(engine().DeltaT(1900), -2.72L, 1e-10L);
   EXPECT_EQ(engine().DeltaT(1999), 65);
   EXPECT_EQ(engine().DeltaT(2000), 66);
-  // After 2000 the polynomial gives minutes: 2.13659 for 2001.
-  EXPECT_NEAR(engine().DeltaT(2001) / 60, 2.13659L, 5e-6L);
+  // 2001..2025: the measured values at the start of each year.
+  const long double measured[] = {64.1L, 64.3L, 64.5L, 64.6L, 64.7L, 64.8L, 65.2L, 65.5L, 65.8L,
+                                  66.1L, 66.3L, 66.6L, 66.9L, 67.3L, 67.6L, 68.1L, 68.6L, 69.0L,
+                                  69.2L, 69.4L, 69.4L, 69.3L, 69.2L, 69.2L, 69.1L};
+  for (int year = 2001; year <= 2025; ++year)
+    EXPECT_NEAR(engine().DeltaT(year), measured[year - 2001], 1e-9L) << year;
+  // Then a smooth rise that meets -20 + 32 u^2 (u = (year - 1820) / 100)
+  // in 2150 and follows it.
+  EXPECT_GT(engine().DeltaT(2026), 69.1L);
+  EXPECT_LT(engine().DeltaT(2026), 69.2L);
+  EXPECT_NEAR(engine().DeltaT(2150), 328.48L, 1e-6L);
+  EXPECT_NEAR(engine().DeltaT(2153), -20 + 32 * 3.33L * 3.33L, 1e-6L);
+  long double last = engine().DeltaT(2025);
+  for (int year = 2026; year <= 2153; ++year) {
+    const long double now = engine().DeltaT(year);
+    EXPECT_GT(now, last) << year;
+    EXPECT_LT(now - last, 3) << year;  // no jump
+    last = now;
+  }
   // Before the table: its first value, never a read outside it.
   EXPECT_EQ(engine().DeltaT(1752), 14);
   EXPECT_EQ(engine().DeltaT(1000), 14);
@@ -37,10 +54,12 @@ TEST_P(SeasonsAndPhases, EquinoxesAndSolsticesOf2000) {
     bool noDst;
     int day, month, hour, minute;
   };
-  // 1 January 2000 was a Saturday (weekday 5).
+  // 1 January 2000 was a Saturday (weekday 5). The true instants (UT, with
+  // the periodic terms; a modern ephemeris has 07:35:17, 01:47:51,
+  // 17:27:35 and 13:37:18), minutes truncated.
   const Case cases[] = {
-      {0, 8, false, 20, 3, 7, 25},  {1, 8, false, 21, 6, 1, 36}, {2, 8, false, 22, 9, 17, 12},
-      {3, 8, false, 21, 12, 13, 25}, {1, 0, false, 21, 6, 2, 36}, {1, 0, true, 21, 6, 1, 36},
+      {0, 8, false, 20, 3, 7, 35},  {1, 8, false, 21, 6, 1, 48}, {2, 8, false, 22, 9, 17, 28},
+      {3, 8, false, 21, 12, 13, 38}, {1, 0, false, 21, 6, 2, 48}, {1, 0, true, 21, 6, 1, 48},
   };
   for (const Case& c : cases) {
     const auto s = engine().Equinox(0, 2000, c.event, 5, c.country, c.noDst);
@@ -53,15 +72,15 @@ TEST_P(SeasonsAndPhases, EquinoxesAndSolsticesOf2000) {
 }
 
 TEST_P(SeasonsAndPhases, ZoneCarriesTheInstantOverMidnight) {
-  // The December solstice of 2000 at 13:25 UT is 21 December 23:25 at +10
-  // and 22 December 00:25 at +11.
+  // The December solstice of 2000 at 13:38 UT is 21 December 23:38 at +10
+  // and 22 December 00:38 at +11.
   auto at10 = engine().Equinox(10, 2000, 3, 5, 8, false);
   EXPECT_EQ(at10.day, 21);
   EXPECT_EQ(at10.hour, 23);
   auto at11 = engine().Equinox(11, 2000, 3, 5, 8, false);
   EXPECT_EQ(at11.day, 22);
   EXPECT_EQ(at11.hour, 0);
-  EXPECT_EQ(at11.minute, 25);
+  EXPECT_EQ(at11.minute, 38);
 }
 
 TEST_P(SeasonsAndPhases, FlMoonOfTheFirstLunation) {

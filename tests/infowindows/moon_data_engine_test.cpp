@@ -29,7 +29,7 @@ TEST_P(MoonDataLinesTest, SundayAfternoonInMarch) {
   const MoonDataLines expected = {"Sunday, 3 March, 1996 at 2:30 pm",
                                   "Greenwich",
                                   "Latitude: [51\xB0" "30'N], Longitude: [000\xB0" "06'W]",
-                                  "Azimuth: 56.0\xB0 (NE), Altitude: -12.5\xB0",
+                                  "Azimuth: 55.9\xB0 (NE), Altitude: -12.5\xB0",
                                   "Illuminated Fraction: 96.78%",
                                   "Angle of Limb: 277.56\xB0",
                                   "",

@@ -87,17 +87,17 @@ TEST(MoonReport, ZoneTexts) {
   for (const auto& [zone, text] : cases) EXPECT_EQ(MoonReportZoneText(zone), text) << zone;
 }
 
-// Daylight saving moves the first quarter of 23:34 (Australian standard
-// time, zone 10) on 31 December 2030 to 00:34 on 1 January 2031: it is the
+// Daylight saving moves the first quarter of 23:36 (Australian standard
+// time, zone 10) on 31 December 2030 to 00:36 on 1 January 2031: it is the
 // first phase of 2031 and not a January line at the end of 2030.
 TEST(MoonReport, PhaseMovedPastNewYearBelongsToTheNextYear) {
   ReportInputs in = London(1, 2031);
   in.Country = 9;
   in.Zone = real48::Make(10);
   const auto& engine = zx_test::HardwareEngine();
-  EXPECT_EQ(MoonPhasesOfYear(engine, in).front(), (LocalPhase{1, 1, 1, 2031, 0, 34}));
+  EXPECT_EQ(MoonPhasesOfYear(engine, in).front(), (LocalPhase{1, 1, 1, 2031, 0, 36}));
   EXPECT_EQ(MoonReport(engine, in).Lines[5],
-            Spaces(20) + "First Quarter: Wed  1 Jan 2031 at 12:34 am");
+            Spaces(20) + "First Quarter: Wed  1 Jan 2031 at 12:36 am");
   in.Year = 2030;
   const std::vector<LocalPhase> phases2030 = MoonPhasesOfYear(engine, in);
   EXPECT_EQ(phases2030.back().Month, 12);

@@ -17,6 +17,15 @@ inline std::string Text(const uint8_t* counted) {
   return std::string(reinterpret_cast<const char*>(counted + 1), counted[0]);
 }
 
+// Weekday (0 = Monday) of 1 January of a year of 1753..2153, counted
+// independently of the engine: 1 January 1753 was a Monday.
+inline int Jan1Weekday(int year) {
+  int days = 0;
+  for (int y = 1753; y < year; ++y)
+    days += ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) ? 366 : 365;
+  return days % 7;
+}
+
 struct PhaseResult {
   int32_t days[6] = {}, kinds[6] = {}, count = -1;
   int16_t nextDay = -1, nextMonth = -1, nextYear = -1;

@@ -1,0 +1,320 @@
+// The engine against an independent ephemeris (PyEphem): the committed
+// tables in tests/reference, made once by make_reference.py beside them.
+// Each test prints its worst error and the shares it holds to the targets.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace zx_test {
+namespace {
+
+// One CSV file of numbers, the header line skipped.
+std::vector<std::vector<double>> ReadTable(const std::string& name) {
+  std::ifstream in(std::string(ZX_REFERENCE_DIR) + "/" + name);
+  EXPECT_TRUE(in.good()) << name;
+  std::vector<std::vector<double>> rows;
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::vector<double> row;
+    std::stringstream fields(line);
+    std::string field;
+    while (std::getline(fields, field, ',')) row.push_back(std::stod(field));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+constexpr double kUnixEpochJd = 2440587.5;  // 1970 January 1, 0h
+
+// The civil day holding a Julian Day, and the hours since its 0h.
+struct Civil {
+  int day, month, year;
+  long number;  // days since 1970 January 1
+  double hours;
+};
+Civil CivilOf(double jd) {
+  const double days = jd - kUnixEpochJd;
+  const long whole = static_cast<long>(std::floor(days));
+  const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{whole}}};
+  return {static_cast<int>(static_cast<unsigned>(ymd.day())),
+          static_cast<int>(static_cast<unsigned>(ymd.month())), static_cast<int>(ymd.year()),
+          whole, (days - static_cast<double>(whole)) * 24};
+}
+long DayNumber(int day, int month, int year) {
+  using namespace std::chrono;
+  return sys_days{std::chrono::year{year} / month / day}.time_since_epoch().count();
+}
+
+struct Share {
+  long good = 0, all = 0;
+  void Add(bool ok) {
+    ++all;
+    good += ok ? 1 : 0;
+  }
+  double Percent() const {
+    return all == 0 ? 100.0 : 100.0 * static_cast<double>(good) / static_cast<double>(all);
+  }
+};
+
+struct Worst {
+  double error = 0;
+  std::string where;
+  void Add(double e, const std::string& what) {
+    if (std::fabs(e) > std::fabs(error)) {
+      error = e;
+      where = what;
+    }
+  }
+};
+
+std::string DateText(int day, int month, int year) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  return text;
+}
+
+void Report(const std::string& what, const Share& share, const Worst& worst) {
+  std::printf("%-34s %7.2f %% of %6ld   worst %9.3f at %s\n", what.c_str(), share.Percent(),
+              share.all, worst.error, worst.where.c_str());
+}
+
+class Accuracy : public EngineBuildTest {};
+ZX_FOR_BOTH_ENGINE_BUILDS(Accuracy);
+
+// ---------------------------------------------------------------------------
+// Rise and set on the local day.
+
+struct RefPlace {
+  const char* name;
+  Place place;
+  int country;
+};
+const RefPlace kPlaces[] = {
+    {"London", {51.5L, 0.1667L, 0}, 0},          {"New York", {40.7167L, 74.0L, -5}, 5},
+    {"Tokyo", {35.6833L, -139.75L, 9}, 8},        {"Canberra", {-35.2833L, -149.1333L, 10}, 9},
+    {"Mexico City", {19.4333L, 99.1333L, -6}, 8}, {"Honolulu", {21.3L, 157.8667L, -10}, 8},
+};
+constexpr int kPlaceCount = 6;
+const int kYears[] = {1760, 1850, 1950, 1996, 2025, 2026, 2100, 2150};
+const int kRunStarts[][2] = {{1, 10}, {7, 10}};  // month, day
+constexpr int kRunDays = 32;
+
+// Local clock time of a UT instant: the zone, then the saving hour the
+// engine's own LOCAL_TIME gives for that standard time.
+Civil LocalClock(const Engine& engine, double jdUt, const RefPlace& p) {
+  const double zone = static_cast<double>(p.place.zone);
+  const Civil standard = CivilOf(jdUt + zone / 24);
+  int16_t d = static_cast<int16_t>(standard.day), m = static_cast<int16_t>(standard.month);
+  const int16_t before = static_cast<int16_t>(std::floor(standard.hours));
+  int16_t h = before;
+  engine.LocalTime(standard.year, p.country, Jan1Weekday(standard.year), false, d, m, h);
+  return h != before ? CivilOf(jdUt + (zone + 1) / 24) : standard;
+}
+
+TEST_P(Accuracy, RiseAndSetOnTheLocalDay) {
+  const auto rows = ReadTable("rise_set.csv");
+  ASSERT_FALSE(rows.empty());
+  // Minutes after local midnight of each reference event, by local day:
+  // [place][body: 0 Sun, 1 Moon][event: 0 rise, 1 set][day number].
+  std::map<long, std::vector<double>> events[kPlaceCount][2][2];
+  for (const auto& row : rows) {
+    const int p = static_cast<int>(row[0]), body = static_cast<int>(row[1]);
+    const int kind = static_cast<int>(row[2]);
+    const Civil local = LocalClock(engine(), row[3], kPlaces[p]);
+    events[p][body][kind][local.number].push_back(local.hours * 60);
+  }
+
+  bool targetsHold = true;
+  for (int p = 0; p < kPlaceCount; ++p) {
+    const RefPlace& place = kPlaces[p];
+    for (int body = 0; body < 2; ++body) {
+      const bool sun = body == 0;
+      const double tolerance = sun ? 2 : 8;
+      Share within, shown;
+      Worst worst, worstShown;
+      for (int year : kYears) {
+        for (const auto& start : kRunStarts) {
+          const long first = DayNumber(start[1], start[0], year);
+          for (long n = first; n < first + kRunDays; ++n) {
+            const Civil date = CivilOf(kUnixEpochJd + static_cast<double>(n));
+            const RiseSet r = engine().RiseAndSet(sun, Jan1Weekday(date.year), place.country,
+                                                  date.day, date.month, date.year, place.place,
+                                                  false);
+            // Minutes of the rise and of the set on the engine's side, or -1.
+            int shownMinutes[2] = {-1, -1};
+            if (r.status != 1) {
+              const int firstSlot = r.riseHour == 88 ? -1 : r.riseHour * 60 + r.riseMinute;
+              const int secondSlot = r.setHour == 88 ? -1 : r.setHour * 60 + r.setMinute;
+              shownMinutes[0] = r.status == 2 ? secondSlot : firstSlot;
+              shownMinutes[1] = r.status == 2 ? firstSlot : secondSlot;
+            }
+            for (int kind = 0; kind < 2; ++kind) {
+              const std::string what = std::string(place.name) + " " +
+                                       DateText(date.day, date.month, date.year) +
+                                       (kind == 0 ? " rise" : " set");
+              const auto found = events[p][body][kind].find(n);
+              const bool exists = found != events[p][body][kind].end();
+              const bool isShown = shownMinutes[kind] >= 0;
+              shown.Add(exists == isShown);
+              if (exists != isShown) worstShown.Add(1, what + (exists ? " missing" : " extra"));
+              if (!exists || !isShown) continue;
+              double error = 1e9;
+              for (double minutes : found->second)
+                if (std::fabs(shownMinutes[kind] - minutes) < std::fabs(error))
+                  error = shownMinutes[kind] - minutes;
+              within.Add(std::fabs(error) <= tolerance);
+              worst.Add(error, what);
+            }
+          }
+        }
+      }
+      const std::string name = std::string(place.name) + (sun ? " sun" : " moon");
+      Report(name + " within " + (sun ? "2" : "8") + " min", within, worst);
+      Report(name + " event shown iff one", shown, worstShown);
+      if (sun) {
+        targetsHold &= within.Percent() >= 99 && shown.Percent() >= 99;
+      } else {
+        targetsHold &= within.Percent() >= 97 && shown.Percent() >= 99;
+      }
+    }
+  }
+  EXPECT_TRUE(targetsHold);
+}
+
+// ---------------------------------------------------------------------------
+// Equinoxes and solstices.
+
+TEST_P(Accuracy, EquinoxesAndSolstices) {
+  const auto rows = ReadTable("seasons.csv");
+  ASSERT_EQ(rows.size(), 401u * 4);
+  Share within, sameDay;
+  Worst worst;
+  for (const auto& row : rows) {
+    const int year = static_cast<int>(row[0]), event = static_cast<int>(row[1]);
+    const auto s = engine().Equinox(0, year, event, Jan1Weekday(year), 8, true);
+    const double jd = kUnixEpochJd + static_cast<double>(DayNumber(s.day, s.month, s.year)) +
+                      (s.hour * 60 + s.minute) / 1440.0;
+    const double error = (jd - row[2]) * 1440;
+    within.Add(std::fabs(error) <= 2);
+    sameDay.Add(CivilOf(row[2]).number == DayNumber(s.day, s.month, s.year));
+    worst.Add(error, std::to_string(year) + " event " + std::to_string(event));
+  }
+  Report("seasons within 2 min", within, worst);
+  Report("seasons on the right day", sameDay, worst);
+  EXPECT_GE(within.Percent(), 95);
+}
+
+// ---------------------------------------------------------------------------
+// Moon phases, at zone 0 without daylight saving.
+
+TEST_P(Accuracy, MoonPhases) {
+  const auto rows = ReadTable("phases.csv");
+  ASSERT_FALSE(rows.empty());
+  std::map<long, PhaseResult> months;  // by year * 12 + month - 1
+  auto monthPhases = [&](int year, int month) -> const PhaseResult& {
+    const long key = year * 12L + month - 1;
+    auto it = months.find(key);
+    if (it == months.end())
+      it = months.emplace(key, engine().Phases(8, month, year, Jan1Weekday(year), 0, true, true,
+                                               false)).first;
+    return it->second;
+  };
+  Share within;
+  Worst worst;
+  for (const auto& row : rows) {
+    const int kind = static_cast<int>(row[0]);
+    const Civil ref = CivilOf(row[1]);
+    double error = 1e9;
+    for (int shift = -1; shift <= 1; ++shift) {
+      int month = ref.month + shift, year = ref.year;
+      if (month < 1) { month = 12; --year; }
+      if (month > 12) { month = 1; ++year; }
+      if (year < 1753 || year > 2153) continue;
+      const PhaseResult& p = monthPhases(year, month);
+      for (int i = 0; i < p.count; ++i) {
+        if (p.kinds[i] != kind) continue;
+        const int minutes = std::stoi(p.times[i].substr(0, 2)) * 60 + std::stoi(p.times[i].substr(3));
+        const double jd = kUnixEpochJd + static_cast<double>(DayNumber(p.days[i], month, year)) +
+                          minutes / 1440.0;
+        if (std::fabs(jd - row[1]) * 1440 < std::fabs(error)) error = (jd - row[1]) * 1440;
+      }
+    }
+    within.Add(std::fabs(error) <= 2);
+    worst.Add(error, DateText(ref.day, ref.month, ref.year) + " phase " + std::to_string(kind));
+  }
+  Report("phases within 2 min", within, worst);
+  EXPECT_GE(within.Percent(), 95);
+}
+
+// ---------------------------------------------------------------------------
+// The present moment's positions.
+
+double AngleDifference(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return d;
+}
+
+TEST_P(Accuracy, PositionsNow) {
+  const auto rows = ReadTable("sky_now.csv");
+  ASSERT_FALSE(rows.empty());
+  const char* names[] = {"sun altitude", "moon right ascension", "moon declination",
+                         "moon altitude", "lit percent"};
+  Share within[5];
+  Worst worst[5];
+  for (const auto& row : rows) {
+    const double jdUt = row[0], zone = row[3];
+    const bool dst = row[4] != 0;
+    const Place place{row[1], row[2], zone};
+    const auto now = engine().NowTimes(jdUt + (zone + (dst ? 1 : 0)) / 24, place, dst);
+    const double errors[5] = {
+        static_cast<double>(now.sunAlt) - row[5],
+        AngleDifference(static_cast<double>(now.moonRa), row[6]),
+        static_cast<double>(now.moonDec) - row[7],
+        static_cast<double>(now.moonAlt) - row[8],
+        static_cast<double>(now.lit) - row[9]};
+    const Civil c = CivilOf(jdUt);
+    const std::string what = DateText(c.day, c.month, c.year) + " zone " +
+                             std::to_string(static_cast<int>(zone));
+    for (int i = 0; i < 5; ++i) {
+      within[i].Add(std::fabs(errors[i]) <= (i == 4 ? 0.5 : 0.1));
+      worst[i].Add(errors[i], what);
+    }
+  }
+  for (int i = 0; i < 5; ++i) {
+    Report(std::string(names[i]) + (i == 4 ? " within 0.5" : " within 0.1 deg"), within[i],
+           worst[i]);
+    EXPECT_GE(within[i].Percent(), 99) << names[i];
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Delta T against the reference's own measured values.
+
+TEST_P(Accuracy, DeltaT) {
+  const auto rows = ReadTable("delta_t.csv");
+  ASSERT_EQ(rows.size(), 401u);
+  Share within;
+  Worst worst;
+  for (const auto& row : rows) {
+    const int year = static_cast<int>(row[0]);
+    if (year > 2015) break;  // beyond that the reference extrapolates too
+    const double error = static_cast<double>(engine().DeltaT(year)) - row[1];
+    within.Add(std::fabs(error) <= 2.5);
+    worst.Add(error, std::to_string(year));
+  }
+  Report("delta T within 2.5 s to 2015", within, worst);
+  EXPECT_EQ(within.good, within.all);
+}
+
+}  // namespace
+}  // namespace zx_test

@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""Writes the reference values the engine's accuracy tests compare with.
+
+Run once, by hand, with PyEphem (Debian package python3-ephem):
+
+    tests/reference/make_reference.py tests/reference
+
+It writes six CSV files beside this script; the tests read them and need
+nothing but the files. Every instant is a Julian Day in universal time
+(PyEphem's own Delta T turns it into dynamical time). Longitudes are
+degrees west positive, as the engine takes them.
+
+  rise_set.csv     every rise and set of the Sun and the Moon at six places
+                   during runs of 32 days in eight years (body 0 the Sun,
+                   1 the Moon; event 0 a rise, 1 a set; upper limb at
+                   34' below the horizon, no refraction model, the Moon
+                   topocentric: the engine's standard altitudes)
+  seasons.csv      the equinoxes and solstices of 1753..2153
+  phases.csv       the Moon's principal phases of every month of every
+                   fifth year of 1753..2153 and of 2020..2030
+  sky_now.csv      the Sun's altitude and the Moon's geocentric apparent
+                   right ascension, declination and altitude, and the lit
+                   percentage, at random instants and places (fixed seed)
+  delta_t.csv      PyEphem's Delta T at the start of each year
+  saving_days.csv  the days the clocks go forward and back under today's
+                   laws, from the system's time-zone database (zoneinfo),
+                   for each rule from the first year of its present law
+                   to 2153 (rule: 0 British, 1 North American, 2 European,
+                   3 Australian, 4 New Zealand)
+"""
+import csv
+import math
+import os
+import random
+import sys
+from datetime import datetime, timedelta, timezone
+from zoneinfo import ZoneInfo
+
+import ephem
+
+# Julian Day of PyEphem's day 0 (1899 December 31, 12h).
+DUBLIN_JD = 2415020.0
+
+PLACES = [
+    # name, latitude, longitude (west positive), zone (hours east)
+    ("London", 51.5, 0.1667, 0),
+    ("New York", 40.7167, 74.0, -5),
+    ("Tokyo", 35.6833, -139.75, 9),
+    ("Canberra", -35.2833, -149.1333, 10),
+    ("Mexico City", 19.4333, 99.1333, -6),
+    ("Honolulu", 21.3, 157.8667, -10),
+]
+YEARS = [1760, 1850, 1950, 1996, 2025, 2026, 2100, 2150]
+RUN_STARTS = [(1, 10), (7, 10)]  # month, day; each run covers 32 local days
+RUN_DAYS = 32
+
+
+def jd(date):
+    return float(date) + DUBLIN_JD
+
+
+def observer(latitude, west_longitude):
+    o = ephem.Observer()
+    o.lat = math.radians(latitude)
+    o.lon = math.radians(-west_longitude)
+    o.elevation = 0
+    o.pressure = 0  # no refraction model: the horizon below carries it
+    o.horizon = "-0:34"
+    return o
+
+
+def events(body, o, start, end):
+    """(kind, date) of every rise (0) and set (1) from start to end."""
+    found = []
+    for kind, step in ((0, o.next_rising), (1, o.next_setting)):
+        o.date = start
+        while True:
+            try:
+                when = step(body)
+            except (ephem.AlwaysUpError, ephem.NeverUpError):
+                o.date = ephem.Date(o.date + 1)
+                if o.date > end:
+                    break
+                continue
+            if when > end:
+                break
+            found.append((kind, when))
+            o.date = ephem.Date(when + ephem.minute)
+    return sorted(found, key=lambda e: e[1])
+
+
+def write_rise_set(folder):
+    with open(os.path.join(folder, "rise_set.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["place", "body", "event", "jd_ut"])
+        for index, (_, lat, lon, zone) in enumerate(PLACES):
+            o = observer(lat, lon)
+            for year in YEARS:
+                for month, day in RUN_STARTS:
+                    # Two days of margin either side of the local days.
+                    start = ephem.Date("%d/%d/%d" % (year, month, day)) - 2
+                    end = ephem.Date(start + RUN_DAYS + 4)
+                    for name, body in ((0, ephem.Sun()), (1, ephem.Moon())):
+                        for kind, when in events(body, o, start, end):
+                            w.writerow([index, name, kind, "%.6f" % jd(when)])
+
+
+def write_seasons(folder):
+    steps = [ephem.next_vernal_equinox, ephem.next_summer_solstice,
+             ephem.next_autumnal_equinox, ephem.next_winter_solstice]
+    with open(os.path.join(folder, "seasons.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["year", "event", "jd_ut"])
+        for year in range(1753, 2154):
+            for event, step in enumerate(steps):
+                w.writerow([year, event, "%.6f" % jd(step("%d/1/1" % year))])
+
+
+def write_phases(folder):
+    steps = [ephem.next_new_moon, ephem.next_first_quarter_moon,
+             ephem.next_full_moon, ephem.next_last_quarter_moon]
+    years = sorted(set(range(1755, 2154, 5)) | set(range(2020, 2031)))
+    with open(os.path.join(folder, "phases.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["phase", "jd_ut"])
+        for year in years:
+            start = ephem.Date("%d/1/1" % year)
+            end = ephem.Date("%d/1/1" % (year + 1))
+            for phase, step in enumerate(steps):
+                when = step(start)
+                while when < end:
+                    w.writerow([phase, "%.6f" % jd(when)])
+                    when = step(ephem.Date(when + 1))
+
+
+def geocentric_altitude(ra, dec, sidereal, latitude):
+    hour_angle = sidereal - ra
+    s = (math.sin(latitude) * math.sin(dec) +
+         math.cos(latitude) * math.cos(dec) * math.cos(hour_angle))
+    return math.degrees(math.asin(s))
+
+
+def write_sky_now(folder):
+    rng = random.Random(15)
+    with open(os.path.join(folder, "sky_now.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["jd_ut", "latitude", "longitude", "zone", "dst", "sun_altitude",
+                    "moon_ra", "moon_dec", "moon_altitude", "lit_percent"])
+        first = ephem.Date("1753/1/1")
+        last = ephem.Date("2153/12/31")
+        for _ in range(3000):
+            when = ephem.Date(first + rng.random() * (last - first))
+            lat = rng.uniform(-60, 60)
+            lon = rng.uniform(-180, 180)
+            # The zone near the place's own, sometimes a little off.
+            zone = max(-12, min(13, round(-lon / 15) + rng.choice([0, 0, 0, -1, 1])))
+            dst = rng.random() < 0.3
+            o = observer(lat, lon)
+            o.date = when
+            sidereal = float(o.sidereal_time())  # apparent local sidereal time
+            sun = ephem.Sun(o)
+            moon = ephem.Moon(o)
+            w.writerow([
+                "%.6f" % jd(when), "%.4f" % lat, "%.4f" % lon, zone, int(dst),
+                "%.4f" % geocentric_altitude(float(sun.g_ra), float(sun.g_dec), sidereal,
+                                             float(o.lat)),
+                "%.4f" % math.degrees(float(moon.g_ra)),
+                "%.4f" % math.degrees(float(moon.g_dec)),
+                "%.4f" % geocentric_altitude(float(moon.g_ra), float(moon.g_dec), sidereal,
+                                             float(o.lat)),
+                "%.3f" % moon.phase,  # percent lit, from the Sun-Moon-Earth angle
+            ])
+
+
+def write_delta_t(folder):
+    with open(os.path.join(folder, "delta_t.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["year", "delta_t"])
+        for year in range(1753, 2154):
+            w.writerow([year, "%.2f" % ephem.delta_t(ephem.Date("%d/1/1" % year))])
+
+
+SAVING_ZONES = [
+    # rule, zone, first year of the present law
+    (0, "Europe/London", 1996),
+    (1, "America/New_York", 2007),
+    (2, "Europe/Berlin", 1996),
+    (3, "Australia/Sydney", 2008),
+    (4, "Pacific/Auckland", 2008),
+]
+
+
+def write_saving_days(folder):
+    with open(os.path.join(folder, "saving_days.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["rule", "year", "begin_month", "begin_day", "end_month", "end_day"])
+        for rule, name, first in SAVING_ZONES:
+            zone = ZoneInfo(name)
+            for year in range(first, 2154):
+                begin = end = None
+                # The local date of each hour at which the offset grows or shrinks.
+                t = datetime(year, 1, 1, tzinfo=timezone.utc) - timedelta(hours=14)
+                last = t.astimezone(zone).utcoffset()
+                while t.year <= year or t.month == 1 and t.day == 1:
+                    t += timedelta(hours=1)
+                    local = t.astimezone(zone)
+                    offset = local.utcoffset()
+                    if offset != last and local.year == year:
+                        if offset > last:
+                            begin = (local.month, local.day)
+                        else:
+                            end = (local.month, local.day)
+                    last = offset
+                    if t.year > year:
+                        break
+                w.writerow([rule, year, begin[0], begin[1], end[0], end[1]])
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    write_delta_t(folder)
+    write_saving_days(folder)
+    write_seasons(folder)
+    write_phases(folder)
+    write_sky_now(folder)
+    write_rise_set(folder)
+
+
+if __name__ == "__main__":
+    main()
