@@ -2,6 +2,7 @@
 
 #include "infowindows/welcome_about.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/info_dialogs.h"
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
@@ -52,6 +53,7 @@ void RegisterProgramParts() {
                            [](MainWindow& window) { infowindows::ShowWelcome(&window); });
   MainWindow::RegisterHook(MainWindow::Hook::kAbout,
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
+  MainWindow::RegisterCommand(kCmdAstroData, ShowAstronomicalData);
 }
 
 int RunZodiax(AppState& state) {

@@ -1,0 +1,50 @@
+#include "mainwindow/info_dialogs.h"
+
+#include <optional>
+
+#include "infowindows/astro_data_dialog.h"
+#include "infowindows/astro_inputs.h"
+#include "location/home_city.h"
+#include "mainwindow/main_window.h"
+#include "platform/clock.h"
+#include "resources/string_table.h"
+
+namespace mainwindow {
+
+namespace {
+
+// The program's clock, where the state names one, for the time the
+// dialog's figures are taken (the next phase reads the clock again).
+class ProgramClock {
+ public:
+  explicit ProgramClock(const AppState& state) {
+    if (state.Clock != nullptr) use_.emplace(*state.Clock);
+  }
+
+ private:
+  std::optional<platform::ScopedClock> use_;
+};
+
+}  // namespace
+
+infowindows::AstroDataInputs AstroInputsOf(const AppState& state) {
+  return infowindows::AstroDataInputsFrom(
+      state.Settings, state.Home,
+      location::HomeCityName(resources::CompiledStringTable(), state.Settings));
+}
+
+void ShowAstronomicalData(MainWindow& window) {
+  const AppState& state = window.State();
+  const ProgramClock clock(state);
+  const CalendarState& calendar = state.Calendar;
+  const infowindows::AstroMoment moment =
+      calendar.CalendarButtonDown
+          ? infowindows::SelectedDayMoment(calendar.SelectedDate.Day, calendar.SelectedDate.Month,
+                                           calendar.SelectedDate.Year)
+          : infowindows::PresentMoment();
+  const infowindows::AstroDataLines lines =
+      infowindows::AstroDataLinesFor(state.Engine, AstroInputsOf(state), moment);
+  infowindows::ShowAstroData(&window, lines);
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,111 @@
+// The information dialogs as the main window opens them, with a set clock
+// and the default home, London: the astronomical data of the present
+// moment (command 300) and of a day pressed with Ctrl.
+//
+// The texts that depend on the engine's arithmetic are compared with what
+// the plain functions compute from the same engine; the texts of the date,
+// the Julian date and the place are pinned.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+#include "infowindows/astro_data.h"
+#include "infowindows/astro_data_dialog.h"
+#include "infowindows/astro_inputs.h"
+#include "mainwindow/application.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/info_dialogs.h"
+#include "mainwindow/main_window.h"
+#include "platform/dialog.h"
+#include "platform/window_fixture.h"
+#include "scratch_directory.h"
+
+namespace mainwindow {
+namespace {
+
+using infowindows::AstroDataLines;
+using infowindows::kAstroFirstId;
+using infowindows::kAstroLineCount;
+
+class InfoDialogsTest : public zx_test::InScratchDirectory {
+ protected:
+  void Start(int year, int month, int day, int hour, int minute) {
+    RegisterProgramParts();
+    clock_ = std::make_unique<platform::FixedClock>(year, month, day, hour, minute);
+    state_.Clock = clock_.get();
+    LoadSettingsAtStart(state_);
+    state_.Run.FirstRun = false;
+    state_.Settings.ShowOnThisDayAtStartup = false;
+    window_ = std::make_unique<MainWindow>(state_);
+    ASSERT_TRUE(window_->Create());
+    ASSERT_TRUE(window_->EngineLoaded());
+    platform::Settle();
+    platform::UpdateWindow(window_.get());
+    platform::Settle();
+  }
+  void TearDown() override {
+    if (window_) window_->Destroy();
+    window_.reset();
+    // A destroyed main window asks the loop to end; let that request pass.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+    InScratchDirectory::TearDown();
+  }
+  // The texts of the dialog's statics 8000..8016 once it shows, then OK.
+  void ReadAstroDataWhenShown() {
+    platform::WhenShown(platform::ModalWidget, [this](QWidget* widget) {
+      platform::Window* dialog = platform::WindowFromWidget(widget);
+      caption_ = platform::GetWindowText(dialog);
+      for (int i = 0; i < kAstroLineCount; ++i)
+        shown_[i] = platform::GetDlgItemText(dialog, kAstroFirstId + i);
+      platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
+    });
+  }
+  AstroDataLines Expected(const infowindows::AstroMoment& moment) const {
+    const platform::ScopedClock use(*clock_);
+    return infowindows::AstroDataLinesFor(state_.Engine, AstroInputsOf(state_), moment);
+  }
+
+  std::unique_ptr<platform::FixedClock> clock_;
+  AppState state_;
+  std::unique_ptr<MainWindow> window_;
+  std::string caption_;
+  AstroDataLines shown_;
+};
+
+TEST_F(InfoDialogsTest, AstronomicalDataOfThePresentMoment) {
+  Start(1996, 3, 22, 21, 5);
+  ReadAstroDataWhenShown();
+  window_->RunCommand(kCmdAstroData);
+  EXPECT_EQ(caption_, "Astronomical Data");
+  EXPECT_EQ(shown_[infowindows::kDateLine], "Friday, 22 March, 1996 at 9:05 pm");
+  EXPECT_EQ(shown_[infowindows::kJulianDateLine], "Julian Date: 2450165.3785");
+  EXPECT_EQ(shown_[infowindows::kPlaceLine], "London, England at [51\xB0" "30'N], [000\xB0" "10'W]");
+  const AstroDataLines expected = Expected({5, 22, 3, 1996, 21, 5, 0, 0, false});
+  for (int i = 0; i < kAstroLineCount; ++i) EXPECT_EQ(shown_[i], expected[i]) << kAstroFirstId + i;
+  // Pinned as the engine gives them today.
+  EXPECT_EQ(shown_[infowindows::kSunRiseSetLine],
+            "Sunrise: 5:58 am, Transit: 12:07 pm, Sunset: 6:17 pm");
+  EXPECT_EQ(shown_[infowindows::kMoonPhaseLine], "Current moon phase: Waxing Crescent");
+}
+
+TEST_F(InfoDialogsTest, CtrlPressOnADayShowsItAtNoon) {
+  Start(1996, 3, 3, 14, 30);
+  ReadAstroDataWhenShown();
+  // 22 March 1996 is the Friday of the grid's fourth row.
+  const QPoint friday22(11 + 32 * 4 + 8, 89 + 16 * 3 + 8);
+  QTest::mousePress(window_->Widget(), Qt::LeftButton, Qt::ControlModifier, friday22);
+  QTest::mouseRelease(window_->Widget(), Qt::LeftButton, Qt::ControlModifier, friday22);
+  EXPECT_EQ(state_.Calendar.SelectedDate.Day, 22);
+  EXPECT_EQ(shown_[infowindows::kDateLine], "Friday, 22 March, 1996 at 12:00 pm");
+  EXPECT_EQ(shown_[infowindows::kJulianDateLine], "Julian Date: 2450165.0000");
+  const AstroDataLines expected = Expected(infowindows::SelectedDayMoment(22, 3, 1996));
+  for (int i = 0; i < kAstroLineCount; ++i) EXPECT_EQ(shown_[i], expected[i]) << kAstroFirstId + i;
+  EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+}
+
+}  // namespace
+}  // namespace mainwindow
