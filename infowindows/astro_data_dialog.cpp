@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "infowindows/snapshot_lines.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/styles.h"
@@ -32,6 +33,7 @@ constexpr int kButtonTop = 227, kButtonWidth = 36, kButtonHeight = 24;
 constexpr int kFirstButtonX = 20, kButtonStep = 55;
 
 constexpr const char* kHelpFile = "ZX_HELP.HLP";
+constexpr const char* kSnapshotTitle = "Astronomical Snapshot";
 
 // Where the static of line `index` (id - 8000) stands.
 int LineTop(int index) {
@@ -110,8 +112,29 @@ int RunAstroDataDialog(platform::Window* owner, const AstroDataLines& lines) {
   return dialog.Execute();
 }
 
-void ShowAstroData(platform::Window* owner, const AstroDataLines& lines) {
-  RunAstroDataDialog(owner, lines);
+SnapshotPrintout::SnapshotPrintout(const AstroDataLines& lines)
+    : Printout(kSnapshotTitle), lines_(lines) {}
+
+bool SnapshotPrintout::GetDialogInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) {
+  *minPage = *maxPage = *fromPage = *toPage = 1;
+  return true;
+}
+
+void SnapshotPrintout::SetPrintParams(platform::DeviceContext* dc, platform::SIZE) {
+  lineHeight_ = platform::PrintLineHeight(dc->GetTextMetrics().tmHeight);
+}
+
+void SnapshotPrintout::PrintPage(int page, const platform::RECT&) {
+  if (page != 1) return;
+  for (const PrintLine& line : SnapshotLines(lines_))
+    DC()->TextOut(0, line.Row * lineHeight_, line.Text);
+}
+
+void ShowAstroData(platform::Window* owner, platform::Printer& printer,
+                   const AstroDataLines& lines) {
+  if (RunAstroDataDialog(owner, lines) != kAstroPrintButton) return;
+  SnapshotPrintout printout(lines);
+  printer.Print(owner, printout);
 }
 
 }  // namespace infowindows

@@ -1,9 +1,11 @@
 // The "Astronomical Data" dialog: the seventeen lines of the moment in two
-// groups, Sun and Moon, with OK, Print, Help and Cancel. The dialog is a
+// groups, Sun and Moon, with OK, Print, Help and Cancel; and the one-page
+// "Astronomical Snapshot" printout of the same lines. The dialog is a
 // snapshot: nothing in it changes while it is open.
 #pragma once
 
 #include "infowindows/astro_data.h"
+#include "platform/printer.h"
 
 namespace platform {
 class Window;
@@ -24,7 +26,24 @@ void RegisterAstroDataTemplate();
 // ended it: IDOK, IDCANCEL or kAstroPrintButton.
 int RunAstroDataDialog(platform::Window* owner, const AstroDataLines& lines);
 
-// The dialog for `lines`, run modally.
-void ShowAstroData(platform::Window* owner, const AstroDataLines& lines);
+// The page of the snapshot: SnapshotLines drawn with TextOut at x = 0,
+// each row one line height of the page's font below the one before.
+class SnapshotPrintout final : public platform::Printout {
+ public:
+  explicit SnapshotPrintout(const AstroDataLines& lines);
+  // One page, chosen in the print dialog (printer or PDF file).
+  bool GetDialogInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override;
+  void SetPrintParams(platform::DeviceContext* dc, platform::SIZE pageSize) override;
+  void PrintPage(int page, const platform::RECT& pageRect) override;
+
+ private:
+  AstroDataLines lines_;
+  int lineHeight_ = 0;
+};
+
+// The dialog for `lines`; when it ends with Print, the snapshot goes to
+// `printer` (its print dialog chooses the printer or a PDF file).
+void ShowAstroData(platform::Window* owner, platform::Printer& printer,
+                   const AstroDataLines& lines);
 
 }  // namespace infowindows

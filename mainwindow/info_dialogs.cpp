@@ -44,7 +44,8 @@ void ShowAstronomicalData(MainWindow& window) {
           : infowindows::PresentMoment();
   const infowindows::AstroDataLines lines =
       infowindows::AstroDataLinesFor(state.Engine, AstroInputsOf(state), moment);
-  infowindows::ShowAstroData(&window, lines);
+  platform::Printer printer;
+  infowindows::ShowAstroData(&window, printer, lines);
 }
 
 }  // namespace mainwindow

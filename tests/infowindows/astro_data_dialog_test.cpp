@@ -1,9 +1,15 @@
 // The "Astronomical Data" dialog on the offscreen platform: its statics
-// show the lines, and each button ends it with its own id.
+// show the lines, Print ends it and sends the snapshot through the print
+// dialog to a PDF file, whose text a PDF text tool reads back.
 #include <gtest/gtest.h>
 
+#include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QPrinter>
 #include <QPushButton>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "infowindows/astro_data_dialog.h"
 #include "platform/dialog.h"
@@ -21,6 +27,17 @@ AstroDataLines SomeLines() {
     lines[i] = "Line " + std::to_string(kAstroFirstId + i) + " at 12.5\xB0";
   lines[kDateLine] = "Friday, 22 March, 1996 at 12:00 pm";
   return lines;
+}
+
+// What pdftotext reads from a PDF file, laid out as on the page.
+std::string PdfText(const std::string& path) {
+  const std::string command = "pdftotext -layout '" + path + "' -";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string text;
+  if (!pipe) return text;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) text.append(buffer, n);
+  return text;
 }
 
 class AstroDataDialogTest : public zx_test::InScratchDirectory {};
@@ -55,6 +72,53 @@ TEST_F(AstroDataDialogTest, ShowsEveryLineAndEndsWithTheButtonPressed) {
   EXPECT_EQ(RunAstroDataDialog(nullptr, lines), platform::IDOK);
   PressWhenShown(platform::IDCANCEL);
   EXPECT_EQ(RunAstroDataDialog(nullptr, lines), platform::IDCANCEL);
+}
+
+TEST_F(AstroDataDialogTest, PrintSendsTheSnapshotToAPdfFile) {
+  const AstroDataLines lines = SomeLines();
+  const std::string pdf = (std::filesystem::current_path() / "snapshot.pdf").string();
+  platform::Printer printer;
+  printer.Device().setOutputFormat(QPrinter::PdfFormat);
+  printer.Device().setOutputFileName(QString::fromStdString(pdf));
+  bool printDialogShown = false;
+  // Print in the dialog, then OK in the print dialog that follows.
+  PressWhenShown(kAstroPrintButton, [&](platform::Window*) {
+    platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
+      if (auto* printDialog = qobject_cast<QAbstractPrintDialog*>(widget)) {
+        printDialogShown = true;
+        printDialog->accept();
+      }
+    });
+  });
+  ShowAstroData(nullptr, printer, lines);
+  EXPECT_TRUE(printDialogShown);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Zodiax Astronomical Snapshot"), std::string::npos) << text;
+  EXPECT_NE(text.find("-----------------------------------------------------------"),
+            std::string::npos);
+  EXPECT_NE(text.find("Friday, 22 March, 1996 at 12:00 pm"), std::string::npos) << text;
+  for (int i = 1; i < kAstroLineCount; ++i)  // the degree sign comes out as UTF-8
+    EXPECT_NE(text.find("Line " + std::to_string(kAstroFirstId + i) + " at 12.5\xC2\xB0"),
+              std::string::npos)
+        << i;
+  // The lines follow each other in the order of their ids.
+  EXPECT_LT(text.find("Line 8002"), text.find("Line 8003"));
+  EXPECT_LT(text.find("Line 8009"), text.find("Line 8010"));
+}
+
+TEST_F(AstroDataDialogTest, CancelInThePrintDialogPrintsNothing) {
+  const std::string pdf = (std::filesystem::current_path() / "snapshot.pdf").string();
+  platform::Printer printer;
+  printer.Device().setOutputFormat(QPrinter::PdfFormat);
+  printer.Device().setOutputFileName(QString::fromStdString(pdf));
+  PressWhenShown(kAstroPrintButton, [&](platform::Window*) {
+    platform::WhenShown(platform::ModalWidget, [](QWidget* widget) {
+      if (auto* printDialog = qobject_cast<QAbstractPrintDialog*>(widget)) printDialog->reject();
+    });
+  });
+  ShowAstroData(nullptr, printer, SomeLines());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace
