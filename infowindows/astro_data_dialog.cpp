@@ -44,13 +44,8 @@ int LineTop(int index) {
 }
 
 platform::DialogTemplate AstroDataTemplate() {
-  platform::DialogTemplate t;
-  t.name = kAstroDataTemplate;
-  t.caption = "Astronomical Data";
-  t.cx = 242;
-  t.cy = 258;
-  t.style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_SYSMENU |
-            platform::DS_MODALFRAME;
+  platform::DialogTemplate t =
+      platform::ModalBoxTemplate(kAstroDataTemplate, "Astronomical Data", 242, 258);
   t.controls.push_back(platform::ControlOf(kAstroSunGroup, K::kButton, "Sun", kGroupX,
                                            kSunGroupTop, kGroupWidth, kGroupHeight,
                                            platform::BS_GROUPBOX));

@@ -54,6 +54,7 @@ void RegisterProgramParts() {
   MainWindow::RegisterHook(MainWindow::Hook::kAbout,
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
   MainWindow::RegisterCommand(kCmdAstroData, ShowAstronomicalData);
+  MainWindow::RegisterHook(MainWindow::Hook::kMoonData, ShowMoonData);
 }
 
 int RunZodiax(AppState& state) {

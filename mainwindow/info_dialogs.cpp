@@ -4,6 +4,7 @@
 
 #include "infowindows/astro_data_dialog.h"
 #include "infowindows/astro_inputs.h"
+#include "infowindows/moon_data_dialog.h"
 #include "location/home_city.h"
 #include "mainwindow/main_window.h"
 #include "platform/clock.h"
@@ -46,6 +47,14 @@ void ShowAstronomicalData(MainWindow& window) {
       infowindows::AstroDataLinesFor(state.Engine, AstroInputsOf(state), moment);
   platform::Printer printer;
   infowindows::ShowAstroData(&window, printer, lines);
+}
+
+void ShowMoonData(MainWindow& window) {
+  const AppState& state = window.State();
+  const ProgramClock clock(state);
+  const infowindows::MoonData data =
+      infowindows::MoonDataFor(state.Engine, AstroInputsOf(state), infowindows::PresentMoment());
+  infowindows::RunMoonDataDialog(&window, data);
 }
 
 }  // namespace mainwindow

@@ -20,4 +20,7 @@ infowindows::AstroDataInputs AstroInputsOf(const AppState& state);
 // calendar is in progress.
 void ShowAstronomicalData(MainWindow& window);
 
+// The Moon as it is now.
+void ShowMoonData(MainWindow& window);
+
 }  // namespace mainwindow

@@ -15,6 +15,8 @@
 #include "infowindows/astro_data.h"
 #include "infowindows/astro_data_dialog.h"
 #include "infowindows/astro_inputs.h"
+#include "infowindows/moon_data.h"
+#include "infowindows/moon_picture.h"
 #include "mainwindow/application.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/info_dialogs.h"
@@ -105,6 +107,44 @@ TEST_F(InfoDialogsTest, CtrlPressOnADayShowsItAtNoon) {
   const AstroDataLines expected = Expected(infowindows::SelectedDayMoment(22, 3, 1996));
   for (int i = 0; i < kAstroLineCount; ++i) EXPECT_EQ(shown_[i], expected[i]) << kAstroFirstId + i;
   EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+}
+
+// A press on the event band: the Moon at 21:05 on 22 March 1996, a
+// waxing crescent whose bright limb points right (west).
+TEST_F(InfoDialogsTest, PressOnTheEventBandShowsTheMoonNow) {
+  Start(1996, 3, 22, 21, 5);
+  std::map<int, std::string> lines;
+  platform::COLORREF background = 0, right = 0, left = 0;
+  platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
+    platform::Window* dialog = platform::WindowFromWidget(widget);
+    caption_ = platform::GetWindowText(dialog);
+    for (int id = 1001; id <= 1008; ++id) lines[id] = platform::GetDlgItemText(dialog, id);
+    platform::UpdateWindow(dialog);
+    background = platform::Pixel(*dialog, 2, 2);
+    const auto centre = infowindows::kMoonPictureCentre;
+    right = platform::Pixel(*dialog, centre.X + 45, centre.Y);
+    left = platform::Pixel(*dialog, centre.X - 30, centre.Y);
+    platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
+  });
+  platform::SendMessage(window_.get(), platform::WM_LBUTTONDOWN, platform::MK_LBUTTON,
+                        static_cast<platform::LPARAM>((240 << 16) | 100));
+  EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+  EXPECT_EQ(caption_, "Moon Data");
+  EXPECT_EQ(lines[1001], "Friday, 22 March, 1996 at 9:05 pm");
+  EXPECT_EQ(lines[1002], "London, England");
+  EXPECT_EQ(lines[1003], "Latitude: [51\xB0" "30'N], Longitude: [000\xB0" "10'W]");
+  EXPECT_EQ(lines[1007], "");
+  EXPECT_EQ(lines[1008], "");
+  const platform::ScopedClock use(*clock_);
+  const infowindows::MoonData expected =
+      infowindows::MoonDataFor(state_.Engine, AstroInputsOf(state_), infowindows::PresentMoment());
+  for (int i = 0; i < infowindows::kMoonDataLineCount; ++i)
+    EXPECT_EQ(lines[infowindows::kMoonDataFirstId + i], expected.Lines[i]) << 1001 + i;
+  // Pinned as the engine gives them today.
+  EXPECT_EQ(lines[1005], "Illuminated Fraction: 13.38%");
+  EXPECT_EQ(background, platform::RGB(192, 192, 192));
+  EXPECT_EQ(right, platform::RGB(255, 255, 255));
+  EXPECT_EQ(left, platform::RGB(128, 128, 128));
 }
 
 }  // namespace
