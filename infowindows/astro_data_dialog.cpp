@@ -25,9 +25,9 @@ constexpr std::array<int, kAstroLineCount> kCreationOrder = {
 // seven lines 11 units apart, then the buttons.
 constexpr int kLineX = 10, kLineWidth = 222, kLineHeight = 8;
 constexpr int kHeadingTop = 6, kHeadingStep = 10;
-constexpr int kGroupX = 5, kGroupWidth = 232, kGroupHeight = 88;
-constexpr int kSunGroupTop = 38, kMoonGroupTop = 130;
-constexpr int kFirstLineBelowGroupTop = 11, kLineStep = 11;
+constexpr int kGroupX = 5, kGroupWidth = 232, kGroupHeight = 90;
+constexpr int kSunGroupTop = 37, kMoonGroupTop = 131;
+constexpr int kFirstLineBelowGroupTop = 13, kLineStep = 11;
 constexpr int kGroupLines = 7;
 constexpr int kButtonTop = 227, kButtonWidth = 36, kButtonHeight = 24;
 constexpr int kFirstButtonX = 20, kButtonStep = 55;
