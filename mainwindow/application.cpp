@@ -55,6 +55,7 @@ void RegisterProgramParts() {
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
   MainWindow::RegisterCommand(kCmdAstroData, ShowAstronomicalData);
   MainWindow::RegisterHook(MainWindow::Hook::kMoonData, ShowMoonData);
+  MainWindow::RegisterCommand(kCmdSystemInfo, ShowSystemInformation);
 }
 
 int RunZodiax(AppState& state) {

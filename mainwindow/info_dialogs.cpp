@@ -5,6 +5,7 @@
 #include "infowindows/astro_data_dialog.h"
 #include "infowindows/astro_inputs.h"
 #include "infowindows/moon_data_dialog.h"
+#include "infowindows/system_info_dialog.h"
 #include "location/home_city.h"
 #include "mainwindow/main_window.h"
 #include "platform/clock.h"
@@ -56,5 +57,7 @@ void ShowMoonData(MainWindow& window) {
       infowindows::MoonDataFor(state.Engine, AstroInputsOf(state), infowindows::PresentMoment());
   infowindows::RunMoonDataDialog(&window, data);
 }
+
+void ShowSystemInformation(MainWindow& window) { infowindows::ShowSystemInfo(&window); }
 
 }  // namespace mainwindow

@@ -23,4 +23,7 @@ void ShowAstronomicalData(MainWindow& window);
 // The Moon as it is now.
 void ShowMoonData(MainWindow& window);
 
+// This machine's figures.
+void ShowSystemInformation(MainWindow& window);
+
 }  // namespace mainwindow

@@ -147,5 +147,19 @@ TEST_F(InfoDialogsTest, PressOnTheEventBandShowsTheMoonNow) {
   EXPECT_EQ(left, platform::RGB(128, 128, 128));
 }
 
+TEST_F(InfoDialogsTest, SystemInformationCommand) {
+  Start(1996, 3, 22, 21, 5);
+  std::string mode;
+  platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
+    platform::Window* dialog = platform::WindowFromWidget(widget);
+    caption_ = platform::GetWindowText(dialog);
+    mode = platform::GetDlgItemText(dialog, 704);
+    platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
+  });
+  window_->RunCommand(kCmdSystemInfo);
+  EXPECT_EQ(caption_, "System Info");
+  EXPECT_EQ(mode, "386 Enhanced");
+}
+
 }  // namespace
 }  // namespace mainwindow
