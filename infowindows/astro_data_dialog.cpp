@@ -102,7 +102,7 @@ int RunAstroDataDialog(platform::Window* owner, const AstroDataLines& lines) {
   AstroDataDialog dialog(owner);
   platform::TransferRecord record;
   for (const int id : kCreationOrder)
-    record.push_back(platform::TextSlot{id, kLineSlot, lines[id - kAstroFirstId]});
+    record.push_back(platform::TextSlot{id, kLineSlot, lines[static_cast<std::size_t>(id - kAstroFirstId)]});
   dialog.SetTransferBuffer(&record);
   return dialog.Execute();
 }

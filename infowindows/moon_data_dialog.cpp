@@ -57,7 +57,7 @@ class MoonDataDialog final : public platform::Dialog {
     Dialog::SetupWindow();
     for (int i = 0; i < kMoonDataLineCount; ++i)
       platform::SetDlgItemText(this, kMoonDataFirstId + i,
-                               data_.Lines[i].substr(0, kLineLength - 1));
+                               data_.Lines[static_cast<std::size_t>(i)].substr(0, kLineLength - 1));
   }
   void Paint(platform::DeviceContext& dc, bool, const platform::RECT&) override {
     DrawMoonPicture(dc, picture_);

@@ -23,8 +23,8 @@ namespace {
 // program's character set.
 AstroDataLines SomeLines() {
   AstroDataLines lines;
-  for (int i = 0; i < kAstroLineCount; ++i)
-    lines[i] = "Line " + std::to_string(kAstroFirstId + i) + " at 12.5\xB0";
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    lines[i] = "Line " + std::to_string(kAstroFirstId + static_cast<int>(i)) + " at 12.5\xB0";
   lines[kDateLine] = "Friday, 22 March, 1996 at 12:00 pm";
   return lines;
 }
@@ -66,7 +66,8 @@ TEST_F(AstroDataDialogTest, ShowsEveryLineAndEndsWithTheButtonPressed) {
   EXPECT_EQ(caption, "Astronomical Data");
   EXPECT_EQ(sun, "Sun");
   EXPECT_EQ(moon, "Moon");
-  for (int i = 0; i < kAstroLineCount; ++i) EXPECT_EQ(shown[kAstroFirstId + i], lines[i]);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(shown[kAstroFirstId + static_cast<int>(i)], lines[i]);
 
   PressWhenShown(platform::IDOK);
   EXPECT_EQ(RunAstroDataDialog(nullptr, lines), platform::IDOK);

@@ -30,7 +30,6 @@ namespace {
 
 using infowindows::AstroDataLines;
 using infowindows::kAstroFirstId;
-using infowindows::kAstroLineCount;
 
 class InfoDialogsTest : public zx_test::InScratchDirectory {
  protected:
@@ -61,8 +60,8 @@ class InfoDialogsTest : public zx_test::InScratchDirectory {
     platform::WhenShown(platform::ModalWidget, [this](QWidget* widget) {
       platform::Window* dialog = platform::WindowFromWidget(widget);
       caption_ = platform::GetWindowText(dialog);
-      for (int i = 0; i < kAstroLineCount; ++i)
-        shown_[i] = platform::GetDlgItemText(dialog, kAstroFirstId + i);
+      for (std::size_t i = 0; i < shown_.size(); ++i)
+        shown_[i] = platform::GetDlgItemText(dialog, kAstroFirstId + static_cast<int>(i));
       platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
     });
   }
@@ -87,7 +86,7 @@ TEST_F(InfoDialogsTest, AstronomicalDataOfThePresentMoment) {
   EXPECT_EQ(shown_[infowindows::kJulianDateLine], "Julian Date: 2450165.3785");
   EXPECT_EQ(shown_[infowindows::kPlaceLine], "London, England at [51\xB0" "30'N], [000\xB0" "10'W]");
   const AstroDataLines expected = Expected({5, 22, 3, 1996, 21, 5, 0, 0, false});
-  for (int i = 0; i < kAstroLineCount; ++i) EXPECT_EQ(shown_[i], expected[i]) << kAstroFirstId + i;
+  for (std::size_t i = 0; i < shown_.size(); ++i) EXPECT_EQ(shown_[i], expected[i]) << i;
   // Pinned as the engine gives them today.
   EXPECT_EQ(shown_[infowindows::kSunRiseSetLine],
             "Sunrise: 5:58 am, Transit: 12:07 pm, Sunset: 6:17 pm");
@@ -105,7 +104,7 @@ TEST_F(InfoDialogsTest, CtrlPressOnADayShowsItAtNoon) {
   EXPECT_EQ(shown_[infowindows::kDateLine], "Friday, 22 March, 1996 at 12:00 pm");
   EXPECT_EQ(shown_[infowindows::kJulianDateLine], "Julian Date: 2450165.0000");
   const AstroDataLines expected = Expected(infowindows::SelectedDayMoment(22, 3, 1996));
-  for (int i = 0; i < kAstroLineCount; ++i) EXPECT_EQ(shown_[i], expected[i]) << kAstroFirstId + i;
+  for (std::size_t i = 0; i < shown_.size(); ++i) EXPECT_EQ(shown_[i], expected[i]) << i;
   EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
 }
 
@@ -138,8 +137,8 @@ TEST_F(InfoDialogsTest, PressOnTheEventBandShowsTheMoonNow) {
   const platform::ScopedClock use(*clock_);
   const infowindows::MoonData expected =
       infowindows::MoonDataFor(state_.Engine, AstroInputsOf(state_), infowindows::PresentMoment());
-  for (int i = 0; i < infowindows::kMoonDataLineCount; ++i)
-    EXPECT_EQ(lines[infowindows::kMoonDataFirstId + i], expected.Lines[i]) << 1001 + i;
+  for (std::size_t i = 0; i < expected.Lines.size(); ++i)
+    EXPECT_EQ(lines[infowindows::kMoonDataFirstId + static_cast<int>(i)], expected.Lines[i]) << i;
   // Pinned as the engine gives them today.
   EXPECT_EQ(lines[1005], "Illuminated Fraction: 13.38%");
   EXPECT_EQ(background, platform::RGB(192, 192, 192));
