@@ -86,8 +86,8 @@ static_assert(kGroupLines == kAstroLineCount - kMoonRiseSetLine);
 class AstroDataDialog final : public platform::Dialog {
  public:
   explicit AstroDataDialog(platform::Window* owner) : Dialog(owner, kAstroDataTemplate) {
-    OnCommand(kAstroPrintButton, [this] { EndDialog(kAstroPrintButton); });
-    OnCommand(kAstroHelpButton, [this] {
+    OnChild(kAstroPrintButton, [this](int) { EndDialog(kAstroPrintButton); });
+    OnChild(kAstroHelpButton, [this](int) {
       platform::WinHelp(this, kHelpFile, platform::HELP_CONTEXT, kAstroDataHelpTopic);
     });
   }

@@ -3,6 +3,7 @@
 // dialog to a PDF file, whose text a PDF text tool reads back.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 
 #include "infowindows/astro_data_dialog.h"
 #include "platform/dialog.h"
+#include "platform/help.h"
 #include "platform/window_fixture.h"
 #include "scratch_directory.h"
 
@@ -42,12 +44,15 @@ std::string PdfText(const std::string& path) {
 
 class AstroDataDialogTest : public zx_test::InScratchDirectory {};
 
-// Presses the button `id` of the dialog that is open.
+// Clicks the button `id` of the dialog that is open.
 void PressWhenShown(int id, std::function<void(platform::Window*)> before = nullptr) {
   platform::WhenShown(platform::ModalWidget, [id, before](QWidget* widget) {
-    platform::Window* dialog = platform::WindowFromWidget(widget);
+    auto* dialog = dynamic_cast<platform::Dialog*>(platform::WindowFromWidget(widget));
+    ASSERT_NE(dialog, nullptr);
     if (before) before(dialog);
-    platform::SendMessage(dialog, platform::WM_COMMAND, static_cast<platform::WPARAM>(id));
+    auto* button = qobject_cast<QAbstractButton*>(dialog->Item(id)->Widget());
+    ASSERT_NE(button, nullptr);
+    button->click();
   });
 }
 
@@ -70,6 +75,14 @@ TEST_F(AstroDataDialogTest, ShowsEveryLineAndEndsWithTheButtonPressed) {
     EXPECT_EQ(shown[kAstroFirstId + static_cast<int>(i)], lines[i]);
 
   PressWhenShown(platform::IDOK);
+  EXPECT_EQ(RunAstroDataDialog(nullptr, lines), platform::IDOK);
+  // Help opens the dialog's topic and leaves the dialog open.
+  PressWhenShown(kAstroHelpButton, [](platform::Window* dialog) {
+    platform::WhenShown(platform::HelpWindow, [dialog](QWidget* help) {
+      help->close();
+      platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
+    });
+  });
   EXPECT_EQ(RunAstroDataDialog(nullptr, lines), platform::IDOK);
   PressWhenShown(platform::IDCANCEL);
   EXPECT_EQ(RunAstroDataDialog(nullptr, lines), platform::IDCANCEL);
