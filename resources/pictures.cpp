@@ -59,6 +59,7 @@ constexpr NamedPicture kPictures[] = {
     {"icon_8", icon_8},    // the desktop session: two windows
     {"icon_9", icon_9},    // printer (16 x 16)
     {"icon_10", icon_10},  // video card: a monitor (16 x 16)
+    {"1012", icon_9},      // the Print button of the astronomical data: the printer
     {"CURSOR_1", CURSOR_1},
     {"button_ok", button_ok},
     {"button_cancel", button_cancel},

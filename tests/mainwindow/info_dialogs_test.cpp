@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -60,6 +61,9 @@ class InfoDialogsTest : public zx_test::InScratchDirectory {
     platform::WhenShown(platform::ModalWidget, [this](QWidget* widget) {
       platform::Window* dialog = platform::WindowFromWidget(widget);
       caption_ = platform::GetWindowText(dialog);
+      const auto* print = qobject_cast<QPushButton*>(
+          static_cast<platform::Dialog*>(dialog)->Item(infowindows::kAstroPrintButton)->Widget());
+      printHasPicture_ = print != nullptr && !print->icon().isNull();
       for (std::size_t i = 0; i < shown_.size(); ++i)
         shown_[i] = platform::GetDlgItemText(dialog, kAstroFirstId + static_cast<int>(i));
       platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
@@ -75,6 +79,7 @@ class InfoDialogsTest : public zx_test::InScratchDirectory {
   std::unique_ptr<MainWindow> window_;
   std::string caption_;
   AstroDataLines shown_;
+  bool printHasPicture_ = false;
 };
 
 TEST_F(InfoDialogsTest, AstronomicalDataOfThePresentMoment) {
@@ -82,6 +87,7 @@ TEST_F(InfoDialogsTest, AstronomicalDataOfThePresentMoment) {
   ReadAstroDataWhenShown();
   window_->RunCommand(kCmdAstroData);
   EXPECT_EQ(caption_, "Astronomical Data");
+  EXPECT_TRUE(printHasPicture_);  // the printer, registered as picture 1012
   EXPECT_EQ(shown_[infowindows::kDateLine], "Friday, 22 March, 1996 at 9:05 pm");
   EXPECT_EQ(shown_[infowindows::kJulianDateLine], "Julian Date: 2450165.3785");
   EXPECT_EQ(shown_[infowindows::kPlaceLine], "London, England at [51\xB0" "30'N], [000\xB0" "10'W]");
@@ -144,6 +150,12 @@ TEST_F(InfoDialogsTest, PressOnTheEventBandShowsTheMoonNow) {
   EXPECT_EQ(background, platform::RGB(192, 192, 192));
   EXPECT_EQ(right, platform::RGB(255, 255, 255));
   EXPECT_EQ(left, platform::RGB(128, 128, 128));
+}
+
+TEST(InfoDialogsHelp, TheDialogsAnswerWithTheirCommandsTopics) {
+  EXPECT_EQ(HelpTopicOfCommand(kCmdAstroData), infowindows::kAstroDataHelpTopic);
+  EXPECT_EQ(HelpTopicOfCommand(kCmdAstroData), 1018);
+  EXPECT_EQ(HelpTopicOfCommand(kCmdSystemInfo), 1010);
 }
 
 TEST_F(InfoDialogsTest, SystemInformationCommand) {
