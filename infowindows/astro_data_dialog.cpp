@@ -1,10 +1,12 @@
 #include "infowindows/astro_data_dialog.h"
 
+#include <QPrinter>
 #include <array>
 
 #include "infowindows/snapshot_lines.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/message_box.h"
 #include "platform/styles.h"
 
 namespace infowindows {
@@ -129,7 +131,9 @@ void ShowAstroData(platform::Window* owner, platform::Printer& printer,
                    const AstroDataLines& lines) {
   if (RunAstroDataDialog(owner, lines) != kAstroPrintButton) return;
   SnapshotPrintout printout(lines);
-  printer.Print(owner, printout);
+  // A cancelled print says nothing; one the printer could not take says so.
+  if (!printer.Print(owner, printout) && printer.Device().printerState() == QPrinter::Error)
+    platform::MessageBox(owner, kSnapshotNotPrinted, "Zodiax", platform::MB_ICONEXCLAMATION);
 }
 
 }  // namespace infowindows

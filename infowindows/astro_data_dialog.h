@@ -41,8 +41,13 @@ class SnapshotPrintout final : public platform::Printout {
   int lineHeight_ = 0;
 };
 
+inline constexpr const char* kSnapshotNotPrinted =
+    "The astronomical snapshot could not be printed. Please check the printer or the file "
+    "chosen in the print dialog.";
+
 // The dialog for `lines`; when it ends with Print, the snapshot goes to
-// `printer` (its print dialog chooses the printer or a PDF file).
+// `printer` (its print dialog chooses the printer or a PDF file). A print
+// that fails is reported in a message box.
 void ShowAstroData(platform::Window* owner, platform::Printer& printer,
                    const AstroDataLines& lines);
 

@@ -6,10 +6,12 @@
 #include <QAbstractButton>
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "infowindows/astro_data_dialog.h"
@@ -133,6 +135,29 @@ TEST_F(AstroDataDialogTest, CancelInThePrintDialogPrintsNothing) {
   });
   ShowAstroData(nullptr, printer, SomeLines());
   EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST_F(AstroDataDialogTest, APrintThatFailsIsReported) {
+  std::ofstream("not a directory") << "x";
+  platform::Printer printer;
+  printer.Device().setOutputFormat(QPrinter::PdfFormat);
+  printer.Device().setOutputFileName("not a directory/snapshot.pdf");
+  std::string message;
+  PressWhenShown(kAstroPrintButton, [&](platform::Window*) {
+    platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
+      // Ends the print dialog as chosen, without its own checks of the file.
+      if (auto* printDialog = qobject_cast<QAbstractPrintDialog*>(widget))
+        printDialog->done(QDialog::Accepted);
+      platform::WhenShown(platform::ModalWidget, [&](QWidget* box) {
+        if (auto* messageBox = qobject_cast<QMessageBox*>(box)) {
+          message = messageBox->text().toStdString();
+          messageBox->accept();
+        }
+      });
+    });
+  });
+  ShowAstroData(nullptr, printer, SomeLines());
+  EXPECT_EQ(message, kSnapshotNotPrinted);
 }
 
 }  // namespace
