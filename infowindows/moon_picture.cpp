@@ -21,6 +21,12 @@ int Round(long double x) { return static_cast<int>(std::lround(x)); }
 
 }  // namespace
 
+PicturePoint TurnedFillOffset(int offset, int tiltDegrees) {
+  const long double tilt = tiltDegrees * kDegToRad;
+  const long double ca = std::cos(tilt), sa = std::sin(tilt);
+  return {Round(offset * ca - offset * sa), Round(offset * sa + offset * ca)};
+}
+
 PictureCase MoonPictureCase(const MoonDataState& state) {
   const bool gibbous = state.LitPercentNow >= kHalfLit;
   if (IsWaxing(state)) return gibbous ? PictureCase{kOffset, true} : PictureCase{-kOffset, false};
@@ -67,10 +73,22 @@ MoonPicture MoonPictureFor(const MoonDataState& state) {
   const bool whiteDisk = bulge < kOneColourBulge ? !pictureCase.FillWhite : pictureCase.FillWhite;
   picture.DiskBrush = whiteDisk ? PictureBrush::kWhite : PictureBrush::kGray;
   if (bulge == 0) bulge = 1;
-  if (bulge < kOneColourBulge)
-    picture.Terminator =
-        DrawTerminatorPoints(kDiskRadius, bulge, kDiskRadius, -state.MoonPictureTilt,
-                             pictureCase.FillOffset, pictureCase.FillWhite);
+  if (bulge < kOneColourBulge) {
+    const int turn = -state.MoonPictureTilt;
+    TerminatorPath path =
+        DrawTerminatorPoints(kDiskRadius, bulge, kDiskRadius, turn, 0, pictureCase.FillWhite);
+    // The fill starts beside the sixth point, on the side of the terminator
+    // away from its bulge (the bulge side when the Moon is exactly half lit:
+    // gibbous without the half turn), the offset turned with the picture.
+    // Upright and half round this is the case table's offset; turned by a
+    // quarter, an offset that did not turn would start the fill on the
+    // wrong side and light the wrong part of the disk.
+    const bool halfWithoutTurn = state.LitPercentNow == kHalfLit;
+    const PicturePoint offset = TurnedFillOffset(halfWithoutTurn ? -kOffset : kOffset, turn);
+    path.FillPoint = {path.Points[kFillPointIndex].X + offset.X,
+                      path.Points[kFillPointIndex].Y + offset.Y};
+    picture.Terminator = path;
+  }
   return picture;
 }
 

@@ -63,9 +63,17 @@ struct MoonPicture {
   std::optional<TerminatorPath> Terminator;
 };
 
+// The fill offset (offset, offset) turned by `tiltDegrees` as the
+// terminator's points are.
+PicturePoint TurnedFillOffset(int offset, int tiltDegrees);
+
 // The picture for the dialog's state: the terminator's half-axis is how
 // far the rounded percentage lies from 50 (at least 1 pixel), the path
-// turned by minus the picture's tilt.
+// turned by minus the picture's tilt. The fill point lies beside the
+// sixth point on the side of the terminator away from its bulge (toward
+// it at exactly 50 per cent), the offset turned with the path: upright
+// and half round the same point as the case table's offset gives, and on
+// the right side at every other turn too.
 MoonPicture MoonPictureFor(const MoonDataState& state);
 
 }  // namespace infowindows

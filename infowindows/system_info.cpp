@@ -100,7 +100,8 @@ void MemoryTexts(const SystemFigures& f, std::map<int, std::string>& texts) {
 
 std::map<int, std::string> SystemInfoTexts(const SystemFigures& f) {
   std::map<int, std::string> texts;
-  texts[kProcessorText] = ProcessorText(f.WinFlags);
+  texts[kProcessorText] =
+      f.ProcessorName ? f.ProcessorName->substr(0, kSystemInfoShortText) : ProcessorText(f.WinFlags);
   texts[kDosVersionText] = VersionText(f.DosMajor, f.DosMinor);
   texts[kCoprocessorText] = (f.WinFlags & platform::WF_80x87) ? "Installed" : "Not Installed";
   texts[kWindowsVersionText] = VersionText(f.WindowsMajor, f.WindowsMinor);

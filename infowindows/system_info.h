@@ -42,6 +42,8 @@ inline constexpr std::array<int, 21> kSystemInfoTransferOrder = {700, 702, 701, 
                                                                  709, 705, 710, 711, 712, 713, 714,
                                                                  715, 716, 717, 718, 719, 720, 721};
 
+// A line of the first kind holds this many characters.
+inline constexpr std::size_t kSystemInfoShortText = 30;
 // A profile string is cut to this many characters.
 inline constexpr std::size_t kProfileTextLength = 80;
 
@@ -52,6 +54,9 @@ struct DriveFigure {
 
 struct SystemFigures {
   uint32_t WinFlags = 0;  // the GetWinFlags word: processor, coprocessor, mode
+  // The processor's own name; when there is one it stands in the processor
+  // line (cut to the line's 30 characters) instead of the family's name.
+  std::optional<std::string> ProcessorName;
   int DosMajor = 0, DosMinor = 0;
   int WindowsMajor = 0, WindowsMinor = 0;
   int GdiResourcesPercent = 0;

@@ -3,6 +3,7 @@
 #include "infowindows/welcome_about.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/info_dialogs.h"
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
@@ -27,12 +28,12 @@ const CommandEntry kProgramCommands[] = {
     {kCmdMoonPhases,       "Moon phases",        1002, nullptr},
     {kCmdEvents,           "Events",             1003, nullptr},
     {kCmdOnThisDay,        "On this day",        1004, nullptr},
-    {kCmdAstroData,        "Astronomical data",  1018, nullptr},
+    {kCmdAstroData,        "Astronomical data",  1018, ShowAstronomicalData},
     {kCmdReports,          "Save reports",       1005, nullptr},
     {kCmdWorldZones,       "World time zones",   1007, nullptr},
     {kCmdPreferences,      "Preferences",        1008, nullptr},
     {kCmdPositionOnEarth,  "Position on Earth",  1009, nullptr},
-    {kCmdSystemInfo,       "System information", 1010, nullptr},
+    {kCmdSystemInfo,       "System information", 1010, ShowSystemInformation},
     {kCmdContextHelp,      "Context help",       0,    nullptr},
 };
 
@@ -40,6 +41,7 @@ const CommandEntry kProgramCommands[] = {
 const HookEntry kProgramHooks[] = {
     {Hook::kWelcome, [](MainWindow& window) { infowindows::ShowWelcome(&window); }},
     {Hook::kAbout, [](MainWindow& window) { infowindows::ShowAbout(&window); }},
+    {Hook::kMoonData, ShowMoonData},
 };
 
 }  // namespace

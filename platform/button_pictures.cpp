@@ -2,8 +2,10 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <string>
 
 #include "messages.h"
+#include "pictures.h"
 
 namespace platform {
 namespace {
@@ -31,13 +33,21 @@ const ButtonPicture* PictureOf(int id) {
   return nullptr;
 }
 
+constexpr int kOwnPictureBase = 1000;
+
 }  // namespace
 
 bool HasButtonPicture(int id) { return PictureOf(id) != nullptr; }
 
 void GiveButtonPicture(QPushButton* button, int id) {
   const ButtonPicture* picture = PictureOf(id);
-  if (picture == nullptr) return;
+  if (picture == nullptr) {
+    // Another button shows the picture numbered 1000 + its id, if there
+    // is one, beside its own text.
+    if (const XpmData xpm = FindPicture(std::to_string(kOwnPictureBase + id)))
+      button->setIcon(QIcon(QPixmap(xpm)));
+    return;
+  }
   button->setIcon(QIcon(QPixmap(picture->xpm)));
   button->setText(picture->word);
 }

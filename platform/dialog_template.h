@@ -66,6 +66,10 @@ inline ControlTemplate ControlOf(int id, ControlKind kind, std::string text, int
   return c;
 }
 
+// A modal box's template without controls: a pop-up with a caption, the
+// system menu and the modal frame, in the default dialog font.
+DialogTemplate ModalBoxTemplate(std::string name, std::string caption, int cx, int cy);
+
 void RegisterDialogTemplate(DialogTemplate dialogTemplate);
 
 // The template named `name`, or nullptr.

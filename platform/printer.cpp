@@ -96,3 +96,15 @@ bool Printer::Print(Window* parent, Printout& printout) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+int PrintLineHeight(int fontHeight) {
+  constexpr int kSmallFont = 23, kLeading = 2, kLeastHeight = 26;
+  int height = fontHeight;
+  if (height <= kSmallFont) height += kLeading;
+  if (height < kLeastHeight) height += 1;
+  return height;
+}
+
+}  // namespace platform

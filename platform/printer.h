@@ -64,3 +64,12 @@ class Printer {
 };
 
 }  // namespace platform
+
+namespace platform {
+
+// The line height the program's printouts step by, from the tmHeight of
+// the page's font: two pixels of leading up to 23, and at least 26 after
+// that (10 gives 13, 23 gives 26, 24 gives 25, 30 stays 30).
+int PrintLineHeight(int fontHeight);
+
+}  // namespace platform

@@ -23,6 +23,13 @@ namespace {
 #include "pictures/button_ok.xpm"
 #include "pictures/icon_1.xpm"
 #include "pictures/icon_1_16.xpm"
+#include "pictures/icon_10.xpm"
+#include "pictures/icon_4.xpm"
+#include "pictures/icon_5.xpm"
+#include "pictures/icon_6.xpm"
+#include "pictures/icon_7.xpm"
+#include "pictures/icon_8.xpm"
+#include "pictures/icon_9.xpm"
 
 struct NamedPicture {
   const char* name;
@@ -44,6 +51,15 @@ constexpr NamedPicture kPictures[] = {
     {"GRAYINGBITMAP", GRAYINGBITMAP},
     {"icon_1", icon_1},
     {"icon_1_16", icon_1_16},
+    // The groups of the system information.
+    {"icon_4", icon_4},    // hardware: a computer
+    {"icon_5", icon_5},    // drives: a disk drive
+    {"icon_6", icon_6},    // operating systems: a terminal
+    {"icon_7", icon_7},    // memory: a chip marked 386
+    {"icon_8", icon_8},    // the desktop session: two windows
+    {"icon_9", icon_9},    // printer (16 x 16)
+    {"icon_10", icon_10},  // video card: a monitor (16 x 16)
+    {"1012", icon_9},      // the Print button of the astronomical data: the printer
     {"CURSOR_1", CURSOR_1},
     {"button_ok", button_ok},
     {"button_cancel", button_cancel},

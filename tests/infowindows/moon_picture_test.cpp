@@ -73,11 +73,40 @@ TEST(MoonPicture, DiskAndTerminatorByPercentage) {
     ASSERT_EQ(picture.Terminator.has_value(), c.terminatorHalfAxis != 0);
     if (!picture.Terminator) continue;
     const PictureCase pictureCase = MoonPictureCase(State(c.now, c.later));
+    // Upright, the fill starts right of the terminator (left of it when
+    // exactly half lit).
     const TerminatorPath expected = DrawTerminatorPoints(
-        50, c.terminatorHalfAxis, 50, 0, pictureCase.FillOffset, pictureCase.FillWhite);
+        50, c.terminatorHalfAxis, 50, 0, c.now == 50 ? -2 : 2, pictureCase.FillWhite);
     EXPECT_EQ(picture.Terminator->Points, expected.Points);
     EXPECT_EQ(picture.Terminator->FillPoint, expected.FillPoint);
+    EXPECT_EQ(picture.Terminator->FillBrush, expected.FillBrush);
   }
+}
+
+// With the tilt that goes with each case (the limb angle near 270 degrees
+// while the Moon waxes, near 90 while it wanes) the fill point is the one
+// the case table's offset gives; at a quarter turn the offset turns too.
+TEST(MoonPicture, FillPointTurnsWithThePicture) {
+  struct Case { long double angle, now, later; };
+  const Case cases[] = {{270, 30, 31}, {270, 70, 71}, {90, 30, 29}, {90, 70, 69},
+                        {270, 50, 51}, {90, 50, 49}};
+  for (const Case& c : cases) {
+    const MoonDataState state = State(c.now, c.later, MoonPictureTilt(c.angle, c.now, c.later));
+    const PictureCase pictureCase = MoonPictureCase(state);
+    const int axis = static_cast<int>(c.now > 50 ? c.now - 50 : 50 - c.now);
+    const TerminatorPath asTabled = DrawTerminatorPoints(
+        50, axis == 0 ? 1 : axis, 50, -state.MoonPictureTilt, pictureCase.FillOffset,
+        pictureCase.FillWhite);
+    EXPECT_EQ(MoonPictureFor(state).Terminator->FillPoint, asTabled.FillPoint)
+        << static_cast<double>(c.angle) << " " << static_cast<double>(c.now);
+  }
+  EXPECT_EQ(TurnedFillOffset(2, 0), (P{2, 2}));
+  EXPECT_EQ(TurnedFillOffset(2, 180), (P{-2, -2}));
+  EXPECT_EQ(TurnedFillOffset(2, 90), (P{-2, 2}));
+  EXPECT_EQ(TurnedFillOffset(2, -90), (P{2, -2}));
+  const MoonPicture quarter = MoonPictureFor(State(30, 31, -90));  // limb angle 0
+  const P sixth = quarter.Terminator->Points[5];
+  EXPECT_EQ(quarter.Terminator->FillPoint, (P{sixth.X - 2, sixth.Y + 2}));
 }
 
 TEST(MoonPicture, TerminatorTurnsByMinusTheTilt) {

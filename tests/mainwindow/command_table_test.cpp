@@ -86,8 +86,8 @@ TEST(CommandTable, EachCommandHasOneEntryWithANameAndTheMenusHelpTopic) {
 TEST(CommandTable, CommandsStillWithoutAHandler) {
   const std::vector<int> missing = ProgramCommandTable().CommandsWithoutHandler();
   EXPECT_EQ(missing, (std::vector<int>{kCmdHelpIndex, kCmdMoonPhases, kCmdEvents, kCmdOnThisDay,
-                                       kCmdAstroData, kCmdReports, kCmdWorldZones, kCmdPreferences,
-                                       kCmdPositionOnEarth, kCmdSystemInfo, kCmdContextHelp}));
+                                       kCmdReports, kCmdWorldZones, kCmdPreferences,
+                                       kCmdPositionOnEarth, kCmdContextHelp}));
   std::string list;
   for (int command : missing) {
     list += std::to_string(command) + " " + ProgramCommandTable().Find(command)->name + "; ";

@@ -234,7 +234,9 @@ TEST_F(MainWindowTest, MenuToolbarAndKeysRunTheTablesHandlers) {
   // An id without an entry is refused, and so is setting its handler.
   EXPECT_FALSE(state_.Commands.SetHandler(12345, [&ran](MainWindow&) { ran.push_back(0); }));
   EXPECT_FALSE(state_.Commands.Run(12345, *window_));
-  EXPECT_FALSE(state_.Commands.Run(kCmdSystemInfo, *window_));  // no window yet
+  // An entry whose handler is taken away runs nothing.
+  ASSERT_TRUE(state_.Commands.SetHandler(kCmdSystemInfo, nullptr));
+  EXPECT_FALSE(state_.Commands.Run(kCmdSystemInfo, *window_));
   int arranged = 0;
   state_.Commands.SetHook(Hook::kWindowsArranged, [&arranged](MainWindow&) { ++arranged; });
   platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemArrangeWindows, 0);

@@ -123,6 +123,12 @@ TEST_F(Files, APrintoutPrintsItsPagesToAPdfFile) {
   EXPECT_EQ(PdfPages("reports.pdf"), 3);
 }
 
+TEST(Printing, LineHeightAddsLeadingToSmallFonts) {
+  struct Case { int font, line; };
+  for (const Case c : {Case{10, 13}, {23, 26}, {24, 25}, {25, 26}, {30, 30}, {166, 166}})
+    EXPECT_EQ(PrintLineHeight(c.font), c.line) << c.font;
+}
+
 TEST_F(Files, ThePrintDialogCanCancelTheJob) {
   Printer printer;
   printer.Device().setOutputFormat(QPrinter::PdfFormat);

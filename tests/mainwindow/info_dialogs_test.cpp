@@ -1,0 +1,174 @@
+// The information dialogs as the main window opens them, with a set clock
+// and the default home, London: the astronomical data of the present
+// moment (command 300) and of a day pressed with Ctrl.
+//
+// The texts that depend on the engine's arithmetic are compared with what
+// the plain functions compute from the same engine; the texts of the date,
+// the Julian date and the place are pinned.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+#include "infowindows/astro_data.h"
+#include "infowindows/astro_data_dialog.h"
+#include "infowindows/astro_inputs.h"
+#include "infowindows/moon_data.h"
+#include "infowindows/moon_picture.h"
+#include "mainwindow/application.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/info_dialogs.h"
+#include "mainwindow/main_window.h"
+#include "platform/dialog.h"
+#include "window_fixture.h"
+#include "scratch_directory.h"
+
+namespace mainwindow {
+namespace {
+
+using infowindows::AstroDataLines;
+using infowindows::kAstroFirstId;
+
+class InfoDialogsTest : public zx_test::InScratchDirectory {
+ protected:
+  void Start(int year, int month, int day, int hour, int minute) {
+    RegisterProgramParts();
+    clock_ = std::make_unique<platform::FixedClock>(year, month, day, hour, minute);
+    state_.Clock = clock_.get();
+    LoadSettingsAtStart(state_);
+    state_.Run.FirstRun = false;
+    state_.Settings.ShowOnThisDayAtStartup = false;
+    window_ = std::make_unique<MainWindow>(state_);
+    ASSERT_TRUE(window_->Create());
+    ASSERT_TRUE(window_->EngineLoaded());
+    platform::Settle();
+    platform::UpdateWindow(window_.get());
+    platform::Settle();
+  }
+  void TearDown() override {
+    if (window_) window_->Destroy();
+    window_.reset();
+    // A destroyed main window asks the loop to end; let that request pass.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+    InScratchDirectory::TearDown();
+  }
+  // The texts of the dialog's statics 8000..8016 once it shows, then OK.
+  void ReadAstroDataWhenShown() {
+    platform::WhenShown(platform::ModalWidget, [this](QWidget* widget) {
+      platform::Window* dialog = platform::WindowFromWidget(widget);
+      caption_ = platform::GetWindowText(dialog);
+      const auto* print = qobject_cast<QPushButton*>(
+          static_cast<platform::Dialog*>(dialog)->Item(infowindows::kAstroPrintButton)->Widget());
+      printHasPicture_ = print != nullptr && !print->icon().isNull();
+      for (std::size_t i = 0; i < shown_.size(); ++i)
+        shown_[i] = platform::GetDlgItemText(dialog, kAstroFirstId + static_cast<int>(i));
+      platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
+    });
+  }
+  AstroDataLines Expected(const infowindows::AstroMoment& moment) const {
+    return infowindows::AstroDataLinesFor(state_.Engine, AstroInputsOf(state_), moment, *clock_);
+  }
+
+  std::unique_ptr<platform::FixedClock> clock_;
+  AppState state_;
+  std::unique_ptr<MainWindow> window_;
+  std::string caption_;
+  AstroDataLines shown_;
+  bool printHasPicture_ = false;
+};
+
+TEST_F(InfoDialogsTest, AstronomicalDataOfThePresentMoment) {
+  Start(1996, 3, 22, 21, 5);
+  ReadAstroDataWhenShown();
+  window_->RunCommand(kCmdAstroData);
+  EXPECT_EQ(caption_, "Astronomical Data");
+  EXPECT_TRUE(printHasPicture_);  // the printer, registered as picture 1012
+  EXPECT_EQ(shown_[infowindows::kDateLine], "Friday, 22 March, 1996 at 9:05 pm");
+  EXPECT_EQ(shown_[infowindows::kJulianDateLine], "Julian Date: 2450165.3785");
+  EXPECT_EQ(shown_[infowindows::kPlaceLine], "London, England at [51\xB0" "30'N], [000\xB0" "10'W]");
+  const AstroDataLines expected = Expected({5, 22, 3, 1996, 21, 5, 0, 0, false});
+  for (std::size_t i = 0; i < shown_.size(); ++i) EXPECT_EQ(shown_[i], expected[i]) << i;
+  // Pinned as the engine gives them today.
+  EXPECT_EQ(shown_[infowindows::kSunRiseSetLine],
+            "Sunrise: 5:58 am, Transit: 12:07 pm, Sunset: 6:17 pm");
+  EXPECT_EQ(shown_[infowindows::kMoonPhaseLine], "Current moon phase: Waxing Crescent");
+}
+
+TEST_F(InfoDialogsTest, CtrlPressOnADayShowsItAtNoon) {
+  Start(1996, 3, 3, 14, 30);
+  ReadAstroDataWhenShown();
+  // 22 March 1996 is the Friday of the grid's fourth row.
+  const QPoint friday22(11 + 32 * 4 + 8, 89 + 16 * 3 + 8);
+  QTest::mousePress(window_->Widget(), Qt::LeftButton, Qt::ControlModifier, friday22);
+  QTest::mouseRelease(window_->Widget(), Qt::LeftButton, Qt::ControlModifier, friday22);
+  EXPECT_EQ(state_.Calendar.SelectedDate.Day, 22);
+  EXPECT_EQ(shown_[infowindows::kDateLine], "Friday, 22 March, 1996 at 12:00 pm");
+  EXPECT_EQ(shown_[infowindows::kJulianDateLine], "Julian Date: 2450165.0000");
+  const AstroDataLines expected = Expected(infowindows::SelectedDayMoment(22, 3, 1996));
+  for (std::size_t i = 0; i < shown_.size(); ++i) EXPECT_EQ(shown_[i], expected[i]) << i;
+  EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+}
+
+// A press on the event band: the Moon at 21:05 on 22 March 1996, a
+// waxing crescent whose bright limb points right (west).
+TEST_F(InfoDialogsTest, PressOnTheEventBandShowsTheMoonNow) {
+  Start(1996, 3, 22, 21, 5);
+  std::map<int, std::string> lines;
+  platform::COLORREF background = 0, right = 0, left = 0;
+  platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
+    platform::Window* dialog = platform::WindowFromWidget(widget);
+    caption_ = platform::GetWindowText(dialog);
+    for (int id = 1001; id <= 1008; ++id) lines[id] = platform::GetDlgItemText(dialog, id);
+    platform::UpdateWindow(dialog);
+    background = platform::Pixel(*dialog, 2, 2);
+    const auto centre = infowindows::kMoonPictureCentre;
+    right = platform::Pixel(*dialog, centre.X + 45, centre.Y);
+    left = platform::Pixel(*dialog, centre.X - 30, centre.Y);
+    platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
+  });
+  platform::SendMessage(window_.get(), platform::WM_LBUTTONDOWN, platform::MK_LBUTTON,
+                        static_cast<platform::LPARAM>((240 << 16) | 100));
+  EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+  EXPECT_EQ(caption_, "Moon Data");
+  EXPECT_EQ(lines[1001], "Friday, 22 March, 1996 at 9:05 pm");
+  EXPECT_EQ(lines[1002], "London, England");
+  EXPECT_EQ(lines[1003], "Latitude: [51\xB0" "30'N], Longitude: [000\xB0" "10'W]");
+  EXPECT_EQ(lines[1007], "");
+  EXPECT_EQ(lines[1008], "");
+  const infowindows::MoonData expected = infowindows::MoonDataFor(
+      state_.Engine, AstroInputsOf(state_), infowindows::PresentMoment(*clock_));
+  for (std::size_t i = 0; i < expected.Lines.size(); ++i)
+    EXPECT_EQ(lines[infowindows::kMoonDataFirstId + static_cast<int>(i)], expected.Lines[i]) << i;
+  // Pinned as the engine gives them today.
+  EXPECT_EQ(lines[1005], "Illuminated Fraction: 13.38%");
+  EXPECT_EQ(background, platform::RGB(192, 192, 192));
+  EXPECT_EQ(right, platform::RGB(255, 255, 255));
+  EXPECT_EQ(left, platform::RGB(128, 128, 128));
+}
+
+TEST(InfoDialogsHelp, TheDialogsAnswerWithTheirCommandsTopics) {
+  EXPECT_EQ(HelpTopicOfCommand(kCmdAstroData), infowindows::kAstroDataHelpTopic);
+  EXPECT_EQ(HelpTopicOfCommand(kCmdAstroData), 1018);
+  EXPECT_EQ(HelpTopicOfCommand(kCmdSystemInfo), 1010);
+}
+
+TEST_F(InfoDialogsTest, SystemInformationCommand) {
+  Start(1996, 3, 22, 21, 5);
+  std::string mode;
+  platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
+    platform::Window* dialog = platform::WindowFromWidget(widget);
+    caption_ = platform::GetWindowText(dialog);
+    mode = platform::GetDlgItemText(dialog, 704);
+    platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
+  });
+  window_->RunCommand(kCmdSystemInfo);
+  EXPECT_EQ(caption_, "System Info");
+  EXPECT_EQ(mode, "386 Enhanced");
+}
+
+}  // namespace
+}  // namespace mainwindow
