@@ -2,6 +2,7 @@
 
 #include "infowindows/welcome_about.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/companion_windows.h"
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
@@ -52,6 +53,11 @@ void RegisterProgramParts() {
                            [](MainWindow& window) { infowindows::ShowWelcome(&window); });
   MainWindow::RegisterHook(MainWindow::Hook::kAbout,
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
+  MainWindow::RegisterCommand(kCmdEvents, OpenEventsWindow);
+  MainWindow::RegisterHook(MainWindow::Hook::kDateChanged, CompanionsFollowDate);
+  MainWindow::RegisterHook(MainWindow::Hook::kMonthChanged, CompanionsFollowMonth);
+  MainWindow::RegisterHook(MainWindow::Hook::kPlaceChanged, CompanionsFollowPlace);
+  MainWindow::RegisterHook(MainWindow::Hook::kWindowsArranged, PlaceCompanionWindows);
 }
 
 int RunZodiax(AppState& state) {

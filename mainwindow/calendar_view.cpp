@@ -16,6 +16,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/minimized_display.h"
 #include "mainwindow/phase_marks.h"
+#include "mainwindow/state_inputs.h"
 #include "mainwindow/status_lines.h"
 #include "platform/gdi_objects.h"
 #include "platform/menus.h"
@@ -63,16 +64,6 @@ constexpr int kGridX = kGridTextX, kGridY = kGridTextY, kColumnStep = kCellWidth
 constexpr int kSingleDigitOffset = 8;
 constexpr int kTrailingWeekX1 = 242, kTrailingWeekX2 = 238;
 constexpr int kSundayWeekOffset1 = 26, kSundayWeekOffset2 = 21;
-
-calendar::PhaseInputs PhaseInputsOf(const AppState& state) {
-  calendar::PhaseInputs in;
-  in.Country = state.Settings.Country;
-  in.DisableDst = state.Settings.DisableDst;
-  in.Use24HourClock = state.Settings.Use24HourClock;
-  in.ApproximatePhases = state.Settings.ApproximatePhases;
-  in.Zone = state.Home.Zone;
-  return in;
-}
 
 void DrawBand(platform::DeviceContext& dc, const platform::RECT& band, platform::COLORREF colour) {
   auto brush = platform::CreateSolidBrush(colour);

@@ -8,6 +8,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/day_figures.h"
 #include "mainwindow/minimized_display.h"
+#include "mainwindow/state_inputs.h"
 #include "mainwindow/timer_rules.h"
 #include "mainwindow/toolbar.h"
 #include "resources/toolbar_data.h"
@@ -39,18 +40,6 @@ constexpr int kTopmostWidth = 291, kTopmostHeight = 215;
 // The toolbar lays itself out when its parent sends it this message.
 // Messages the window accepts and ignores.
 constexpr std::uint32_t kIgnoredMessage1 = 0x11EF, kIgnoredMessage2 = 0x11F0;
-
-calendar::EventInputs EventInputsOf(const AppState& s) {
-  calendar::EventInputs in;
-  in.Country = s.Settings.Country;
-  in.ShowChristianEvents = s.Settings.ShowChristianEvents;
-  in.ShowNationalEvents = s.Settings.ShowNationalEvents;
-  in.Use24HourClock = s.Settings.Use24HourClock;
-  in.DisableDst = s.Settings.DisableDst;
-  in.Zone = s.Home.Zone;
-  in.Latitude = s.Home.Latitude;
-  return in;
-}
 
 }  // namespace
 

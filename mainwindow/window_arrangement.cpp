@@ -1,5 +1,7 @@
 #include "mainwindow/window_arrangement.h"
 
+#include "calendar/events_view.h"
+
 namespace mainwindow {
 
 namespace {
@@ -8,7 +10,8 @@ constexpr int kMainWidth = 287, kMainHeight = 261;
 constexpr int kMainLayoutHeight = 247;  // the height the centring assumes
 constexpr int kMoonPhasesHeight = 130;
 constexpr int kMoonPhasesGap = 265;     // below the main window's top
-constexpr int kEventsWidth = 260, kEventsHeight = 395;
+constexpr int kEventsWidth = calendar::kEventsWindowWidth;
+constexpr int kEventsHeight = calendar::kEventsWindowHeight;
 constexpr int kEventsGap = 291;         // right of the main window's left edge
 constexpr int kEventsRaise = 72;        // above the main window when alone with it
 }  // namespace

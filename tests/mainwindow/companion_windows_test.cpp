@@ -1,0 +1,249 @@
+// The companion windows on the offscreen platform with a set clock: the
+// events window's lines as drawn, its colours and caption, following the
+// calendar, its menu item and toolbar button, and where it is docked.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calendar/events_window.h"
+#include "main_window_fixture.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/companion_windows.h"
+#include "mainwindow/toolbar.h"
+#include "mainwindow/toolbar_tools.h"
+#include "mainwindow/window_arrangement.h"
+#include "platform/menus.h"
+
+namespace mainwindow {
+namespace {
+
+using platform::RGB;
+
+constexpr platform::COLORREF kRed = RGB(255, 0, 0);
+constexpr platform::COLORREF kBlue = RGB(0, 0, 255);
+constexpr platform::COLORREF kBlack = RGB(0, 0, 0);
+
+class CompanionWindowsTest : public MainWindowTest {
+ protected:
+  void SystemCommand(int item) {
+    platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND,
+                          static_cast<platform::WPARAM>(item), 0);
+    Settle();
+  }
+  calendar::EventsWindow* OpenEvents() {
+    SystemCommand(kItemEvents);
+    calendar::EventsWindow* events = OpenEventsWindowOf(*window_);
+    if (events != nullptr) platform::UpdateWindow(events);
+    return events;
+  }
+  static void Close(platform::Window* companion) {
+    platform::SendMessage(companion, platform::WM_SYSCOMMAND, platform::SC_CLOSE, 0);
+    Settle();
+  }
+  bool ToolEnabled(int command) const {
+    for (const auto& tool : window_->ToolbarWindow()->Tools()) {
+      if (const auto* button = dynamic_cast<const ToolbarButton*>(tool.get());
+          button != nullptr && button->Command() == command) {
+        return button->IsEnabled();
+      }
+    }
+    ADD_FAILURE() << "no button " << command;
+    return false;
+  }
+  int ItemState(int item) const {
+    return platform::GetMenuState(window_->SystemMenu(), item, platform::MF_BYCOMMAND);
+  }
+  void ScrollYear(int code) {
+    platform::ScrollBarControl* bar = window_->YearBar();
+    bar->DeltaPos(code == platform::SB_LINEUP ? -1 : 1);
+    platform::SendMessage(window_.get(), platform::WM_HSCROLL, static_cast<platform::WPARAM>(code),
+                          reinterpret_cast<platform::LPARAM>(bar));
+  }
+  void ScrollMonth(int code) {
+    platform::ScrollBarControl* bar = window_->MonthBar();
+    bar->DeltaPos(code == platform::SB_LINEUP ? -1 : 1);
+    platform::SendMessage(window_.get(), platform::WM_VSCROLL, static_cast<platform::WPARAM>(code),
+                          reinterpret_cast<platform::LPARAM>(bar));
+  }
+  platform::RECT RectOf(platform::Window* w) const {
+    platform::RECT r{};
+    platform::GetWindowRect(w, &r);
+    return r;
+  }
+};
+
+// The colours of the pixels of one drawn line, the white background left out.
+std::set<platform::COLORREF> LineColours(const platform::Window& window, int top) {
+  std::set<platform::COLORREF> colours;
+  const QImage& image = window.BackBuffer();
+  for (int y = top; y < top + 13 && y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const platform::COLORREF c = Pixel(window, x, y);
+      if (c != RGB(255, 255, 255)) colours.insert(c);
+    }
+  }
+  return colours;
+}
+
+struct ExpectedLine {
+  std::string name, weekday, date;
+  platform::COLORREF colour;
+};
+
+// The line of the event `name` (the first one, in drawing order).
+const calendar::DrawnEventLine* LineOf(const calendar::EventsWindow& events,
+                                       const std::string& name) {
+  for (const calendar::DrawnEventLine& line : events.LastDrawn()) {
+    const std::size_t start = line.Label.find_first_not_of(' ');
+    if (line.Label.compare(start, name.size() + 1, name + ":") == 0) return &line;
+  }
+  return nullptr;
+}
+
+void ExpectLines(const calendar::EventsWindow& events, const std::vector<ExpectedLine>& lines) {
+  for (const ExpectedLine& e : lines) {
+    const calendar::DrawnEventLine* line = LineOf(events, e.name);
+    ASSERT_NE(line, nullptr) << e.name;
+    EXPECT_EQ(line->Label.substr(line->Label.size() - 3), e.weekday) << e.name;
+    EXPECT_EQ(line->DateText, e.date) << e.name;
+    EXPECT_EQ(line->Colour, e.colour) << e.name;
+    EXPECT_EQ(LineColours(events, line->Y), std::set<platform::COLORREF>{e.colour}) << e.name;
+  }
+}
+
+TEST_F(CompanionWindowsTest, EnglandAndNewZealand1996SeenFromAnotherYear) {
+  Start(1997, 6, 1, 12, 0);
+  calendar::EventsWindow* events = OpenEvents();
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(platform::GetWindowText(events), "Events (England): 1997");
+  ScrollYear(platform::SB_LINEUP);  // the window follows the scroll at once
+  EXPECT_EQ(platform::GetWindowText(events), "Events (England): 1996");
+  const auto& drawn = events->LastDrawn();
+  ASSERT_EQ(drawn.size(), 28u);
+  EXPECT_EQ(drawn.front().Y, 5);
+  EXPECT_EQ(drawn.back().Y, 5 + 13 * 27);
+  EXPECT_EQ(drawn[0].Label, "             New Year's Day:  Mon");
+  EXPECT_EQ(drawn[1].Label.substr(14), "New Year Holiday:  Mon");
+  EXPECT_EQ(drawn.back().Label.substr(17), "New Year's Eve:  Tue");
+  EXPECT_EQ(drawn.back().DateText, "31  December");
+  ExpectLines(*events, {{"New Year's Day", "Mon", "01  January", kRed},
+                        {"New Year Holiday", "Mon", "01  January", kRed},
+                        {"Shrove Tuesday", "Tue", "20  February", kBlack},
+                        {"Mother's Day", "Sun", "17  March", kBlack},
+                        {"BST Begins", "Sun", "31  March", kBlack},
+                        {"Palm Sunday", "Sun", "31  March", kBlack},
+                        {"Good Friday", "Fri", "05  April", kRed},
+                        {"Easter Monday", "Mon", "08  April", kRed},
+                        {"May Day Bank Holiday", "Mon", "06  May", kRed},
+                        {"Spring Bank Holiday", "Mon", "27  May", kRed},
+                        {"August Bank Holiday", "Mon", "26  August", kRed},
+                        {"BST Ends", "Sun", "27  October", kBlack},
+                        {"Advent Sunday", "Sun", "01  December", kBlack},
+                        {"Boxing Day", "Thu", "26  December", kRed},
+                        {"New Year's Eve", "Tue", "31  December", kBlack}});
+  EXPECT_LT(LineOf(*events, "BST Begins")->Y, LineOf(*events, "Palm Sunday")->Y);
+
+  // Another country (as the preferences set it) is shown when the place
+  // changes.
+  state_.Settings.Country = 10;
+  CompanionsFollowPlace(*window_);
+  EXPECT_EQ(platform::GetWindowText(events), "Events (New Zealand): 1996");
+  ExpectLines(*events, {{"Waitangi Day", "Mon", "05  February", kRed},
+                        {"Queen's Birthday", "Mon", "03  June", kRed},
+                        {"DST Ends", "Sun", "17  March", kBlack},
+                        {"DST Begins", "Sun", "06  October", kBlack},
+                        {"Labour Day", "Mon", "28  October", kRed}});
+  EXPECT_NE(LineOf(*events, "Autumn Begins")->DateText.find("March"), std::string::npos);
+  EXPECT_NE(LineOf(*events, "Spring Begins")->DateText.find("September"), std::string::npos);
+}
+
+TEST_F(CompanionWindowsTest, TheNextComingDateIsBlueAndFollowsToday) {
+  auto blue = [](const calendar::EventsWindow& events) {
+    std::vector<std::string> names;
+    for (const auto& line : events.LastDrawn()) {
+      if (line.Colour == kBlue) names.push_back(line.Label.substr(line.Label.find_first_not_of(' ')));
+    }
+    return names;
+  };
+  Start(1996, 3, 3, 14, 30);
+  calendar::EventsWindow* events = OpenEvents();
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(blue(*events), std::vector<std::string>{"Mother's Day:  Sun"});
+  // Across midnight to the 31st: both lines of that day are blue.
+  clock_->Set(1996, 3, 31, 0, 0, 5);
+  platform::SendMessage(window_.get(), platform::WM_TIMER, kTimerId, 0);
+  EXPECT_EQ(blue(*events), (std::vector<std::string>{"BST Begins:  Sun", "Palm Sunday:  Sun"}));
+  ExpectLines(*events, {{"BST Begins", "Sun", "31  March", kBlue},
+                        {"Good Friday", "Fri", "05  April", kRed}});
+  // Another year shows no next date.
+  ScrollYear(platform::SB_LINEDOWN);
+  EXPECT_TRUE(blue(*events).empty());
+}
+
+TEST_F(CompanionWindowsTest, OnNewYearsDayBothNewYearLinesAreBlue) {
+  Start(1996, 1, 1, 9, 0);
+  calendar::EventsWindow* events = OpenEvents();
+  ASSERT_NE(events, nullptr);
+  ExpectLines(*events, {{"New Year's Day", "Mon", "01  January", kBlue},
+                        {"New Year Holiday", "Mon", "01  January", kBlue},
+                        {"Good Friday", "Fri", "05  April", kRed}});
+}
+
+TEST_F(CompanionWindowsTest, EventsMenuItemAndButtonWhileOpen) {
+  Start(1996, 3, 3, 14, 30);
+  EXPECT_EQ(ItemState(kItemEvents), 0);
+  EXPECT_TRUE(ToolEnabled(kCmdEvents));
+  calendar::EventsWindow* events = OpenEvents();
+  ASSERT_NE(events, nullptr);
+  EXPECT_TRUE(state_.Run.EventsWindowOpen);
+  EXPECT_TRUE(ItemState(kItemEvents) & platform::MF_CHECKED);
+  EXPECT_TRUE(ItemState(kItemEvents) & platform::MF_GRAYED);
+  EXPECT_EQ(platform::GetMenuString(window_->SystemMenu(), kItemEvents, platform::MF_BYCOMMAND),
+            "&Events...\tF3");
+  EXPECT_EQ(ItemState(kItemMoonPhases), 0);
+  EXPECT_FALSE(ToolEnabled(kCmdEvents));
+  // The main window's next paint keeps the button gray.
+  platform::InvalidateRect(window_.get(), nullptr, true);
+  Settle();
+  platform::UpdateWindow(window_.get());
+  EXPECT_FALSE(ToolEnabled(kCmdEvents));
+  // A second command leaves the open window alone.
+  SystemCommand(kItemEvents);
+  EXPECT_EQ(OpenEventsWindowOf(*window_), events);
+
+  Close(events);
+  EXPECT_FALSE(state_.Run.EventsWindowOpen);
+  EXPECT_EQ(OpenEventsWindowOf(*window_), nullptr);
+  EXPECT_EQ(ItemState(kItemEvents), 0);
+  EXPECT_TRUE(ToolEnabled(kCmdEvents));
+  // It opens again.
+  ASSERT_NE(OpenEvents(), nullptr);
+  EXPECT_EQ(events->LastDrawn().size(), 28u);
+}
+
+TEST_F(CompanionWindowsTest, TheEventsWindowDocksRightOfTheMainWindow) {
+  Start(1996, 3, 3, 14, 30);
+  const int w = platform::GetSystemMetrics(platform::SM_CXSCREEN);
+  const int h = platform::GetSystemMetrics(platform::SM_CYSCREEN);
+  SystemCommand(kItemArrangeWindows);
+  EXPECT_EQ(RectOf(window_.get()).left, (w - 287) / 2);
+  EXPECT_EQ(RectOf(window_.get()).top, (h - 247) / 2);
+  calendar::EventsWindow* events = OpenEvents();
+  ASSERT_NE(events, nullptr);
+  const platform::RECT main = RectOf(window_.get());
+  const platform::RECT docked = RectOf(events);
+  EXPECT_EQ(main.left, (w - 547) / 2);
+  EXPECT_EQ(main.top, (h - 247) / 2);
+  EXPECT_EQ(docked.left, main.left + 291);
+  EXPECT_EQ(docked.top, main.top - 72);
+  EXPECT_EQ(docked.right - docked.left, 260);
+  EXPECT_EQ(docked.bottom - docked.top, 395);
+  // Closing it centres the main window alone again.
+  Close(events);
+  EXPECT_EQ(RectOf(window_.get()).left, (w - 287) / 2);
+}
+
+}  // namespace
+}  // namespace mainwindow
