@@ -2,7 +2,6 @@
 
 #include "calendar/calendar_fonts.h"
 #include "platform/gdi_objects.h"
-#include "platform/styles.h"
 
 namespace calendar {
 
@@ -48,44 +47,19 @@ std::vector<DrawnEventLine> DrawEventList(platform::DeviceContext& dc, const Eve
   return drawn;
 }
 
-EventsWindow::EventsWindow(platform::Window* owner, Parts parts, int x, int y)
-    : platform::Window(owner), parts_(std::move(parts)) {
-  Attr().style = platform::WS_POPUP | platform::WS_VISIBLE | platform::WS_CAPTION |
-                 platform::WS_SYSMENU;
-  Attr().x = x;
-  Attr().y = y;
-  Attr().width = kEventsWindowWidth;
-  Attr().height = kEventsWindowHeight;
+EventsWindow::EventsWindow(platform::Window* owner, Hooks hooks,
+                           std::function<EventsView()> view, int x, int y)
+    : CompanionWindow(owner, std::move(hooks), x, y, kEventsWindowWidth, kEventsWindowHeight),
+      view_(std::move(view)) {
   ClassAttr().name = kEventsWindowClass;
 }
 
-void EventsWindow::SetupWindow() {
-  platform::Window::SetupWindow();
-  if (parts_.SetUp) parts_.SetUp();
-}
-
-bool EventsWindow::CanClose() {
-  if (parts_.Closing) parts_.Closing();
-  return true;
-}
-
-void EventsWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&) { Draw(dc); }
-
-void EventsWindow::Redraw() {
-  if (!IsCreated()) return;
-  if (auto dc = platform::GetDC(this)) {
-    // Lines of another year may be longer than the new ones: the window is
-    // cleared first so that none of them is left standing.
-    platform::RECT client{};
-    platform::GetClientRect(this, &client);
-    dc->FillRect(client, platform::StockBrush(platform::WHITE_BRUSH));
-    Draw(*dc);
-  }
-}
-
 void EventsWindow::Draw(platform::DeviceContext& dc) {
-  const EventsView view = parts_.View ? parts_.View() : EventsView{};
+  const EventsView view = view_ ? view_() : EventsView{};
   platform::SetWindowText(this, view.Caption);
+  platform::RECT client{};
+  platform::GetClientRect(this, &client);
+  dc.FillRect(client, platform::StockBrush(platform::WHITE_BRUSH));
   drawn_ = DrawEventList(dc, view);
 }
 

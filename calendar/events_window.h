@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/companion_window.h"
 #include "calendar/events_view.h"
-#include "platform/window.h"
 
 namespace calendar {
 
@@ -29,30 +29,21 @@ struct DrawnEventLine {
 // Returns the lines drawn.
 std::vector<DrawnEventLine> DrawEventList(platform::DeviceContext& dc, const EventsView& view);
 
-class EventsWindow final : public platform::Window {
+class EventsWindow final : public CompanionWindow {
  public:
-  struct Parts {
-    std::function<EventsView()> View;  // the list as it stands now
-    std::function<void()> SetUp;       // the window exists (it is docked now)
-    std::function<void()> Closing;     // the user closes it
-  };
-
-  // An owned pop-up of `owner` at (x, y); made by Create.
-  EventsWindow(platform::Window* owner, Parts parts, int x, int y);
-
-  void SetupWindow() override;
-  bool CanClose() override;
-  void Paint(platform::DeviceContext& dc, bool erase, const platform::RECT& paintRect) override;
-
-  // Builds and draws the list at once on a context of the open window.
-  void Redraw();
+  // An owned pop-up of `owner` at (x, y) showing what `view` gives at the
+  // time of each drawing; made by Create.
+  EventsWindow(platform::Window* owner, Hooks hooks, std::function<EventsView()> view, int x,
+               int y);
 
   const std::vector<DrawnEventLine>& LastDrawn() const { return drawn_; }
 
  private:
-  void Draw(platform::DeviceContext& dc);
+  // Lines of another year may be longer than the new ones: the window is
+  // cleared first so that none of them is left standing.
+  void Draw(platform::DeviceContext& dc) override;
 
-  Parts parts_;
+  std::function<EventsView()> view_;
   std::vector<DrawnEventLine> drawn_;
 };
 

@@ -53,6 +53,7 @@ void RegisterProgramParts() {
                            [](MainWindow& window) { infowindows::ShowWelcome(&window); });
   MainWindow::RegisterHook(MainWindow::Hook::kAbout,
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
+  MainWindow::RegisterCommand(kCmdMoonPhases, OpenMoonPhasesWindow);
   MainWindow::RegisterCommand(kCmdEvents, OpenEventsWindow);
   MainWindow::RegisterHook(MainWindow::Hook::kDateChanged, CompanionsFollowDate);
   MainWindow::RegisterHook(MainWindow::Hook::kMonthChanged, CompanionsFollowMonth);

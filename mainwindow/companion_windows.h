@@ -7,6 +7,9 @@
 namespace calendar {
 class EventsWindow;
 }
+namespace infowindows {
+class MoonPhasesWindow;
+}
 
 namespace mainwindow {
 
@@ -14,6 +17,8 @@ class MainWindow;
 
 // Command 203: opens the events window unless it is open.
 void OpenEventsWindow(MainWindow& main);
+// Command 202: opens the moon-phases window unless it is open.
+void OpenMoonPhasesWindow(MainWindow& main);
 
 // The displayed month or year changed: the open windows draw again at once.
 void CompanionsFollowMonth(MainWindow& main);
@@ -24,7 +29,8 @@ void CompanionsFollowPlace(MainWindow& main);
 // The main window took its arranged place: the open windows dock to it.
 void PlaceCompanionWindows(MainWindow& main);
 
-// The open events window of `main`, or nullptr.
+// The open companion windows of `main`, or nullptr.
 calendar::EventsWindow* OpenEventsWindowOf(MainWindow& main);
+infowindows::MoonPhasesWindow* OpenMoonPhasesWindowOf(MainWindow& main);
 
 }  // namespace mainwindow

@@ -1,6 +1,7 @@
 #include "mainwindow/window_arrangement.h"
 
 #include "calendar/events_view.h"
+#include "infowindows/moon_phase_rows.h"
 
 namespace mainwindow {
 
@@ -8,7 +9,7 @@ namespace {
 // The window sizes the arrangement is laid out for.
 constexpr int kMainWidth = 287, kMainHeight = 261;
 constexpr int kMainLayoutHeight = 247;  // the height the centring assumes
-constexpr int kMoonPhasesHeight = 130;
+constexpr int kMoonPhasesHeight = infowindows::kMoonPhasesWindowHeight;
 constexpr int kMoonPhasesGap = 265;     // below the main window's top
 constexpr int kEventsWidth = calendar::kEventsWindowWidth;
 constexpr int kEventsHeight = calendar::kEventsWindowHeight;

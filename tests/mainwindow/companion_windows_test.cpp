@@ -1,13 +1,20 @@
 // The companion windows on the offscreen platform with a set clock: the
-// events window's lines as drawn, its colours and caption, following the
-// calendar, its menu item and toolbar button, and where it is docked.
+// events window's lines as drawn, its colours and caption; the moon-phases
+// window's rows and pictures; both following the calendar, their menu
+// items and toolbar buttons, and where they are docked.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "calendar/date_names.h"
 #include "calendar/events_window.h"
+#include "engine/real48.h"
+#include "infowindows/moon_phases_window.h"
+#include "mainwindow/state_inputs.h"
+#include "platform/pictures_qt.h"
+#include "resources/pictures.h"
 #include "main_window_fixture.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/companion_windows.h"
@@ -37,6 +44,12 @@ class CompanionWindowsTest : public MainWindowTest {
     calendar::EventsWindow* events = OpenEventsWindowOf(*window_);
     if (events != nullptr) platform::UpdateWindow(events);
     return events;
+  }
+  infowindows::MoonPhasesWindow* OpenMoonPhases() {
+    SystemCommand(kItemMoonPhases);
+    infowindows::MoonPhasesWindow* moon = OpenMoonPhasesWindowOf(*window_);
+    if (moon != nullptr) platform::UpdateWindow(moon);
+    return moon;
   }
   static void Close(platform::Window* companion) {
     platform::SendMessage(companion, platform::WM_SYSCOMMAND, platform::SC_CLOSE, 0);
@@ -243,6 +256,184 @@ TEST_F(CompanionWindowsTest, TheEventsWindowDocksRightOfTheMainWindow) {
   // Closing it centres the main window alone again.
   Close(events);
   EXPECT_EQ(RectOf(window_.get()).left, (w - 287) / 2);
+}
+
+// The disk of the phase pictures: the first and last lit column of rows
+// 2 to 16.
+bool OnDisk(int x, int y) {
+  static constexpr int kFrom[15] = {7, 5, 4, 3, 3, 2, 2, 2, 2, 2, 3, 3, 4, 5, 7};
+  if (y < 2 || y > 16) return false;
+  const int from = kFrom[y - 2];
+  return x >= from && x <= 18 - from;
+}
+
+// The picture of a phase as described: black around a disk whose lit part
+// is white and the rest gray.
+platform::COLORREF PicturePixel(const std::string& picture, int x, int y) {
+  if (!OnDisk(x, y)) return RGB(0, 0, 0);
+  bool lit = false;
+  if (picture == "BITMAP_1") lit = x >= 10;       // first quarter
+  else if (picture == "BITMAP_2") lit = x <= 8;   // last quarter
+  else if (picture == "BITMAP_3") lit = true;     // full moon
+  return lit ? RGB(255, 255, 255) : RGB(160, 160, 164);
+}
+
+TEST(PhasePictures, TheFourPicturesPixelForPixel) {
+  resources::RegisterPictures();
+  for (const std::string name : {"BITMAP_1", "BITMAP_2", "BITMAP_3", "BITMAP_4"}) {
+    const auto bitmap = platform::LoadBitmap(name);
+    ASSERT_NE(bitmap, nullptr) << name;
+    ASSERT_EQ(bitmap->image.size(), QSize(19, 19)) << name;
+    for (int y = 0; y < 19; ++y) {
+      for (int x = 0; x < 19; ++x) {
+        const QRgb p = bitmap->image.pixel(x, y);
+        ASSERT_EQ(RGB(qRed(p), qGreen(p), qBlue(p)), PicturePixel(name, x, y))
+            << name << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST_F(CompanionWindowsTest, MarchPhasesWithTheirPicturesAndCaption) {
+  Start(1996, 3, 3, 14, 30);
+  infowindows::MoonPhasesWindow* moon = OpenMoonPhases();
+  ASSERT_NE(moon, nullptr);
+  EXPECT_EQ(platform::GetWindowText(moon), "Moon Phases: 1996 (+00.0)");
+  const calendar::MonthPhases phases =
+      calendar::CalcNextMoonPhases(state_.Engine, PhaseInputsOf(state_), 3, 1996);
+  const auto& rows = moon->LastDrawn().Rows;
+  ASSERT_EQ(static_cast<int>(rows.size()), phases.PhaseCount);
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[0].Label, "Full Moon:  Tue  ");
+  EXPECT_EQ(rows[0].DateText, "05  Mar  at  09:23 am");
+  EXPECT_EQ(rows[1].Label, "Last Quarter:  Tue  ");
+  EXPECT_EQ(rows[1].DateText.substr(0, 13), "12  Mar  at  ");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_NE(rows[i].DateText.find(phases.PhaseTimes[i]), std::string::npos) << i;
+    // The picture as drawn, pixel for pixel.
+    for (int y = 0; y < 19; ++y) {
+      for (int x = 0; x < 19; ++x) {
+        ASSERT_EQ(Pixel(*moon, 23 + x, rows[i].PictureY + y), PicturePixel(rows[i].Picture, x, y))
+            << i << " at " << x << "," << y;
+      }
+    }
+  }
+  // Black field, white separators at 21, 43, 65 and 87, white text.
+  EXPECT_EQ(Pixel(*moon, 5, 10), RGB(0, 0, 0));
+  for (const int y : {21, 43, 65, 87}) EXPECT_EQ(Pixel(*moon, 150, y), RGB(255, 255, 255)) << y;
+  EXPECT_EQ(Pixel(*moon, 150, 88), RGB(0, 0, 0));
+  bool whiteText = false;
+  for (int x = 63; x < 140 && !whiteText; ++x) {
+    for (int y = 3; y < 17; ++y) whiteText = whiteText || Pixel(*moon, x, y) == RGB(255, 255, 255);
+  }
+  EXPECT_TRUE(whiteText);
+}
+
+TEST_F(CompanionWindowsTest, BothWindowsFollowTheMonthTheYearAndThePlace) {
+  Start(1996, 3, 3, 14, 30);
+  calendar::EventsWindow* events = OpenEvents();
+  infowindows::MoonPhasesWindow* moon = OpenMoonPhases();
+  ASSERT_NE(events, nullptr);
+  ASSERT_NE(moon, nullptr);
+  ScrollMonth(platform::SB_LINEDOWN);  // April, drawn at once
+  const calendar::MonthPhases april =
+      calendar::CalcNextMoonPhases(state_.Engine, PhaseInputsOf(state_), 4, 1996);
+  ASSERT_EQ(static_cast<int>(moon->LastDrawn().Rows.size()), april.PhaseCount);
+  EXPECT_NE(moon->LastDrawn().Rows[0].DateText.find("Apr"), std::string::npos);
+  EXPECT_EQ(moon->LastDrawn().Rows[0].DateText.substr(0, 2),
+            calendar::TwoDigitText(april.PhaseDays[0]));
+  ScrollYear(platform::SB_LINEDOWN);
+  EXPECT_EQ(platform::GetWindowText(moon), "Moon Phases: 1997 (+00.0)");
+  EXPECT_EQ(platform::GetWindowText(events), "Events (England): 1997");
+  const std::string londonTime = moon->LastDrawn().Rows[0].DateText;
+  // Another place ten hours east: the clock times move, the caption names
+  // the zone.
+  state_.Settings.HomeZoneText = "+10.0";
+  state_.Home.Zone = real48::Make(10);
+  CompanionsFollowPlace(*window_);
+  Settle();
+  platform::UpdateWindow(moon);
+  EXPECT_EQ(platform::GetWindowText(moon), "Moon Phases: 1997 (+10.0)");
+  EXPECT_NE(moon->LastDrawn().Rows[0].DateText, londonTime);
+}
+
+TEST_F(CompanionWindowsTest, MoonPhasesMenuItemAndButtonWhileOpen) {
+  Start(1996, 3, 3, 14, 30);
+  infowindows::MoonPhasesWindow* moon = OpenMoonPhases();
+  ASSERT_NE(moon, nullptr);
+  EXPECT_TRUE(state_.Run.MoonPhasesWindowOpen);
+  EXPECT_TRUE(ItemState(kItemMoonPhases) & platform::MF_CHECKED);
+  EXPECT_TRUE(ItemState(kItemMoonPhases) & platform::MF_GRAYED);
+  EXPECT_EQ(ItemState(kItemEvents), 0);
+  EXPECT_FALSE(ToolEnabled(kCmdMoonPhases));
+  // The timer keeps the button gray while the window is open.
+  clock_->Set(1996, 3, 3, 14, 30, 1);
+  platform::SendMessage(window_.get(), platform::WM_TIMER, kTimerId, 0);
+  EXPECT_FALSE(ToolEnabled(kCmdMoonPhases));
+  // With both open, closing one leaves the other's item as it is.
+  ASSERT_NE(OpenEvents(), nullptr);
+  Close(moon);
+  EXPECT_FALSE(state_.Run.MoonPhasesWindowOpen);
+  EXPECT_EQ(OpenMoonPhasesWindowOf(*window_), nullptr);
+  EXPECT_EQ(ItemState(kItemMoonPhases), 0);
+  EXPECT_TRUE(ItemState(kItemEvents) & platform::MF_CHECKED);
+  EXPECT_TRUE(ToolEnabled(kCmdMoonPhases));
+  EXPECT_FALSE(ToolEnabled(kCmdEvents));
+}
+
+TEST_F(CompanionWindowsTest, OpeningWhileMinimizedGraysTheOtherItemToo) {
+  Start(1996, 3, 3, 14, 30);
+  platform::ShowWindow(window_.get(), platform::SW_MINIMIZE);
+  Settle();
+  if (!platform::IsIconic(window_.get())) GTEST_SKIP() << "this platform does not minimize";
+  ASSERT_NE(OpenMoonPhases(), nullptr);
+  EXPECT_TRUE(ItemState(kItemEvents) & platform::MF_GRAYED);
+  EXPECT_FALSE(ItemState(kItemEvents) & platform::MF_CHECKED);
+  Close(OpenMoonPhasesWindowOf(*window_));
+  EXPECT_EQ(ItemState(kItemEvents), 0);
+  EXPECT_EQ(ItemState(kItemMoonPhases), 0);
+}
+
+TEST_F(CompanionWindowsTest, ArrangeWindowsWithNoneOneAndBothOpen) {
+  Start(1996, 3, 3, 14, 30);
+  const int w = platform::GetSystemMetrics(platform::SM_CXSCREEN);
+  const int h = platform::GetSystemMetrics(platform::SM_CYSCREEN);
+  struct Expected {
+    int mainX, mainY;
+  };
+  auto expectMain = [&](Expected e, const char* what) {
+    SystemCommand(kItemArrangeWindows);
+    EXPECT_EQ(RectOf(window_.get()).left, e.mainX) << what;
+    EXPECT_EQ(RectOf(window_.get()).top, e.mainY) << what;
+  };
+  expectMain({(w - 287) / 2, (h - 247) / 2}, "none");
+  infowindows::MoonPhasesWindow* moon = OpenMoonPhases();
+  ASSERT_NE(moon, nullptr);
+  expectMain({(w - 287) / 2, (h - 391) / 2}, "moon phases");
+  EXPECT_EQ(RectOf(moon).left, (w - 287) / 2);
+  EXPECT_EQ(RectOf(moon).top, (h - 391) / 2 + 265);
+  EXPECT_EQ(RectOf(moon).right - RectOf(moon).left, 287);
+  EXPECT_EQ(RectOf(moon).bottom - RectOf(moon).top, 130);
+  calendar::EventsWindow* events = OpenEvents();
+  ASSERT_NE(events, nullptr);
+  expectMain({(w - 547) / 2, (h - 391) / 2}, "both");
+  EXPECT_EQ(RectOf(moon).left, (w - 547) / 2);
+  EXPECT_EQ(RectOf(moon).top, (h - 391) / 2 + 265);
+  EXPECT_EQ(RectOf(events).left, (w - 547) / 2 + 291);
+  EXPECT_EQ(RectOf(events).top, (h - 391) / 2);
+  // A double click on the calendar arranges them too.
+  platform::MoveWindow(window_.get(), 0, 0, 287, 261, true);
+  platform::SendMessage(window_.get(), platform::WM_LBUTTONDBLCLK, platform::MK_LBUTTON, At(100, 100));
+  EXPECT_EQ(RectOf(window_.get()).left, (w - 547) / 2);
+  EXPECT_EQ(RectOf(events).left, (w - 547) / 2 + 291);
+  // The main window restored from its icon puts them back in place.
+  platform::MoveWindow(events, 0, 0, 260, 395, true);
+  platform::ShowWindow(window_.get(), platform::SW_MINIMIZE);
+  Settle();
+  platform::ShowWindow(window_.get(), platform::SW_RESTORE);
+  Settle();
+  EXPECT_EQ(RectOf(events).left, (w - 547) / 2 + 291);
+  EXPECT_EQ(RectOf(events).top, (h - 391) / 2);
 }
 
 }  // namespace
