@@ -3,6 +3,7 @@
 #include "infowindows/welcome_about.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/companion_windows.h"
+#include "mainwindow/day_dialogs.h"
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
@@ -55,6 +56,7 @@ void RegisterProgramParts() {
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
   MainWindow::RegisterCommand(kCmdMoonPhases, OpenMoonPhasesWindow);
   MainWindow::RegisterCommand(kCmdEvents, OpenEventsWindow);
+  MainWindow::RegisterCommand(kCmdOnThisDay, ShowOnThisDay);
   MainWindow::RegisterHook(MainWindow::Hook::kDateChanged, CompanionsFollowDate);
   MainWindow::RegisterHook(MainWindow::Hook::kMonthChanged, CompanionsFollowMonth);
   MainWindow::RegisterHook(MainWindow::Hook::kPlaceChanged, CompanionsFollowPlace);

@@ -1,0 +1,14 @@
+// The modal dialogs a day of the calendar opens: "On this day" (command
+// 204, and a Shift press on a day) and the calendar statistics (an Alt
+// press on a day).
+#pragma once
+
+namespace mainwindow {
+
+class MainWindow;
+
+// The pressed day's entries while a press is held, else today's. A change
+// of the start-up choice is written to the settings file at once.
+void ShowOnThisDay(MainWindow& main);
+
+}  // namespace mainwindow

@@ -1,0 +1,116 @@
+// The dialogs a calendar day opens, on the offscreen platform with a set
+// clock: "On this day" for today (command 204) and for a Shift press on a
+// day, and what its check box writes.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "mainwindow/commands.h"
+#include "platform/dialog.h"
+#include "resources/string_table.h"
+#include "settings/settings_file.h"
+#include "window_fixture.h"
+
+namespace mainwindow {
+namespace {
+
+// What a modal dialog showed: the texts of the controls asked for.
+struct Shown {
+  std::vector<std::string> texts;
+  bool checked = false;
+};
+
+class DayDialogsTest : public MainWindowTest {
+ protected:
+  // Reads the open dialog's controls `ids`, then lets `finish` end it.
+  void WhenDialogShows(std::vector<int> ids, std::function<void(platform::Window*)> finish) {
+    platform::WhenShown(platform::ModalWidget, [this, ids, finish](QWidget* modal) {
+      platform::Window* dialog = platform::WindowFromWidget(modal);
+      shown_.texts.clear();
+      for (const int id : ids) shown_.texts.push_back(platform::GetDlgItemText(dialog, id));
+      shown_.checked = platform::IsDlgButtonChecked(dialog, 809) != 0;
+      finish(dialog);
+    });
+  }
+  static void PressOk(platform::Window* dialog) {
+    platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
+  }
+  static void PressEscape(platform::Window* dialog) {
+    QTest::keyClick(dialog->TopWidget(), Qt::Key_Escape);
+  }
+  // A press on the day at the grid cell, with the keys held.
+  void PressDay(int column, int row, Qt::KeyboardModifiers keys) {
+    const QPoint at(11 + 32 * (column - 1) + 4, 89 + 16 * (row - 1) + 4);
+    QTest::mousePress(window_->Widget(), Qt::LeftButton, keys, at);
+    QTest::mouseRelease(window_->Widget(), Qt::LeftButton, keys, at);
+    Settle();
+  }
+  static std::vector<std::string> EntriesFrom(int first) {
+    std::vector<std::string> entries;
+    for (int id = first; id < first + 8; ++id) entries.push_back(resources::LoadString(id, 110));
+    return entries;
+  }
+
+  Shown shown_;
+};
+
+const std::vector<int> kHistoryIds = {810, 801, 802, 803, 804, 805, 806, 807, 808};
+
+TEST_F(DayDialogsTest, OnThisDayForTodayFirstOfJanuary) {
+  Start(1996, 1, 1, 9, 0);
+  WhenDialogShows(kHistoryIds, PressEscape);
+  window_->RunCommand(kCmdOnThisDay);
+  ASSERT_EQ(shown_.texts.size(), 9u);
+  EXPECT_EQ(shown_.texts[0], "1 January ");
+  const std::vector<std::string> entries = EntriesFrom(366);
+  EXPECT_EQ(std::vector<std::string>(shown_.texts.begin() + 1, shown_.texts.end()), entries);
+  EXPECT_EQ(entries[0].substr(0, 6), "1785: ");
+  EXPECT_FALSE(shown_.checked);  // the fixture starts without it
+}
+
+TEST_F(DayDialogsTest, AShiftPressShowsTheLeapDaysEntries) {
+  Start(1996, 2, 10, 12, 0);
+  WhenDialogShows(kHistoryIds, PressOk);
+  PressDay(4, 5, Qt::ShiftModifier);  // Thursday 29 February 1996
+  ASSERT_EQ(shown_.texts.size(), 9u);
+  EXPECT_EQ(shown_.texts[0], "29 February ");
+  EXPECT_EQ(std::vector<std::string>(shown_.texts.begin() + 1, shown_.texts.end()),
+            EntriesFrom(838));
+  EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+}
+
+TEST_F(DayDialogsTest, TheCheckBoxIsWrittenOnlyWhenChangedWithOk) {
+  Start(1996, 3, 3, 14, 30);
+  state_.Settings.ShowOnThisDayAtStartup = true;
+  ASSERT_TRUE(settings::WriteSettingsFile(state_.Settings, state_.Settings.HomeZoneText));
+  const std::string before = zx_test::FileBytes(settings::kSettingsFileName);
+  // Esc after clearing it changes nothing.
+  WhenDialogShows({810}, [](platform::Window* dialog) {
+    platform::CheckDlgButton(dialog, 809, 0);
+    PressEscape(dialog);
+  });
+  window_->RunCommand(kCmdOnThisDay);
+  EXPECT_TRUE(shown_.checked);
+  EXPECT_TRUE(state_.Settings.ShowOnThisDayAtStartup);
+  EXPECT_EQ(zx_test::FileBytes(settings::kSettingsFileName), before);
+  // OK with it unchanged writes nothing either.
+  WhenDialogShows({810}, PressOk);
+  window_->RunCommand(kCmdOnThisDay);
+  EXPECT_EQ(zx_test::FileBytes(settings::kSettingsFileName), before);
+  // Cleared and OK: the file says so, and this run's start-up showing is done.
+  WhenDialogShows({810}, [](platform::Window* dialog) {
+    platform::CheckDlgButton(dialog, 809, 0);
+    PressOk(dialog);
+  });
+  window_->RunCommand(kCmdOnThisDay);
+  EXPECT_FALSE(state_.Settings.ShowOnThisDayAtStartup);
+  EXPECT_TRUE(state_.Run.OnThisDayShown);
+  EXPECT_FALSE(settings::ReadSettingsFile().settings.ShowOnThisDayAtStartup);
+  EXPECT_NE(zx_test::FileBytes(settings::kSettingsFileName), before);
+}
+
+}  // namespace
+}  // namespace mainwindow
