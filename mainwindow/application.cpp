@@ -57,6 +57,7 @@ void RegisterProgramParts() {
   MainWindow::RegisterCommand(kCmdMoonPhases, OpenMoonPhasesWindow);
   MainWindow::RegisterCommand(kCmdEvents, OpenEventsWindow);
   MainWindow::RegisterCommand(kCmdOnThisDay, ShowOnThisDay);
+  MainWindow::RegisterHook(MainWindow::Hook::kStatistics, ShowCalendarStatistics);
   MainWindow::RegisterHook(MainWindow::Hook::kDateChanged, CompanionsFollowDate);
   MainWindow::RegisterHook(MainWindow::Hook::kMonthChanged, CompanionsFollowMonth);
   MainWindow::RegisterHook(MainWindow::Hook::kPlaceChanged, CompanionsFollowPlace);

@@ -11,4 +11,8 @@ class MainWindow;
 // of the start-up choice is written to the settings file at once.
 void ShowOnThisDay(MainWindow& main);
 
+// The counts from the start of a two-date selection (or today) to the
+// pressed day. The selection's start is used up either way.
+void ShowCalendarStatistics(MainWindow& main);
+
 }  // namespace mainwindow

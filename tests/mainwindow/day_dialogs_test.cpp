@@ -1,9 +1,11 @@
 // The dialogs a calendar day opens, on the offscreen platform with a set
 // clock: "On this day" for today (command 204) and for a Shift press on a
-// day, and what its check box writes.
+// day, and what its check box writes; the calendar statistics of an Alt
+// press, from a two-date selection's start or from today.
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,56 @@ TEST_F(DayDialogsTest, TheCheckBoxIsWrittenOnlyWhenChangedWithOk) {
   EXPECT_TRUE(state_.Run.OnThisDayShown);
   EXPECT_FALSE(settings::ReadSettingsFile().settings.ShowOnThisDayAtStartup);
   EXPECT_NE(zx_test::FileBytes(settings::kSettingsFileName), before);
+}
+
+// The statistics lines in the order they stand on screen.
+const std::vector<int> kStatisticsIds = {15000, 15001, 15002, 15003, 15004, 15005,
+                                         15006, 15007, 15008, 15009, 15010, 15011};
+
+TEST_F(DayDialogsTest, StatisticsAcrossTheLeapDayFromATwoDateStart) {
+  Start(1996, 2, 10, 12, 0);
+  // Alt+Ctrl on Wednesday 28 February, confirmed; then Alt on Friday
+  // 1 March, shown among February's trailing days.
+  WhenDialogShows({100}, PressOk);
+  PressDay(3, 5, Qt::AltModifier | Qt::ControlModifier);
+  ASSERT_TRUE(state_.Calendar.TwoDateStartSet);
+  WhenDialogShows(kStatisticsIds, PressOk);
+  PressDay(5, 5, Qt::AltModifier);
+  EXPECT_EQ(shown_.texts,
+            (std::vector<std::string>{"Start Date: Wednesday, 28 February 1996",
+                                      "End Date: Friday, 1 March 1996", "Days: 2 (0 Weeks, 2 Days)",
+                                      "Weekends: 0", "Working Days: 3 (0 Weeks, 3 Days)",
+                                      "Mondays: 0", "Tuesdays: 0", "Wednesdays: 1", "Thursdays: 1",
+                                      "Fridays: 1", "Saturdays: 0", "Sundays: 0"}));
+  EXPECT_FALSE(state_.Calendar.TwoDateStartSet);
+}
+
+TEST_F(DayDialogsTest, StatisticsFromTodayToTodayOnASunday) {
+  Start(1996, 3, 3, 14, 30);
+  WhenDialogShows(kStatisticsIds, PressEscape);
+  PressDay(7, 1, Qt::AltModifier);  // Sunday 3 March 1996, today
+  EXPECT_EQ(shown_.texts,
+            (std::vector<std::string>{"Start Date: Sunday, 3 March 1996",
+                                      "End Date: Sunday, 3 March 1996", "Days: 0 (0 Weeks, 0 Days)",
+                                      "Weekends: 0", "Working Days: 0 (0 Weeks, 0 Days)",
+                                      "Mondays: 0", "Tuesdays: 0", "Wednesdays: 0", "Thursdays: 0",
+                                      "Fridays: 0", "Saturdays: 0", "Sundays: 1"}));
+}
+
+TEST_F(DayDialogsTest, StatisticsLinesStandInScreenOrder) {
+  Start(1996, 3, 3, 14, 30);
+  std::vector<int> tops;
+  platform::WhenShown(platform::ModalWidget, [&tops](QWidget* modal) {
+    platform::Window* dialog = platform::WindowFromWidget(modal);
+    for (const int id : kStatisticsIds) {
+      tops.push_back(platform::GetDlgItem(dialog, id)->Widget()->geometry().top());
+    }
+    PressOk(dialog);
+  });
+  PressDay(7, 1, Qt::AltModifier);
+  ASSERT_EQ(tops.size(), 12u);
+  EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()));
+  EXPECT_LT(tops[0], tops[11]);
 }
 
 }  // namespace
