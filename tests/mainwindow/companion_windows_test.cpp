@@ -278,6 +278,20 @@ platform::COLORREF PicturePixel(const std::string& picture, int x, int y) {
   return lit ? RGB(255, 255, 255) : RGB(160, 160, 164);
 }
 
+TEST(CompanionCommands, ItemsKeysAndHelpTopics) {
+  struct Case {
+    int key, item, command, topic;
+  };
+  for (const Case c : {Case{1, kItemMoonPhases, kCmdMoonPhases, 1002},
+                       Case{2, kItemEvents, kCmdEvents, 1003},
+                       Case{3, kItemOnThisDay, kCmdOnThisDay, 1004}}) {
+    EXPECT_EQ(kAcceleratorItems[c.key], c.item) << "F" << c.key + 1;
+    EXPECT_EQ(CommandOfMenuItem(c.item), c.command) << c.item;
+    EXPECT_EQ(HelpTopicOfMenuItem(c.item), c.topic) << c.item;
+    EXPECT_EQ(HelpTopicOfCommand(c.command), c.topic) << c.command;
+  }
+}
+
 TEST(PhasePictures, TheFourPicturesPixelForPixel) {
   resources::RegisterPictures();
   for (const std::string name : {"BITMAP_1", "BITMAP_2", "BITMAP_3", "BITMAP_4"}) {
