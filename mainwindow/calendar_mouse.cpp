@@ -72,12 +72,15 @@ void MainWindow::PressDay() {
   switch (action) {
     case DayPressAction::kStartTwoDateSelection:
       StartTwoDateSelection();
+      EndPressAfterDialog();
       break;
     case DayPressAction::kStatistics:
       RunHook(Hook::kStatistics);
+      EndPressAfterDialog();
       break;
     case DayPressAction::kAstronomicalData:
       RunCommand(kCmdAstroData);
+      EndPressAfterDialog();
       break;
     case DayPressAction::kMoonRiseAndSet:
       c.SelectedBody = 0;
@@ -85,12 +88,20 @@ void MainWindow::PressDay() {
       break;
     case DayPressAction::kOnThisDay:
       RunCommand(kCmdOnThisDay);
+      EndPressAfterDialog();
       break;
     case DayPressAction::kSunRiseAndSet:
       c.SelectedBody = 1;
       if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, true, true);
       break;
   }
+}
+
+void MainWindow::EndPressAfterDialog() {
+  // The modal dialog a modified press opens takes the button's release
+  // away from the calendar: the press ends with the dialog, so that the
+  // calendar shows today again and takes the next press.
+  if (state_.Calendar.CalendarButtonDown) OnLeftButtonUp();
 }
 
 void MainWindow::DrawBracket(bool erase) {

@@ -124,6 +124,7 @@ class MainWindow : public platform::Window {
   void OnYearScroll(int code);
   void OnMonthScroll(int code);
   void PressDay();
+  void EndPressAfterDialog();
   void StartTwoDateSelection();
   void ShowRecentPlacesMenu(int x, int y);
   void SwitchToRecentPlace(int entry);

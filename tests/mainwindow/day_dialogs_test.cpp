@@ -43,11 +43,11 @@ class DayDialogsTest : public MainWindowTest {
   static void PressEscape(platform::Window* dialog) {
     QTest::keyClick(dialog->TopWidget(), Qt::Key_Escape);
   }
-  // A press on the day at the grid cell, with the keys held.
+  // A press on the day at the grid cell, with the keys held; the release
+  // goes to the dialog the press opens, as the window system gives it.
   void PressDay(int column, int row, Qt::KeyboardModifiers keys) {
     const QPoint at(11 + 32 * (column - 1) + 4, 89 + 16 * (row - 1) + 4);
     QTest::mousePress(window_->Widget(), Qt::LeftButton, keys, at);
-    QTest::mouseRelease(window_->Widget(), Qt::LeftButton, keys, at);
     Settle();
   }
   static std::vector<std::string> EntriesFrom(int first) {
@@ -81,7 +81,14 @@ TEST_F(DayDialogsTest, AShiftPressShowsTheLeapDaysEntries) {
   EXPECT_EQ(shown_.texts[0], "29 February ");
   EXPECT_EQ(std::vector<std::string>(shown_.texts.begin() + 1, shown_.texts.end()),
             EntriesFrom(838));
+  // The press ended with the dialog: today's bands are back and the next
+  // press is taken.
   EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+  EXPECT_EQ(Bands().Top.substr(0, 17), "Sat, 10 Feb, 1996");
+  QTest::mousePress(window_->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(11 + 4, 89 + 4));
+  EXPECT_TRUE(state_.Calendar.CalendarButtonDown);
+  EXPECT_EQ(state_.Calendar.SelectedDate.Day, 29);  // Monday 29 January
+  QTest::mouseRelease(window_->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(11 + 4, 89 + 4));
 }
 
 TEST_F(DayDialogsTest, TheCheckBoxIsWrittenOnlyWhenChangedWithOk) {
@@ -134,6 +141,7 @@ TEST_F(DayDialogsTest, StatisticsAcrossTheLeapDayFromATwoDateStart) {
                                       "Mondays: 0", "Tuesdays: 0", "Wednesdays: 1", "Thursdays: 1",
                                       "Fridays: 1", "Saturdays: 0", "Sundays: 0"}));
   EXPECT_FALSE(state_.Calendar.TwoDateStartSet);
+  EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
 }
 
 TEST_F(DayDialogsTest, StatisticsFromTodayToTodayOnASunday) {
