@@ -1,6 +1,9 @@
 #include "mainwindow/companion_windows.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
 #include <memory>
 
 #include "calendar/events_window.h"
@@ -57,16 +60,44 @@ Companion* IfCreated(const std::unique_ptr<Companion>& window) {
   return window && window->IsCreated() ? window.get() : nullptr;
 }
 
+// The main window's menu bar (which holds its system menu) makes it that
+// much taller than the height the arrangement is laid out for.
+int MenuBarHeight(const MainWindow& main) {
+  const QWidget* top = main.TopWidget();
+  const QWidget* client = main.Widget();
+  return top != nullptr && client != nullptr ? std::max(0, top->height() - client->height()) : 0;
+}
+
 Arrangement ArrangementOf(MainWindow& main) {
   const settings::RunState& run = main.State().Run;
-  return ArrangeWindows(platform::GetSystemMetrics(platform::SM_CXSCREEN),
-                        platform::GetSystemMetrics(platform::SM_CYSCREEN),
-                        platform::IsIconic(&main), run.MoonPhasesWindowOpen,
-                        run.EventsWindowOpen);
+  const bool minimized = platform::IsIconic(&main);
+  Arrangement a = ArrangeWindows(platform::GetSystemMetrics(platform::SM_CXSCREEN),
+                                 platform::GetSystemMetrics(platform::SM_CYSCREEN), minimized,
+                                 run.MoonPhasesWindowOpen, run.EventsWindowOpen);
+  // Docked below the main window's real bottom edge, not over its last
+  // band.
+  if (!minimized) a.MoonPhases.Y += MenuBarHeight(main);
+  return a;
 }
 
 void SetItem(MainWindow& main, int item, const char* text, std::uint32_t flags) {
   platform::ModifyMenu(main.SystemMenu(), item, flags, item, text);
+}
+
+// A window manager frames a new window a little after it is shown, by its
+// own rules, and moves it where it likes; only a framed window keeps its
+// frame where it is put. The companions are placed once more after that.
+constexpr int kFramingDelayMs = 250;
+
+void PlaceAgainWhenFramed(MainWindow& main) {
+  QWidget* top = main.TopWidget();
+  if (top == nullptr) return;
+  QTimer::singleShot(kFramingDelayMs, top, [top] {
+    // The widget outlives its window object for a moment when it closes.
+    if (auto* window = dynamic_cast<MainWindow*>(platform::WindowFromWidget(top))) {
+      PlaceCompanionWindows(*window);
+    }
+  });
 }
 
 // What tells the two companions apart in the main window: the open flag,
@@ -125,7 +156,11 @@ void OpenCompanion(MainWindow& main, const CompanionKind& kind,
     slot = make(std::move(hooks), ArrangementOf(main));
   }
   slot->Attr().title = caption;
-  if (!slot->Create()) run.*kind.open = false;
+  if (!slot->Create()) {
+    run.*kind.open = false;
+    return;
+  }
+  PlaceAgainWhenFramed(main);
 }
 
 calendar::EventsView EventsViewNow(MainWindow& main) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QWidget>
+
 #include "calendar/date_names.h"
 #include "calendar/events_window.h"
 #include "engine/real48.h"
@@ -424,15 +426,19 @@ TEST_F(CompanionWindowsTest, ArrangeWindowsWithNoneOneAndBothOpen) {
   infowindows::MoonPhasesWindow* moon = OpenMoonPhases();
   ASSERT_NE(moon, nullptr);
   expectMain({(w - 287) / 2, (h - 391) / 2}, "moon phases");
+  // Below the main window's bottom edge, its menu bar included.
+  const int menuBar = window_->TopWidget()->height() - window_->Widget()->height();
+  EXPECT_GT(menuBar, 0);
   EXPECT_EQ(RectOf(moon).left, (w - 287) / 2);
-  EXPECT_EQ(RectOf(moon).top, (h - 391) / 2 + 265);
+  EXPECT_EQ(RectOf(moon).top, (h - 391) / 2 + 265 + menuBar);
+  EXPECT_GE(moon->TopWidget()->geometry().top(), window_->TopWidget()->frameGeometry().bottom());
   EXPECT_EQ(RectOf(moon).right - RectOf(moon).left, 287);
   EXPECT_EQ(RectOf(moon).bottom - RectOf(moon).top, 130);
   calendar::EventsWindow* events = OpenEvents();
   ASSERT_NE(events, nullptr);
   expectMain({(w - 547) / 2, (h - 391) / 2}, "both");
   EXPECT_EQ(RectOf(moon).left, (w - 547) / 2);
-  EXPECT_EQ(RectOf(moon).top, (h - 391) / 2 + 265);
+  EXPECT_EQ(RectOf(moon).top, (h - 391) / 2 + 265 + menuBar);
   EXPECT_EQ(RectOf(events).left, (w - 547) / 2 + 291);
   EXPECT_EQ(RectOf(events).top, (h - 391) / 2);
   // A double click on the calendar arranges them too.
