@@ -1,6 +1,7 @@
 #include "calendar/daily_entries.h"
 
 #include "calendar/date_helpers.h"
+#include "calendar/date_names.h"
 #include "resources/string_table.h"
 
 namespace calendar {
@@ -41,6 +42,10 @@ OnThisDayEntries ReadOnThisDayEntries(const LoadStringFunction& load, int day, i
   for (int i = 0; i < kOnThisDayEntriesPerDay; ++i)
     entries[static_cast<std::size_t>(i)] = load(first + i, kOnThisDayEntryRoom);
   return entries;
+}
+
+std::string OnThisDayHeading(int day, int month) {
+  return std::to_string(day) + " " + MonthName(month) + " ";
 }
 
 LoadStringFunction LoaderOf(const resources::StringTable& table) {

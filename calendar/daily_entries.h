@@ -52,6 +52,10 @@ OnThisDayEntries ReadOnThisDayEntries(const LoadStringFunction& load, int day, i
 OnThisDayEntries ReadOnThisDayEntries(const resources::StringTable& table, int day, int month,
                                       int year);
 
+// The heading of the "On this day" dialog: the day without a leading zero
+// and the month's name with a space on each side ("3 March ").
+std::string OnThisDayHeading(int day, int month);
+
 // The string table's LoadString as a LoadStringFunction.
 LoadStringFunction LoaderOf(const resources::StringTable& table);
 

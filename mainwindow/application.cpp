@@ -4,6 +4,8 @@
 #include "mainwindow/command_table.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/info_dialogs.h"
+#include "mainwindow/companion_windows.h"
+#include "mainwindow/day_dialogs.h"
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
@@ -25,9 +27,9 @@ constexpr const char* kAcceleratorTableName = "accelerators_1";
 const CommandEntry kProgramCommands[] = {
     // command             name                  help  handler
     {kCmdHelpIndex,        "Help index",         1004, nullptr},
-    {kCmdMoonPhases,       "Moon phases",        1002, nullptr},
-    {kCmdEvents,           "Events",             1003, nullptr},
-    {kCmdOnThisDay,        "On this day",        1004, nullptr},
+    {kCmdMoonPhases,       "Moon phases",        1002, OpenMoonPhasesWindow},
+    {kCmdEvents,           "Events",             1003, OpenEventsWindow},
+    {kCmdOnThisDay,        "On this day",        1004, ShowOnThisDay},
     {kCmdAstroData,        "Astronomical data",  1018, ShowAstronomicalData},
     {kCmdReports,          "Save reports",       1005, nullptr},
     {kCmdWorldZones,       "World time zones",   1007, nullptr},
@@ -42,6 +44,11 @@ const HookEntry kProgramHooks[] = {
     {Hook::kWelcome, [](MainWindow& window) { infowindows::ShowWelcome(&window); }},
     {Hook::kAbout, [](MainWindow& window) { infowindows::ShowAbout(&window); }},
     {Hook::kMoonData, ShowMoonData},
+    {Hook::kStatistics, ShowCalendarStatistics},
+    {Hook::kDateChanged, CompanionsFollowDate},
+    {Hook::kMonthChanged, CompanionsFollowMonth},
+    {Hook::kPlaceChanged, CompanionsFollowPlace},
+    {Hook::kWindowsArranged, PlaceCompanionWindows},
 };
 
 }  // namespace

@@ -74,13 +74,16 @@ void MainWindow::PressDay() {
   switch (action) {
     case DayPressAction::kStartTwoDateSelection:
       StartTwoDateSelection();
+      EndPressAfterDialog();
       break;
     case DayPressAction::kStatistics:
       RunHook(Hook::kStatistics);
+      EndPressAfterDialog();
       break;
     case DayPressAction::kAstronomicalData:
     case DayPressAction::kOnThisDay:
       RunCommand(action == DayPressAction::kAstronomicalData ? kCmdAstroData : kCmdOnThisDay);
+      EndPressAfterDialog();
       break;
     case DayPressAction::kMoonRiseAndSet:
     case DayPressAction::kSunRiseAndSet: {
@@ -90,6 +93,13 @@ void MainWindow::PressDay() {
       break;
     }
   }
+}
+
+void MainWindow::EndPressAfterDialog() {
+  // The modal dialog a modified press opens takes the button's release
+  // away from the calendar: the press ends with the dialog, so that the
+  // calendar shows today again and takes the next press.
+  if (state_.Calendar.CalendarButtonDown) OnLeftButtonUp();
 }
 
 void MainWindow::DrawBracket(bool erase) {

@@ -55,6 +55,8 @@ class MainWindow : public platform::Window {
   // Runs a command as if it came from the toolbar or the menu: its
   // function in the application's command table.
   void RunCommand(int command);
+  // Tells the user that the settings file could not be rewritten.
+  void ReportSettingsNotSaved();
 
   // The commands and hooks come from the application's command table
   // (`AppState::Commands`).
@@ -117,6 +119,7 @@ class MainWindow : public platform::Window {
   void OnYearScroll(int code);
   void OnMonthScroll(int code);
   void PressDay();
+  void EndPressAfterDialog();
   void StartTwoDateSelection();
   void ShowRecentPlacesMenu(int x, int y);
   void SwitchToRecentPlace(int entry);
@@ -125,8 +128,6 @@ class MainWindow : public platform::Window {
   bool RunTwoDateDialog();
   // Tells the user and ends the program (exit code 1).
   void EndWithFatalMessage(std::string_view text, std::string_view caption);
-  // Tells the user that the settings file could not be rewritten.
-  void ReportSettingsNotSaved();
   // The month the scroll bars show: its layout and, when shown, its phases.
   void ShowDisplayedMonth();
   // The month the scroll bars show becomes the displayed one: its layout

@@ -1,13 +1,17 @@
 #include "mainwindow/window_arrangement.h"
 
+#include "calendar/events_view.h"
+#include "infowindows/moon_phase_rows.h"
+
 namespace mainwindow {
 
 namespace {
 // The window sizes the arrangement is laid out for.
 constexpr int kMainWidth = 287, kMainHeight = 261;
-constexpr int kMoonPhasesHeight = 130;
+constexpr int kMoonPhasesHeight = infowindows::kMoonPhasesWindowHeight;
 constexpr int kMoonPhasesGap = 265;     // below the main window's top
-constexpr int kEventsWidth = 260, kEventsHeight = 395;
+constexpr int kEventsWidth = calendar::kEventsWindowWidth;
+constexpr int kEventsHeight = calendar::kEventsWindowHeight;
 constexpr int kEventsGap = 291;         // right of the main window's left edge
 constexpr int kEventsRaise = 72;        // above the main window when alone with it
 }  // namespace

@@ -5,6 +5,10 @@
 namespace resources {
 namespace {
 
+#include "pictures/BITMAP_1.xpm"
+#include "pictures/BITMAP_2.xpm"
+#include "pictures/BITMAP_3.xpm"
+#include "pictures/BITMAP_4.xpm"
 #include "pictures/CURSOR_1.xpm"
 #include "pictures/GRAYINGBITMAP.xpm"
 #include "pictures/bitmap_500.xpm"
@@ -64,6 +68,10 @@ constexpr NamedPicture kPictures[] = {
     {"button_ok", button_ok},
     {"button_cancel", button_cancel},
     {"button_help", button_help},
+    {"BITMAP_1", BITMAP_1},  // moon phases window: first quarter
+    {"BITMAP_2", BITMAP_2},  // last quarter
+    {"BITMAP_3", BITMAP_3},  // full moon
+    {"BITMAP_4", BITMAP_4},  // new moon
 };
 
 }  // namespace

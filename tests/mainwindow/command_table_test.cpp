@@ -85,8 +85,7 @@ TEST(CommandTable, EachCommandHasOneEntryWithANameAndTheMenusHelpTopic) {
 // When a window gets its handler, its id leaves this list.
 TEST(CommandTable, CommandsStillWithoutAHandler) {
   const std::vector<int> missing = ProgramCommandTable().CommandsWithoutHandler();
-  EXPECT_EQ(missing, (std::vector<int>{kCmdHelpIndex, kCmdMoonPhases, kCmdEvents, kCmdOnThisDay,
-                                       kCmdReports, kCmdWorldZones, kCmdPreferences,
+  EXPECT_EQ(missing, (std::vector<int>{kCmdHelpIndex, kCmdReports, kCmdWorldZones, kCmdPreferences,
                                        kCmdPositionOnEarth, kCmdContextHelp}));
   std::string list;
   for (int command : missing) {

@@ -1,0 +1,35 @@
+// What the events window shows for a year: its caption, the year's sorted
+// events list and the entries of the next coming date.
+#pragma once
+
+#include <string>
+
+#include "calendar/date_helpers.h"
+#include "calendar/daylight_saving_rules.h"
+#include "calendar/event_inputs.h"
+#include "calendar/event_list.h"
+
+namespace platform {
+class EngineLibrary;
+}
+
+namespace calendar {
+
+// The events window's fixed size, frame included.
+inline constexpr int kEventsWindowWidth = 260;
+inline constexpr int kEventsWindowHeight = 395;
+
+struct EventsView {
+  std::string Caption;  // "Events (England): 1996"
+  EventList List;
+  EventRange Next;      // nothing highlighted unless `year` is today's year
+};
+
+// The view of `year` for the inputs' country and home place, built afresh
+// (four FIRSTEQUINOX calls). Stores the year's daylight-saving pairs into
+// `savingDays`, as building the list always does.
+EventsView EventsViewOf(const platform::EngineLibrary& engine, int year,
+                        const EventInputs& inputs, const CalendarDate& today,
+                        DaylightSavingDays& savingDays);
+
+}  // namespace calendar

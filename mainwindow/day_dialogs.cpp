@@ -1,0 +1,47 @@
+#include "mainwindow/day_dialogs.h"
+
+#include "calendar/calendar_statistics.h"
+#include "calendar/on_this_day_dialog.h"
+#include "calendar/statistics_dialog.h"
+#include "mainwindow/main_window.h"
+#include "resources/string_table.h"
+#include "settings/settings_file.h"
+
+namespace mainwindow {
+
+void ShowOnThisDay(MainWindow& main) {
+  AppState& s = main.State();
+  const CalendarState& c = s.Calendar;
+  const calendar::CalendarDate date =
+      c.CalendarButtonDown
+          ? calendar::CalendarDate{c.SelectedDate.Day, c.SelectedDate.Month, c.SelectedDate.Year}
+          : calendar::CalendarDate{s.Run.Today.Day, s.Run.Today.Month, s.Run.Today.Year};
+  bool showAtStartup = s.Settings.ShowOnThisDayAtStartup;
+  if (!calendar::RunOnThisDayDialog(&main, resources::ActiveStringTable(), date, showAtStartup)) {
+    return;
+  }
+  s.Settings.ShowOnThisDayAtStartup = showAtStartup;
+  s.Run.OnThisDayShown = true;
+  if (!settings::WriteSettingsFileKeepingZoneLines(s.Settings)) main.ReportSettingsNotSaved();
+}
+
+void ShowCalendarStatistics(MainWindow& main) {
+  AppState& s = main.State();
+  CalendarState& c = s.Calendar;
+  const auto& today = s.Run.Today;
+  // A start from the grid carries its column (1 = Monday), today its
+  // clock weekday (0 = Sunday); both convert the same way.
+  const calendar::CalendarDate start =
+      c.TwoDateStartSet
+          ? calendar::CalendarDate{c.TwoDateStart.Day, c.TwoDateStart.Month, c.TwoDateStart.Year}
+          : calendar::CalendarDate{today.Day, today.Month, today.Year};
+  const int startWeekday =
+      calendar::StartWeekday(c.TwoDateStartSet ? c.TwoDateStartColumn : today.DayOfWeek);
+  const calendar::CalendarDate end{c.SelectedDate.Day, c.SelectedDate.Month, c.SelectedDate.Year};
+  const calendar::StatisticsLines lines =
+      calendar::CalendarStatisticsLines(s.Engine, start, startWeekday, end);
+  c.TwoDateStartSet = false;
+  calendar::RunStatisticsDialog(&main, lines);
+}
+
+}  // namespace mainwindow
