@@ -20,9 +20,9 @@ CityRecord ReadUserCity() {
   return record;
 }
 
-bool WriteUserCity(const CityRecord& record) {
+bool WriteUserCity(const CityRecord& record, std::string* failure) {
   return settings::WriteTextLines(kUserCityFileName,
-                                  std::vector<std::string>(record.begin(), record.end()));
+                                  std::vector<std::string>(record.begin(), record.end()), failure);
 }
 
 }  // namespace location

@@ -5,6 +5,7 @@
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/place_commands.h"
 #include "platform/accelerator_keys.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
@@ -52,6 +53,7 @@ void RegisterProgramParts() {
                            [](MainWindow& window) { infowindows::ShowWelcome(&window); });
   MainWindow::RegisterHook(MainWindow::Hook::kAbout,
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
+  MainWindow::RegisterCommand(kCmdPositionOnEarth, PositionOnEarthCommand);
 }
 
 int RunZodiax(AppState& state) {

@@ -56,6 +56,23 @@ class MainWindow : public platform::Window {
   // Runs a command as if it came from the toolbar or the menu.
   void RunCommand(int command);
 
+  // Loads the home location the settings name, once (the first paint, or a
+  // command that needs it before). False when the user city's file is
+  // missing: the user has been told and the program ends.
+  bool EnsureHomeLocationLoaded();
+  // After the home place changed: today's event and sun, the displayed
+  // year's daylight-saving days, the companion windows (kPlaceChanged), and
+  // the window or its icon title redrawn.
+  void RefreshAfterPlaceChange();
+  // After the preferences changed: today's sun and event, always on top
+  // and its check mark, the icon, the window and the companion windows
+  // (kPlaceChanged).
+  void RefreshAfterSettingsChange();
+  // Tells the user and ends the program (exit code 1).
+  void EndWithFatalMessage(std::string_view text, std::string_view caption);
+  // Tells the user that the settings file could not be rewritten.
+  void ReportSettingsNotSaved();
+
   // Commands whose windows and dialogs live elsewhere in the program
   // register here; an unregistered command does nothing.
   using CommandHandler = std::function<void(MainWindow&)>;
@@ -128,10 +145,6 @@ class MainWindow : public platform::Window {
   void DrawBracket(bool erase);
   // The two-date dialog; false when the user cancelled it.
   bool RunTwoDateDialog();
-  // Tells the user and ends the program (exit code 1).
-  void EndWithFatalMessage(std::string_view text, std::string_view caption);
-  // Tells the user that the settings file could not be rewritten.
-  void ReportSettingsNotSaved();
   void ShowDisplayedMonth();
 
   // Today's figures at the home location.

@@ -66,6 +66,10 @@ inline ControlTemplate ControlOf(int id, ControlKind kind, std::string text, int
   return c;
 }
 
+// An empty template of a modal dialog box: caption, system menu and modal
+// frame, `cx` by `cy` dialog units.
+DialogTemplate ModalDialogTemplate(std::string name, std::string caption, int cx, int cy);
+
 void RegisterDialogTemplate(DialogTemplate dialogTemplate);
 
 // The template named `name`, or nullptr.

@@ -1,0 +1,14 @@
+// The commands that change where the user lives: Position on Earth (206).
+#pragma once
+
+namespace mainwindow {
+
+class MainWindow;
+
+// Position on Earth: the dialog, then for a typed city the country dialog
+// and the home-location file; on OK (and on the first run even on Cancel)
+// the choice is saved and everything that depends on the place is
+// recomputed; on Cancel the values from before come back.
+void PositionOnEarthCommand(MainWindow& window);
+
+}  // namespace mainwindow
