@@ -54,6 +54,7 @@ void RegisterProgramParts() {
   MainWindow::RegisterHook(MainWindow::Hook::kAbout,
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
   MainWindow::RegisterCommand(kCmdPositionOnEarth, PositionOnEarthCommand);
+  MainWindow::RegisterCommand(kCmdPreferences, PreferencesCommand);
 }
 
 int RunZodiax(AppState& state) {

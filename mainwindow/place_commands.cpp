@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/message_box.h"
 #include "resources/string_table.h"
+#include "settings/preferences_dialog.h"
 #include "settings/settings_file.h"
 
 namespace mainwindow {
@@ -73,6 +74,16 @@ void PositionOnEarthCommand(MainWindow& window) {
   }
   const bool written = location::ConfirmPositionChoice(s, state.Home, state.Run.FirstRun);
   window.RefreshAfterPlaceChange();
+  if (!written) window.ReportSettingsNotSaved();
+}
+
+void PreferencesCommand(MainWindow& window) {
+  settings::Settings& s = window.State().Settings;
+  settings::PreferenceWords words = settings::PreferenceWordsOf(s);
+  if (!settings::RunPreferencesDialog(&window, words)) return;
+  settings::ApplyPreferenceWords(words, s);
+  const bool written = settings::WriteSettingsFile(s, s.HomeZoneText);
+  window.RefreshAfterSettingsChange();
   if (!written) window.ReportSettingsNotSaved();
 }
 

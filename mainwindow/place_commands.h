@@ -1,4 +1,5 @@
-// The commands that change where the user lives: Position on Earth (206).
+// The commands that change where the user lives and how the almanac looks:
+// Position on Earth (206) and Preferences (303).
 #pragma once
 
 namespace mainwindow {
@@ -10,5 +11,9 @@ class MainWindow;
 // the choice is saved and everything that depends on the place is
 // recomputed; on Cancel the values from before come back.
 void PositionOnEarthCommand(MainWindow& window);
+
+// Preferences: on OK the settings are taken over, the settings file is
+// rewritten and every view that depends on them refreshed.
+void PreferencesCommand(MainWindow& window);
 
 }  // namespace mainwindow

@@ -1,5 +1,4 @@
-// Position on Earth and the country dialog driven through the main
-// window's commands on the offscreen platform, with
+// Position on Earth, the country dialog and Preferences driven through the main window's commands on the offscreen platform, with
 // a set clock, in a scratch directory: what the user sees, what is saved and
 // what the main window shows afterwards.
 #include <gtest/gtest.h>
@@ -163,6 +162,58 @@ TEST_F(PlaceCommandsTest, FirstRunCancelSavesLondonAndSeedsTheRecentPlaces) {
                                                     "83", "6", "38", "4", "5"}));
   EXPECT_EQ(Bands().Sun, "[51\xB0" "30'N] Sunrise: 6:41 am, Sunset: 5:44 pm [000\xB0" "10'W]");
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PlaceCommandsTest, FirstRunWithACityOfOnesOwnGoesOnToThePreferences) {
+  std::vector<std::string> seen;
+  WhenDialog("WELCOME", [&](platform::Dialog& d) { Click(d, platform::IDOK); });
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    Click(d, kOther);
+    // The entry state of a new city.
+    EXPECT_TRUE(Enabled(d, 5001));
+    EXPECT_TRUE(Enabled(d, 103));
+    EXPECT_TRUE(Enabled(d, kUse));
+    EXPECT_FALSE(Enabled(d, platform::IDOK));
+    EXPECT_FALSE(Enabled(d, 104));
+    EXPECT_TRUE(Widget(d, kPrompt)->isVisible());
+    EXPECT_EQ(qobject_cast<QLabel*>(Widget(d, kPrompt))->text().toStdString(),
+              "Enter city name and click Use");
+    EXPECT_EQ(Text(d, 5001), "");
+    TypeCity(d, "Hereville, Nowhere", "41", "17", "174", "47", "+12.0");
+    Click(d, kSouth);
+    Click(d, kEast);
+    EXPECT_FALSE(Checked(d, kNorth));
+    WhenDialog("USER_COUNTRY", [&](platform::Dialog& c) {
+      seen.push_back(c.Template().caption);
+      EXPECT_TRUE(Checked(c, 917));  // England, the Country until now
+      Click(c, 927);                 // New Zealand
+      Click(c, platform::IDOK);
+    });
+    Click(d, kUse);
+  });
+  WhenDialog("PREFERENCES_2", [&](platform::Dialog& d) {
+    seen.push_back(d.Template().caption);
+    EXPECT_TRUE(Checked(d, 731));  // New Zealand, chosen just before
+    Click(d, 701);                 // the 24-hour clock
+    Click(d, platform::IDOK);
+  });
+  Start(true);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Preferences", "Preferences"}));
+  EXPECT_EQ(zx_test::FileBytes(location::kUserCityFileName),
+            "Hereville, Nowhere\r\n41\r\n17\r\nSE\r\n174\r\n47\r\n10\r\n+12.0\r\n");
+  const std::vector<std::string> lines = SettingsLines();
+  ASSERT_EQ(lines.size(), 38u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
+            (std::vector<std::string>{"+", "1", "2", ".", "0", "1"}));
+  EXPECT_EQ(lines[19], "10");
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"10", "-1", "1", "10", "-1", "9", "108", "1",
+                                                    "83", "6", "38", "4", "5"}));
+  EXPECT_EQ(state_.Settings.HomeZoneText, "+12.0");
+  EXPECT_EQ(real48::ToLongDouble(state_.Home.Zone), 12.0L);
+  Repaint();
+  EXPECT_EQ(Bands().Top.substr(0, 24), "Sun, 3 Mar, 1996, 14:30,");
+  EXPECT_EQ(Bands().Sun.substr(0, 9), "[41\xB0" "17'S]");
+  EXPECT_NE(Bands().Sun.find("[174\xB0" "47'E]"), std::string::npos);
 }
 
 TEST_F(PlaceCommandsTest, AWesternAustralianCitySwitchesDaylightSavingOff) {
@@ -351,6 +402,41 @@ TEST_F(PlaceCommandsTest, AHomeLocationFileThatCannotBeWrittenKeepsWhatItHeld) {
   EXPECT_EQ(state_.Settings.HomeCityIndex, 135);
   EXPECT_FALSE(state_.Settings.UserCityDefined);
   EXPECT_EQ(state_.Home.LatitudeText, "[51\xB0" "30'N]");
+}
+
+TEST_F(PlaceCommandsTest, PreferencesTakeEffectAtOnceAndCancelChangesNothing) {
+  Start(false);
+  EXPECT_EQ(Bands().Top.substr(0, 25), "Sun, 3 Mar, 1996, 2:30 pm");
+  const std::string before = zx_test::FileBytes(settings::kSettingsFileName);
+  WhenDialog("PREFERENCES_2", [&](platform::Dialog& d) {
+    for (int id = 700; id <= 734; ++id) Click(d, id);  // every button once
+    Click(d, platform::IDCANCEL);
+  });
+  window_->RunCommand(kCmdPreferences);
+  EXPECT_EQ(zx_test::FileBytes(settings::kSettingsFileName), before);
+
+  WhenDialog("PREFERENCES_2", [&](platform::Dialog& d) {
+    EXPECT_TRUE(Checked(d, 700));
+    EXPECT_TRUE(Checked(d, 705));
+    EXPECT_FALSE(Checked(d, 706));
+    Click(d, 701);  // 24-hour clock
+    Click(d, 706);  // always on top
+    Click(d, 727);  // Europe
+    Click(d, platform::IDOK);
+  });
+  const int changesBefore = placeChanges;
+  window_->RunCommand(kCmdPreferences);
+  EXPECT_TRUE(state_.Settings.Use24HourClock);
+  EXPECT_TRUE(state_.Settings.AlwaysOnTop);
+  EXPECT_EQ(state_.Settings.Country, 6);
+  EXPECT_TRUE(platform::IsTopmost(window_.get()));
+  EXPECT_GT(placeChanges, changesBefore);
+  const std::vector<std::string> lines = SettingsLines();
+  EXPECT_EQ(lines[5], "1");
+  EXPECT_EQ(lines[10], "1");
+  EXPECT_EQ(lines[19], "6");
+  Repaint();
+  EXPECT_EQ(Bands().Top.substr(0, 23), "Sun, 3 Mar, 1996, 14:30");
 }
 
 }  // namespace
