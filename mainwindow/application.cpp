@@ -55,6 +55,7 @@ void RegisterProgramParts() {
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
   MainWindow::RegisterCommand(kCmdPositionOnEarth, PositionOnEarthCommand);
   MainWindow::RegisterCommand(kCmdPreferences, PreferencesCommand);
+  MainWindow::RegisterCommand(kCmdWorldZones, WorldZonesCommand);
 }
 
 int RunZodiax(AppState& state) {

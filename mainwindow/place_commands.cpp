@@ -5,6 +5,7 @@
 #include "location/position_dialog.h"
 #include "location/user_city_entry.h"
 #include "location/user_city_file.h"
+#include "location/world_zones_dialog.h"
 #include "mainwindow/main_window.h"
 #include "platform/message_box.h"
 #include "resources/string_table.h"
@@ -86,5 +87,7 @@ void PreferencesCommand(MainWindow& window) {
   window.RefreshAfterSettingsChange();
   if (!written) window.ReportSettingsNotSaved();
 }
+
+void WorldZonesCommand(MainWindow& window) { location::ShowWorldZones(&window); }
 
 }  // namespace mainwindow

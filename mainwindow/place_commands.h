@@ -1,5 +1,5 @@
 // The commands that change where the user lives and how the almanac looks:
-// Position on Earth (206) and Preferences (303).
+// Position on Earth (206), Preferences (303) and World Time Zones (301).
 #pragma once
 
 namespace mainwindow {
@@ -15,5 +15,7 @@ void PositionOnEarthCommand(MainWindow& window);
 // Preferences: on OK the settings are taken over, the settings file is
 // rewritten and every view that depends on them refreshed.
 void PreferencesCommand(MainWindow& window);
+
+void WorldZonesCommand(MainWindow& window);
 
 }  // namespace mainwindow

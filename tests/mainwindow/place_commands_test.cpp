@@ -1,4 +1,5 @@
-// Position on Earth, the country dialog and Preferences driven through the main window's commands on the offscreen platform, with
+// Position on Earth, the country dialog, Preferences and World Time Zones
+// driven through the main window's commands on the offscreen platform, with
 // a set clock, in a scratch directory: what the user sees, what is saved and
 // what the main window shows afterwards.
 #include <gtest/gtest.h>
@@ -437,6 +438,30 @@ TEST_F(PlaceCommandsTest, PreferencesTakeEffectAtOnceAndCancelChangesNothing) {
   EXPECT_EQ(lines[19], "6");
   Repaint();
   EXPECT_EQ(Bands().Top.substr(0, 23), "Sun, 3 Mar, 1996, 14:30");
+}
+
+TEST_F(PlaceCommandsTest, TheFunctionKeysOpenTheirDialogs) {
+  Start(false);
+  std::vector<std::string> opened;
+  const struct {
+    int item;
+    const char* name;
+  } keys[] = {{kItemWorldZones, "WORLD_ZONES"},
+              {kItemPreferences, "PREFERENCES_2"},
+              {kItemPositionOnEarth, "EARTH_POSITION"}};
+  for (const auto& key : keys) {
+    WhenDialog(key.name, [&](platform::Dialog& d) {
+      opened.push_back(d.Template().caption);
+      Click(d, d.Item(platform::IDCANCEL) != nullptr ? platform::IDCANCEL : platform::IDOK);
+    });
+    platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND,
+                          static_cast<platform::WPARAM>(key.item));
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"World Time Zones", "Preferences",
+                                              "Your Position on Earth"}));
+  EXPECT_EQ(HelpTopicOfCommand(kCmdWorldZones), 1007);
+  EXPECT_EQ(HelpTopicOfCommand(kCmdPreferences), 1008);
+  EXPECT_EQ(HelpTopicOfCommand(kCmdPositionOnEarth), 1009);
 }
 
 }  // namespace
