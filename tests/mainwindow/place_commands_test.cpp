@@ -18,6 +18,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
 #include "platform/dialog.h"
+#include "platform/menus.h"
 #include "platform/message_box.h"
 #include "scratch_directory.h"
 #include "settings/settings_file.h"
@@ -163,6 +164,25 @@ TEST_F(PlaceCommandsTest, FirstRunCancelSavesLondonAndSeedsTheRecentPlaces) {
                                                     "83", "6", "38", "4", "5"}));
   EXPECT_EQ(Bands().Sun, "[51\xB0" "30'N] Sunrise: 6:41 am, Sunset: 5:44 pm [000\xB0" "10'W]");
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PlaceCommandsTest, FirstRunCancelDuringANewCityKeepsTheCityShownBefore) {
+  WhenDialog("WELCOME", [&](platform::Dialog& d) { Click(d, platform::IDOK); });
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    ChooseCity(d, 3);
+    Click(d, kOther);  // a new city begun, never accepted
+    TypeCity(d, "Nowhere", "1", "2", "3", "4", "+05.0");
+    Click(d, platform::IDCANCEL);
+  });
+  bool preferencesShown = false;
+  MainWindow::RegisterCommand(kCmdPreferences, [&](MainWindow&) { preferencesShown = true; });
+  Start(true);
+  MainWindow::RegisterCommand(kCmdPreferences, nullptr);
+  // Not continent 10 without a city file, which the next start could not load.
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"2", "3", "0", "2", "3", "9", "108", "1", "83",
+                                                    "6", "38", "4", "5"}));
+  EXPECT_FALSE(preferencesShown);
+  EXPECT_FALSE(location::UserCityFileExists());
 }
 
 TEST_F(PlaceCommandsTest, FirstRunWithACityOfOnesOwnGoesOnToThePreferences) {
@@ -374,6 +394,19 @@ TEST_F(PlaceCommandsTest, ADamagedStoredCityIsCheckedBeforeItIsShown) {
   EXPECT_EQ(boxes[0],
             "Input error: The city stored in ZX_ALMAN.ZON cannot be used as it is:\n"
             "Latitude degrees must be between 0 and 90\n\nPlease correct it and click Use.");
+  // Opening on that city says the same once the dialog is up.
+  state_.Settings.HomeContinent = 10;
+  state_.Settings.HomeCityIndex = -1;
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    QTimer::singleShot(50, [&d] {
+      EXPECT_TRUE(Enabled(d, kUse));
+      EXPECT_FALSE(Enabled(d, platform::IDOK));
+      Click(d, platform::IDCANCEL);
+    });
+  });
+  boxes.clear();
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(PlaceCommandsTest, AHomeLocationFileThatCannotBeWrittenKeepsWhatItHeld) {
@@ -438,6 +471,24 @@ TEST_F(PlaceCommandsTest, PreferencesTakeEffectAtOnceAndCancelChangesNothing) {
   EXPECT_EQ(lines[19], "6");
   Repaint();
   EXPECT_EQ(Bands().Top.substr(0, 23), "Sun, 3 Mar, 1996, 14:30");
+  // F11 turns always on top back off; the check mark follows both.
+  EXPECT_EQ(platform::GetMenuState(window_->SystemMenu(), kItemAlwaysOnTop, platform::MF_BYCOMMAND) &
+                platform::MF_CHECKED,
+            platform::MF_CHECKED);
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemAlwaysOnTop);
+  EXPECT_FALSE(platform::IsTopmost(window_.get()));
+  EXPECT_EQ(platform::GetMenuState(window_->SystemMenu(), kItemAlwaysOnTop, platform::MF_BYCOMMAND) &
+                platform::MF_CHECKED,
+            0);
+
+  // With every kind of event switched off the event band is empty.
+  WhenDialog("PREFERENCES_2", [&](platform::Dialog& d) {
+    for (int id = 707; id <= 710; ++id) Click(d, id);
+    Click(d, platform::IDOK);
+  });
+  window_->RunCommand(kCmdPreferences);
+  Repaint();
+  EXPECT_EQ(Bands().Event, "");
 }
 
 TEST_F(PlaceCommandsTest, TheFunctionKeysOpenTheirDialogs) {
