@@ -7,8 +7,6 @@
 #include "calendar/date_names.h"
 #include "calendar/month_phases.h"
 #include "calendar/next_phase_text.h"
-#include "location/home_city.h"
-#include "location/user_city_file.h"
 #include "platform/controls.h"
 #include "mainwindow/calendar_geometry.h"
 #include "mainwindow/commands.h"
