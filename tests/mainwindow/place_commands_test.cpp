@@ -19,6 +19,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/dialog.h"
 #include "platform/menus.h"
+#include "platform/pictures_qt.h"
 #include "platform/message_box.h"
 #include "scratch_directory.h"
 #include "settings/settings_file.h"
@@ -481,14 +482,19 @@ TEST_F(PlaceCommandsTest, PreferencesTakeEffectAtOnceAndCancelChangesNothing) {
                 platform::MF_CHECKED,
             0);
 
-  // With every kind of event switched off the event band is empty.
+  // With every kind of event switched off the event band is empty; without
+  // the moon in the icon the program's own icon comes back.
+  EXPECT_NE(window_->ClassAttr().icon, platform::LoadIcon("icon_1"));
   WhenDialog("PREFERENCES_2", [&](platform::Dialog& d) {
     for (int id = 707; id <= 710; ++id) Click(d, id);
+    Click(d, 705);
     Click(d, platform::IDOK);
   });
   window_->RunCommand(kCmdPreferences);
   Repaint();
   EXPECT_EQ(Bands().Event, "");
+  EXPECT_FALSE(state_.Settings.IconShowsMoon);
+  EXPECT_EQ(window_->ClassAttr().icon, platform::LoadIcon("icon_1"));
 }
 
 TEST_F(PlaceCommandsTest, TheFunctionKeysOpenTheirDialogs) {
