@@ -47,7 +47,7 @@ int LineTop(int index) {
 
 platform::DialogTemplate AstroDataTemplate() {
   platform::DialogTemplate t =
-      platform::ModalBoxTemplate(kAstroDataTemplate, "Astronomical Data", 242, 258);
+      platform::ModalDialogTemplate(kAstroDataTemplate, "Astronomical Data", 242, 258);
   t.controls.push_back(platform::ControlOf(kAstroSunGroup, K::kButton, "Sun", kGroupX,
                                            kSunGroupTop, kGroupWidth, kGroupHeight,
                                            platform::BS_GROUPBOX));

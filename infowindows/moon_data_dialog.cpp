@@ -22,7 +22,7 @@ platform::ControlTemplate Line(int id, const char* text, int y) {
 }
 
 platform::DialogTemplate MoonDataTemplate() {
-  platform::DialogTemplate t = platform::ModalBoxTemplate(kMoonDataTemplate, "Moon Data", 192, 195);
+  platform::DialogTemplate t = platform::ModalDialogTemplate(kMoonDataTemplate, "Moon Data", 192, 195);
   t.x = 41;
   t.y = 18;
   t.controls = {

@@ -59,7 +59,7 @@ void AddMemoryGroup(platform::DialogTemplate& t, const char* title, const char* 
 }
 
 platform::DialogTemplate SystemInfoTemplate() {
-  platform::DialogTemplate t = platform::ModalBoxTemplate(kSystemInfoTemplate, "System Info", 331, 211);
+  platform::DialogTemplate t = platform::ModalDialogTemplate(kSystemInfoTemplate, "System Info", 331, 211);
   constexpr int kLeft = 5, kRight = 170, kLeftWidth = 160, kRightWidth = 156;
   t.controls = {
       Group("Hardware Configuration", kLeft, 3, 321, 36), Icon("icon_4", 10, 13, kLargeIcon),

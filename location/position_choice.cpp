@@ -7,9 +7,9 @@
 namespace location {
 
 PositionSnapshot TakePositionSnapshot(const settings::Settings& settings, const HomeLocation& home) {
-  return {home.Zone,          home.Latitude,          home.Longitude,
-          home.LatitudeText,  home.LongitudeText,     settings.HomeContinent,
-          settings.HomeCityIndex, settings.Country};
+  return {home.Zone,           home.Latitude,          home.Longitude,
+          home.LatitudeText,   home.LongitudeText,     home.PickedZoneText,
+          settings.HomeContinent, settings.HomeCityIndex, settings.Country};
 }
 
 void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Settings& settings,
@@ -19,6 +19,7 @@ void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Setting
   home.Longitude = snapshot.Longitude;
   home.LatitudeText = snapshot.LatitudeText;
   home.LongitudeText = snapshot.LongitudeText;
+  home.PickedZoneText = snapshot.PickedZoneText;
   settings.HomeContinent = snapshot.HomeContinent;
   settings.HomeCityIndex = snapshot.HomeCityIndex;
   settings.Country = snapshot.Country;

@@ -16,6 +16,10 @@ namespace location {
 struct PositionSnapshot {
   Real48 Zone, Latitude, Longitude;
   std::string LatitudeText, LongitudeText;
+  // The zone text of the place on show when the dialog opened: a Cancel
+  // puts it back, so that a place looked at and abandoned in the dialog is
+  // never saved later with another place's zone.
+  std::string PickedZoneText;
   int32_t HomeContinent, HomeCityIndex;
   int16_t Country;
 };
@@ -23,7 +27,7 @@ struct PositionSnapshot {
 PositionSnapshot TakePositionSnapshot(const settings::Settings& settings, const HomeLocation& home);
 
 // Cancel (not on the first run): the kept values come back; nothing is
-// written. PickedZoneText and DisableDst are left alone.
+// written. DisableDst is left alone.
 void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Settings& settings,
                              HomeLocation& home);
 

@@ -21,9 +21,9 @@ CityRecord ReadUserCity() {
   return record;
 }
 
-bool WriteUserCity(const CityRecord& record) {
+bool WriteUserCity(const CityRecord& record, std::string* failure) {
   return platform::WriteTextLines(kUserCityFileName,
-                                  std::vector<std::string>(record.begin(), record.end()));
+                                  std::vector<std::string>(record.begin(), record.end()), failure);
 }
 
 }  // namespace location

@@ -4,6 +4,7 @@
 // minutes, country, zone text), written as the user typed them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "location/city_record.h"
@@ -33,8 +34,9 @@ bool UserCityFileExists();
 // the file lacks gives an empty field, a missing file eight of them.
 CityRecord ReadUserCity();
 
-// Rewrites the file with `record`. Returns false, leaving the old file as it
-// was, when it cannot be written.
-[[nodiscard]] bool WriteUserCity(const CityRecord& record);
+// Rewrites the file with `record` through a temporary file beside it and a
+// rename. Returns false, leaving the old file as it was, when it cannot be
+// written; `failure`, when given, then says why.
+[[nodiscard]] bool WriteUserCity(const CityRecord& record, std::string* failure = nullptr);
 
 }  // namespace location

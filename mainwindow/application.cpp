@@ -9,6 +9,7 @@
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/place_commands.h"
 #include "platform/accelerator_keys.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
@@ -32,9 +33,9 @@ const CommandEntry kProgramCommands[] = {
     {kCmdOnThisDay,        "On this day",        1004, ShowOnThisDay},
     {kCmdAstroData,        "Astronomical data",  1018, ShowAstronomicalData},
     {kCmdReports,          "Save reports",       1005, nullptr},
-    {kCmdWorldZones,       "World time zones",   1007, nullptr},
-    {kCmdPreferences,      "Preferences",        1008, nullptr},
-    {kCmdPositionOnEarth,  "Position on Earth",  1009, nullptr},
+    {kCmdWorldZones,       "World time zones",   1007, WorldZonesCommand},
+    {kCmdPreferences,      "Preferences",        1008, PreferencesCommand},
+    {kCmdPositionOnEarth,  "Position on Earth",  1009, PositionOnEarthCommand},
     {kCmdSystemInfo,       "System information", 1010, ShowSystemInformation},
     {kCmdContextHelp,      "Context help",       0,    nullptr},
 };

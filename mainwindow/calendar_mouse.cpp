@@ -206,15 +206,7 @@ void MainWindow::ShowRecentPlacesMenu(int x, int y) {
 void MainWindow::SwitchToRecentPlace(int entry) {
   const bool written = location::SwitchToRecentPlace(entry, resources::ActiveStringTable(),
                                                      state_.Settings, state_.Home);
-  const auto& today = state_.Run.Today;
-  RecomputeDayEvent(today.Day, today.Month, today.Year);
-  RunHook(Hook::kPlaceChanged);
-  RecomputeTodaySun();
-  if (!platform::IsIconic(this)) {
-    platform::InvalidateRect(this, nullptr, true);
-  } else {
-    UpdateIconTitle(0);
-  }
+  RefreshAfterPlaceChange();
   if (!written) ReportSettingsNotSaved();
 }
 

@@ -7,8 +7,6 @@
 #include "calendar/date_names.h"
 #include "calendar/month_phases.h"
 #include "calendar/next_phase_text.h"
-#include "location/home_city.h"
-#include "location/user_city_file.h"
 #include "platform/controls.h"
 #include "mainwindow/calendar_geometry.h"
 #include "mainwindow/commands.h"
@@ -95,16 +93,7 @@ void MainWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&)
   }
   SetToolbarButtonEnabled(kCmdMoonPhases, !state_.Run.MoonPhasesWindowOpen);
   SetToolbarButtonEnabled(kCmdEvents, !state_.Run.EventsWindowOpen);
-  if (!state_.Run.LocationLoaded) {
-    if (location::LoadHomeLocation(resources::ActiveStringTable(), state_.Settings,
-                                   state_.Home) == location::HomeLoad::UserCityFileMissing) {
-      EndWithFatalMessage(location::kUserCityFileMissing.text,
-                          location::kUserCityFileMissing.caption);
-      return;
-    }
-    state_.Run.LocationLoaded = true;
-    RecomputeTodaySun();
-  }
+  if (!EnsureHomeLocationLoaded()) return;
   if (!state_.Run.EventsWindowOpen) {
     platform::ModifyMenu(systemMenu_, kItemEvents, platform::MF_BYCOMMAND, kItemEvents,
                          kEventsItemText);

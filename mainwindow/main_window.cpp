@@ -4,6 +4,9 @@
 #include "calendar/day_event.h"
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/event_inputs.h"
+#include "location/home_city.h"
+#include "location/user_city_file.h"
+#include "resources/string_table.h"
 #include "platform/controls.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/day_figures.h"
@@ -355,6 +358,49 @@ void MainWindow::EndWithFatalMessage(std::string_view text, std::string_view cap
   // failure code rather than as if all went well.
   exitCode_ = 1;
   Destroy();
+}
+
+bool MainWindow::EnsureHomeLocationLoaded() {
+  if (state_.Run.LocationLoaded) return true;
+  if (location::LoadHomeLocation(resources::ActiveStringTable(), state_.Settings, state_.Home) ==
+      location::HomeLoad::UserCityFileMissing) {
+    EndWithFatalMessage(location::kUserCityFileMissing.text,
+                        location::kUserCityFileMissing.caption);
+    return false;
+  }
+  state_.Run.LocationLoaded = true;
+  RecomputeTodaySun();
+  return true;
+}
+
+void MainWindow::RefreshAfterPlaceChange() {
+  const auto& today = state_.Run.Today;
+  RecomputeDayEvent(today.Day, today.Month, today.Year);
+  RecomputeDaylightSavingDays();
+  RunHook(Hook::kPlaceChanged);
+  RecomputeTodaySun();
+  if (!platform::IsIconic(this)) {
+    platform::InvalidateRect(this, nullptr, true);
+  } else {
+    UpdateIconTitle(0);
+  }
+}
+
+void MainWindow::RefreshAfterSettingsChange() {
+  state_.Run.IconNeedsRedraw = true;
+  // The events country and daylight saving may have changed.
+  RecomputeTodaySun();
+  SetTopmost(state_.Settings.AlwaysOnTop);
+  platform::CheckMenuItem(systemMenu_, kItemAlwaysOnTop,
+                          state_.Settings.AlwaysOnTop ? platform::MF_CHECKED
+                                                      : platform::MF_UNCHECKED);
+  RefreshIcon();
+  const auto& today = state_.Run.Today;
+  RecomputeDayEvent(today.Day, today.Month, today.Year);
+  RecomputeDaylightSavingDays();
+  platform::InvalidateRect(this, nullptr, true);
+  if (platform::IsIconic(this)) UpdateIconTitle(0);
+  RunHook(Hook::kPlaceChanged);
 }
 
 void MainWindow::ReportSettingsNotSaved() {

@@ -62,6 +62,20 @@ class MainWindow : public platform::Window {
   // (`AppState::Commands`).
   using CommandHandler = mainwindow::CommandHandler;
   using Hook = mainwindow::Hook;
+  // Loads the home location the settings name, once (the first paint, or a
+  // command that needs it before). False when the user city's file is
+  // missing: the user has been told and the program ends.
+  bool EnsureHomeLocationLoaded();
+  // After the home place changed: today's event and sun, the displayed
+  // year's daylight-saving days, the companion windows (kPlaceChanged), and
+  // the window or its icon title redrawn.
+  void RefreshAfterPlaceChange();
+  // After the preferences changed: today's sun and event, always on top
+  // and its check mark, the icon, the window and the companion windows
+  // (kPlaceChanged).
+  void RefreshAfterSettingsChange();
+  // Tells the user and ends the program (exit code 1).
+  void EndWithFatalMessage(std::string_view text, std::string_view caption);
 
   // The calendar view. What the engine gives is computed before drawing:
   // the month's layout and phases by ShowDisplayedMonth, a pressed day's
@@ -126,8 +140,6 @@ class MainWindow : public platform::Window {
   void DrawBracket(bool erase);
   // The two-date dialog; false when the user cancelled it.
   bool RunTwoDateDialog();
-  // Tells the user and ends the program (exit code 1).
-  void EndWithFatalMessage(std::string_view text, std::string_view caption);
   // The month the scroll bars show: its layout and, when shown, its phases.
   void ShowDisplayedMonth();
   // The month the scroll bars show becomes the displayed one: its layout

@@ -204,7 +204,14 @@ QWidget* EditControl::MakeControlWidget(QWidget* parentWidget) {
   QObject::connect(edit_, &QLineEdit::inputRejected, edit_, [this] {
     if (edit_->maxLength() > 0 && edit_->text().size() >= edit_->maxLength()) Notify(EN_MAXTEXT);
   });
-  edit_->installEventFilter(new FocusNotes(edit_, [this](int code) { Notify(code); }));
+  // The widget goes later than this object (deleteLater), and losing the
+  // focus as it goes must not reach a control or dialog that is gone: the
+  // control is found through the widget, which forgets it when it goes.
+  QLineEdit* edit = edit_;
+  edit_->installEventFilter(new FocusNotes(edit_, [edit](int code) {
+    auto* self = dynamic_cast<EditControl*>(WindowFromWidget(edit));
+    if (self != nullptr && self->Widget() == edit) self->Notify(code);
+  }));
   return edit_;
 }
 

@@ -66,9 +66,9 @@ inline ControlTemplate ControlOf(int id, ControlKind kind, std::string text, int
   return c;
 }
 
-// A modal box's template without controls: a pop-up with a caption, the
-// system menu and the modal frame, in the default dialog font.
-DialogTemplate ModalBoxTemplate(std::string name, std::string caption, int cx, int cy);
+// An empty template of a modal dialog box: caption, system menu and modal
+// frame, `cx` by `cy` dialog units.
+DialogTemplate ModalDialogTemplate(std::string name, std::string caption, int cx, int cy);
 
 void RegisterDialogTemplate(DialogTemplate dialogTemplate);
 

@@ -6,6 +6,7 @@
 #include "location/australian_dst_rule.h"
 #include "location/position_choice.h"
 #include "location/recent_places.h"
+#include "location/user_city_check.h"
 #include "location/user_city_entry.h"
 #include "location/user_city_file.h"
 #include "location/user_city_validation.h"
@@ -68,6 +69,33 @@ TEST(UserCityValidationTest, ZoneTexts) {
       {"+20.0", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsValidZoneText(c.zone), c.valid) << c.zone;
+}
+
+TEST(UserCityCheckTest, AStoredCityPassesTheTypedChecksAndMore) {
+  const CityRecord good{"Hereville", "90", "59", "NW", "359", "59", "10", "+13.0"};
+  EXPECT_FALSE(CheckUserCityRecord(good).has_value());
+  const struct {
+    const char* name;
+    std::size_t field;
+    const char* value;
+    const char* message;
+  } cases[] = {
+      {"no name", kCityName, "", "You must give your city a name"},
+      {"latitude", kLatitudeDegrees, "91", "Latitude degrees must be between 0 and 90"},
+      {"longitude minutes", kLongitudeMinutes, "", "Longitude minutes must be between 0 and 59"},
+      {"zone", kCityZone, "+14.0", "Invalid zone entered!"},
+      {"hemispheres", kHemispheres, "NX", "The hemispheres must be N or S and W or E"},
+      {"one hemisphere", kHemispheres, "S", "The hemispheres must be N or S and W or E"},
+      {"country 11", kCityCountry, "11", "The events country must be a number from 0 to 10"},
+      {"country text", kCityCountry, "nz", "The events country must be a number from 0 to 10"},
+  };
+  for (const auto& c : cases) {
+    CityRecord record = good;
+    record[c.field] = c.value;
+    const std::optional<InputError> problem = CheckUserCityRecord(record);
+    ASSERT_TRUE(problem.has_value()) << c.name;
+    EXPECT_EQ(problem->message, c.message) << c.name;
+  }
 }
 
 class UserCityEntryTest : public zx_test::InScratchDirectory {};
@@ -191,7 +219,9 @@ TEST_F(PositionChoiceTest, CancelPutsTheKeptValuesBack) {
   EXPECT_EQ(home.LongitudeText, homeBefore.LongitudeText);
   EXPECT_EQ(real48::ToLongDouble(home.Latitude), 51.5L);
   EXPECT_EQ(real48::ToLongDouble(home.Zone), 0.0L);
-  EXPECT_EQ(home.PickedZoneText, "+10.0");  // not among the kept values
+  // The zone text comes back too: a later OK on the opening place must not
+  // save Canberra's zone with London.
+  EXPECT_EQ(home.PickedZoneText, "+00.0");
   EXPECT_TRUE(Entries().empty());
 }
 
