@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/virtual_keys.h"
+#include "reports/reports_window.h"
 #include "settings/settings_file.h"
 
 namespace mainwindow {
@@ -52,6 +53,12 @@ void RegisterProgramParts() {
                            [](MainWindow& window) { infowindows::ShowWelcome(&window); });
   MainWindow::RegisterHook(MainWindow::Hook::kAbout,
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
+  MainWindow::RegisterCommand(kCmdReports, [](MainWindow& w) {
+    AppState& s = w.State();
+    reports::ShowReports(w, {s.Engine, s.Settings, s.Home, s.Calendar.DisplayedMonth,
+                             s.Calendar.DisplayedYear, s.Run,
+                             [&w](auto text, auto caption) { w.EndWithFatalMessage(text, caption); }});
+  });
 }
 
 int RunZodiax(AppState& state) {

@@ -55,6 +55,8 @@ class MainWindow : public platform::Window {
   void ArrangeWindows();
   // Runs a command as if it came from the toolbar or the menu.
   void RunCommand(int command);
+  // Tells the user and ends the program (exit code 1).
+  void EndWithFatalMessage(std::string_view text, std::string_view caption);
 
   // Commands whose windows and dialogs live elsewhere in the program
   // register here; an unregistered command does nothing.
@@ -128,8 +130,6 @@ class MainWindow : public platform::Window {
   void DrawBracket(bool erase);
   // The two-date dialog; false when the user cancelled it.
   bool RunTwoDateDialog();
-  // Tells the user and ends the program (exit code 1).
-  void EndWithFatalMessage(std::string_view text, std::string_view caption);
   // Tells the user that the settings file could not be rewritten.
   void ReportSettingsNotSaved();
   void ShowDisplayedMonth();

@@ -66,6 +66,19 @@ inline ControlTemplate ControlOf(int id, ControlKind kind, std::string text, int
   return c;
 }
 
+// A dialog box of `cx` × `cy` dialog units with a caption and a close box,
+// in the default font; its controls follow.
+inline DialogTemplate DialogTemplateOf(std::string name, std::string caption, int cx, int cy,
+                                       std::uint32_t style) {
+  DialogTemplate t;
+  t.name = std::move(name);
+  t.caption = std::move(caption);
+  t.cx = cx;
+  t.cy = cy;
+  t.style = style;
+  return t;
+}
+
 void RegisterDialogTemplate(DialogTemplate dialogTemplate);
 
 // The template named `name`, or nullptr.
