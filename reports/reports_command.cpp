@@ -8,6 +8,7 @@
 #include "reports/disk_run.h"
 #include "reports/report_inputs.h"
 #include "reports/reports_command_line.h"
+#include "reports/reports_pdf_module.h"
 #include "resources/string_table.h"
 #include "settings/settings_file.h"
 #include "settings/text_file.h"
@@ -29,6 +30,27 @@ settings::Settings ReadSettingsIfPresent() {
   if (!settings::OrdinaryFileExists(settings::kSettingsFileName)) return {};
   return settings::SettingsFromLines(
       settings::ReadTextLines(settings::kSettingsFileName, settings::kSettingsLineCount));
+}
+
+// The printed pages into `file`, through the PDF module beside the program.
+int WritePdf(const platform::EngineLibrary& engine, const ReportInputs& inputs,
+             const std::string& file, std::ostream& errors) {
+  const std::string path = platform::ExecutableDirectory() + "/" + kReportsPdfModuleFile;
+  std::string error;
+  const platform::LibraryHandle module = platform::LoadLibrary(path, &error);
+  const auto write = reinterpret_cast<WriteReportsPdfProc>(
+      module != nullptr ? platform::GetProcAddress(module, kWriteReportsPdfExport) : nullptr);
+  if (write == nullptr) {
+    errors << kProgram << "cannot load the PDF writer " << path << ": "
+           << (error.empty() ? "it has no " + std::string(kWriteReportsPdfExport) : error) << "\n";
+    return kCommandFailed;
+  }
+  std::string reason;
+  if (!write(&engine, &inputs, file.c_str(), &reason)) {
+    errors << kProgram << "the PDF file " << file << " could not be written: " << reason << "\n";
+    return kCommandFailed;
+  }
+  return kCommandSucceeded;
 }
 
 }  // namespace
@@ -73,6 +95,7 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
 
   const ReportInputs inputs =
       ReportInputsFrom(settings, home, cityName, line.Month, line.Year, line.ReportIndent);
+  if (!line.PdfFile.empty()) return WritePdf(engine, inputs, line.PdfFile, errors);
   SilentReportStatus status;
   const DiskRunOutcome outcome = RunReportsToDisk(engine, inputs, files, status);
   if (outcome.Result != DiskRunResult::Completed) {

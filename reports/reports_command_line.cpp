@@ -6,7 +6,7 @@
 namespace reports {
 
 const char* const kReportsUsage =
-    "Usage: zx_reports [--year YYYY] [--month M] [--no-indent] [--help]\n"
+    "Usage: zx_reports [--year YYYY] [--month M] [--no-indent] [--pdf FILE] [--help]\n"
     "\n"
     "Writes the Zodiax reports CALENDAR.TXT (the year planner with the year's\n"
     "events), MOON.TXT (the year's moon phases) and SUNRISE.TXT (dawn, sunrise,\n"
@@ -18,11 +18,14 @@ const char* const kReportsUsage =
     "  --month M     the first month of the sunrise report, 1 to 12\n"
     "                (default: this month)\n"
     "  --no-indent   report lines without their leading indent\n"
+    "  --pdf FILE    write the three reports as the three printed pages of the\n"
+    "                PDF file FILE instead of the text files (no display or\n"
+    "                printer needed)\n"
     "  --help        show this text\n"
     "\n"
-    "Exit status: 0 when the three files are written, 1 when they cannot be\n"
-    "(too little disk space, a file that cannot be written, a missing engine\n"
-    "or home-location file), 2 for bad arguments.\n";
+    "Exit status: 0 when the three files (or the PDF file) are written, 1 when\n"
+    "they cannot be (too little disk space, a file that cannot be written, a\n"
+    "missing engine or home-location file), 2 for bad arguments.\n";
 
 namespace {
 
@@ -60,6 +63,13 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
       line.action = ReportsCommandLine::ShowHelp;
     } else if (option == "--no-indent" && !value) {
       line.ReportIndent = false;
+    } else if (option == "--pdf") {
+      if (!value) {
+        if (i + 1 == args.size()) return Failed("--pdf needs a file name");
+        value = args[++i];
+      }
+      if (value->empty()) return Failed("--pdf needs a file name");
+      line.PdfFile = *value;
     } else if (option == "--year" || option == "--month") {
       if (!value) {
         if (i + 1 == args.size()) return Failed(option + " needs a value");

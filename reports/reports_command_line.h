@@ -1,5 +1,5 @@
 // The command line of zx_reports:
-//   zx_reports [--year YYYY] [--month M] [--no-indent] [--help]
+//   zx_reports [--year YYYY] [--month M] [--no-indent] [--pdf FILE] [--help]
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ struct ReportsCommandLine {
   int Year = 0;   // the current year unless given
   int Month = 0;  // the current month unless given
   bool ReportIndent = true;
+  std::string PdfFile;  // --pdf: the printed pages into this file instead of the text files
   std::string ErrorText;  // for Error: what is wrong with the arguments
 };
 

@@ -11,6 +11,7 @@
 #include "reports/report_files.h"
 #include "reports/report_inputs.h"
 #include "reports/reports_dialog.h"
+#include "reports/reports_printout.h"
 #include "reports/status_window.h"
 #include "resources/string_table.h"
 
@@ -20,11 +21,13 @@ namespace {
 
 constexpr const char* kPartsName = "zodiax.reportParts";
 
-// What the main window keeps for the reports: the status window, made on
-// the first disk run. It lives as long as the main window's widgets.
+// What the main window keeps for the reports: the printer, and the status
+// window, made on the first disk run. They live as long as the main
+// window's widgets.
 class ReportParts final : public QObject {
  public:
   explicit ReportParts(QObject* parent) : QObject(parent) { setObjectName(kPartsName); }
+  platform::Printer Printer;
   std::unique_ptr<StatusWindow> Status;
 };
 
@@ -94,7 +97,13 @@ void ShowReports(platform::Window& owner, const ReportsContext& context) {
   const ReportInputs inputs = ReportInputsFrom(settings, context.Home, cityName,
                                                context.DisplayedMonth, context.DisplayedYear,
                                                choices.Indent);
-  if (choices.ToDisk) RunToDisk(owner, context.Engine, inputs);
+  if (!choices.ToDisk) {
+    if (ReportParts* parts = PartsOf(owner)) {
+      PrintReports(owner, parts->Printer, context.Engine, inputs);
+    }
+    return;
+  }
+  RunToDisk(owner, context.Engine, inputs);
 }
 
 }  // namespace reports

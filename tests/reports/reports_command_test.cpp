@@ -37,6 +37,9 @@ TEST(ReportsCommandLine, ReadsYearMonthAndIndent) {
     EXPECT_EQ(line.ReportIndent, c.indent);
   }
   EXPECT_EQ(ParseReportsCommandLine({"--help"}, 2024, 7).action, ReportsCommandLine::ShowHelp);
+  EXPECT_EQ(ParseReportsCommandLine({}, 2024, 7).PdfFile, "");
+  EXPECT_EQ(ParseReportsCommandLine({"--pdf", "year.pdf"}, 2024, 7).PdfFile, "year.pdf");
+  EXPECT_EQ(ParseReportsCommandLine({"--pdf=--year.pdf"}, 2024, 7).PdfFile, "--year.pdf");
 }
 
 TEST(ReportsCommandLine, RejectsBadArguments) {
@@ -47,6 +50,8 @@ TEST(ReportsCommandLine, RejectsBadArguments) {
       {{"--month", "0"}, "the month must be a number from 1 to 12, not \"0\""},
       {{"--month", "13"}, "the month must be a number from 1 to 12, not \"13\""},
       {{"--month"}, "--month needs a value"},
+      {{"--pdf"}, "--pdf needs a file name"},
+      {{"--pdf="}, "--pdf needs a file name"},
       {{"--indent"}, "unknown option \"--indent\""},
       {{"--no-indent=1"}, "unknown option \"--no-indent=1\""},
       {{"1996"}, "unexpected argument \"1996\""},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -119,6 +120,27 @@ TEST_F(ReportsWindow, DialogShowsLondonIn1996AndKeepsChoicesOnlyOnOk) {
   EXPECT_EQ(second.texts[5], "New Zealand");
   EXPECT_EQ(second.texts[6], "24 hour clock");
   EXPECT_EQ(second.texts[7], "Month/Day/Year");
+}
+
+// Printing: the printer's dialogs follow the options dialog; cancelling
+// them prints nothing and writes no file, and the choice of the printer is
+// kept for the next run.
+TEST_F(ReportsWindow, PrinterChoiceLeadsToThePrintersDialogs) {
+  std::string printerDialog;
+  Run([&printerDialog](platform::Window* dialog) {
+    platform::CheckDlgButton(dialog, kToDiskId, platform::BST_UNCHECKED);
+    platform::CheckDlgButton(dialog, kToPrinterId, platform::BST_CHECKED);
+    platform::WhenShown(platform::ModalWidget, [&printerDialog](QWidget* next) {
+      printerDialog = next->metaObject()->className();
+      static_cast<QDialog*>(next)->reject();
+    });
+    return platform::IDOK;
+  });
+  EXPECT_NE(printerDialog.find("Dialog"), std::string::npos);
+  EXPECT_FALSE(run_.SaveReportsToDisk);
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_FALSE(Run([](platform::Window*) { return platform::IDCANCEL; }).toDisk);
 }
 
 TEST_F(ReportsWindow, UserCityIsNamedFromItsFileAndItsLossIsFatal) {
