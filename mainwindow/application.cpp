@@ -2,6 +2,7 @@
 
 #include "infowindows/welcome_about.h"
 #include "mainwindow/commands.h"
+#include "resources/help_pages.h"
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
@@ -48,11 +49,14 @@ void LoadSettingsAtStart(AppState& state) {
 void RegisterProgramParts() {
   resources::RegisterPictures();
   resources::RegisterToolbarData();
+  resources::RegisterHelpPages();
   RegisterMainAccelerators();
   MainWindow::RegisterHook(MainWindow::Hook::kWelcome,
                            [](MainWindow& window) { infowindows::ShowWelcome(&window); });
   MainWindow::RegisterHook(MainWindow::Hook::kAbout,
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
+  MainWindow::RegisterCommand(kCmdHelpIndex, [](MainWindow& w) { w.ShowHelpIndex(); });
+  MainWindow::RegisterCommand(kCmdContextHelp, [](MainWindow& w) { w.EnterHelpMode(); });
   MainWindow::RegisterCommand(kCmdReports, [](MainWindow& w) {
     AppState& s = w.State();
     reports::ShowReports(w, {s.Engine, s.Settings, s.Home, s.Calendar.DisplayedMonth,

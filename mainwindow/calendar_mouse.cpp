@@ -29,6 +29,10 @@ bool KeyDown(int key) { return platform::GetKeyState(key) < 0; }
 }  // namespace
 
 void MainWindow::OnLeftButtonDown(int x, int y) {
+  if (helpMode_) {
+    ShowHelpTopic(kMainWindowHelpTopic);
+    return;
+  }
   CalendarState& c = state_.Calendar;
   if (c.CalendarButtonDown) return;
   c.CalendarButtonDown = true;
@@ -151,6 +155,8 @@ void MainWindow::OnRightButtonDown() {
 }
 
 void MainWindow::OnYearScroll(int code) {
+  // A scroll ends help mode and scrolls as ever.
+  if (helpMode_) LeaveHelpMode();
   CalendarState& c = state_.Calendar;
   const ScrollOutcome outcome =
       YearScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
@@ -164,6 +170,8 @@ void MainWindow::OnYearScroll(int code) {
 }
 
 void MainWindow::OnMonthScroll(int code) {
+  // A scroll ends help mode and scrolls as ever.
+  if (helpMode_) LeaveHelpMode();
   CalendarState& c = state_.Calendar;
   const ScrollOutcome outcome =
       MonthScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},

@@ -18,6 +18,7 @@
 #include "platform/menus.h"
 #include "platform/device_context.h"
 #include "platform/frame_metrics.h"
+#include "platform/help.h"
 #include "platform/tray_icon.h"
 #include <QIcon>
 #include <QPixmap>
@@ -120,6 +121,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   OnMessage(platform::WM_RBUTTONDBLCLK, [this](platform::Message&) { RunCommand(kCmdPreferences); });
   OnMessage(kIgnoredMessage1, [](platform::Message&) {});
   OnMessage(kIgnoredMessage2, [](platform::Message&) {});
+  InstallHelpMode();
   OnChild(kYearScrollBarId, [this](int code) { OnYearScroll(code); });
   OnChild(kMonthScrollBarId, [this](int code) { OnMonthScroll(code); });
   for (int command : {kCmdHelpIndex, kCmdMoonPhases, kCmdEvents, kCmdOnThisDay, kCmdReports,
@@ -238,6 +240,12 @@ void MainWindow::ToggleAlwaysOnTop() {
 }
 
 void MainWindow::RunCommand(int command) {
+  if (helpMode_) {
+    // In help mode a command answers with its topic; one without a topic
+    // (context help itself) is ignored.
+    if (const int topic = HelpTopicOfCommand(command); topic != 0) ShowHelpTopic(topic);
+    return;
+  }
   const auto found = LaterCommands().find(command);
   if (found != LaterCommands().end() && found->second) found->second(*this);
 }
@@ -248,6 +256,11 @@ void MainWindow::SetToolbarButtonEnabled(int command, bool enabled) {
 
 void MainWindow::OnSysCommand(platform::Message& message) {
   const int item = static_cast<int>(message.wParam);
+  if (helpMode_) {
+    // The standard window commands have no topic and do nothing.
+    if (const int topic = HelpTopicOfMenuItem(item); topic != 0) ShowHelpTopic(topic);
+    return;
+  }
   switch (item) {
     case kItemAlwaysOnTop: ToggleAlwaysOnTop(); return;
     case kItemArrangeWindows: ArrangeWindows(); return;
@@ -374,6 +387,7 @@ bool MainWindow::CanClose() {
 
 void MainWindow::OnDestroy() {
   platform::KillTimer(this, kTimerId);
+  platform::WinHelp(this, "ZX_HELP.HLP", platform::HELP_QUIT, 0);
   platform::PostQuitMessage(exitCode_);
 }
 

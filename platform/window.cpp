@@ -273,6 +273,13 @@ void Window::DefaultProcessing(Message& message) {
       }
       break;
     case WM_SETCURSOR:
+      // A child lets its parent choose first (a parent in context help
+      // keeps the help cursor over its children).
+      if (parent_ != nullptr && (attributes_.style & WS_CHILD) &&
+          SendMessage(parent_, WM_SETCURSOR, message.wParam, message.lParam) != 0) {
+        message.result = 1;
+        break;
+      }
       SetCursor(class_.cursor);
       break;
     case WM_SETTEXT:
