@@ -2,8 +2,10 @@
 
 #include "infowindows/welcome_about.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/hourly_chime.h"
 #include "resources/help_pages.h"
 #include "resources/pictures.h"
+#include "resources/sounds.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
 #include "platform/accelerator_keys.h"
@@ -50,11 +52,14 @@ void RegisterProgramParts() {
   resources::RegisterPictures();
   resources::RegisterToolbarData();
   resources::RegisterHelpPages();
+  resources::RegisterSounds();
   RegisterMainAccelerators();
   MainWindow::RegisterHook(MainWindow::Hook::kWelcome,
                            [](MainWindow& window) { infowindows::ShowWelcome(&window); });
   MainWindow::RegisterHook(MainWindow::Hook::kAbout,
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
+  MainWindow::RegisterHook(MainWindow::Hook::kHourlyChime,
+                           [](MainWindow&) { PlayHourlyChime(); });
   MainWindow::RegisterCommand(kCmdHelpIndex, [](MainWindow& w) { w.ShowHelpIndex(); });
   MainWindow::RegisterCommand(kCmdContextHelp, [](MainWindow& w) { w.EnterHelpMode(); });
   MainWindow::RegisterCommand(kCmdReports, [](MainWindow& w) {

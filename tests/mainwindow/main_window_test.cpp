@@ -490,3 +490,58 @@ TEST(HelpPages, EveryTopicHasAPageAndEveryLinkAPage) {
 
 }  // namespace
 }  // namespace mainwindow
+
+#include <QFileInfo>
+
+#include "mainwindow/hourly_chime.h"
+#include "platform/sound.h"
+#include "resources/sounds.h"
+
+namespace mainwindow {
+namespace {
+
+// The chime on the full hour, through a test sound sink: what plays, or
+// the beep, or nothing.
+TEST_F(MainWindowTest, HourlyChimeAtMinuteZeroSecondZero) {
+  struct Case {
+    const char* name;
+    bool chimeOn;
+    unsigned devices;
+    bool capsReadable;
+    bool ownFile;
+    std::vector<std::string> played;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"built-in bell", true, 2, true, false, {resources::kBuiltInChime}, 0},
+      {"the user's CHIME.WAV", true, 1, true, true, {kChimeFile}, 0},
+      {"chime off", false, 1, true, false, {}, 0},
+      {"no sound device: a beep", true, 0, true, false, {}, 1},
+      {"device not readable: silence", true, 1, false, false, {}, 0},
+  };
+  EXPECT_TRUE(QFileInfo(resources::kBuiltInChime).isFile());
+  for (const Case& c : cases) {
+    Start(1996, 3, 3, 12, 59);
+    state_.Settings.HourlyChime = c.chimeOn;
+    if (c.ownFile) zx_test::PutFileBytes(kChimeFile, zx_test::FileBytes(resources::kBuiltInChime));
+    std::vector<std::string> played;
+    int beeps = 0;
+    platform::SetSoundSink({c.devices, c.capsReadable,
+                            [&](std::string_view file) { played.emplace_back(file); }});
+    platform::SetBeepSink([&](std::uint32_t) { ++beeps; });
+    for (const int second : {59, 0, 1}) {
+      clock_->Set(1996, 3, 3, second == 59 ? 12 : 13, second == 59 ? 59 : 0, second);
+      platform::SendMessage(window_.get(), platform::WM_TIMER, kTimerId, 0);
+    }
+    platform::SetSoundSink({});
+    platform::SetBeepSink(nullptr);
+    EXPECT_EQ(played, c.played) << c.name;
+    EXPECT_EQ(beeps, c.beeps) << c.name;
+    std::filesystem::remove(kChimeFile);
+    window_->Destroy();
+    window_.reset();
+  }
+}
+
+}  // namespace
+}  // namespace mainwindow
