@@ -3,6 +3,7 @@
 #include "infowindows/welcome_about.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/hourly_chime.h"
+#include "mainwindow/session_end.h"
 #include "resources/help_pages.h"
 #include "resources/pictures.h"
 #include "resources/sounds.h"
@@ -60,6 +61,9 @@ void RegisterProgramParts() {
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
   MainWindow::RegisterHook(MainWindow::Hook::kHourlyChime,
                            [](MainWindow&) { PlayHourlyChime(); });
+  MainWindow::RegisterHook(MainWindow::Hook::kRestartWindows,
+                           [](MainWindow& w) { RestartWindows(w); });
+  MainWindow::RegisterHook(MainWindow::Hook::kExitWindows, [](MainWindow& w) { ExitWindowsNow(w); });
   MainWindow::RegisterCommand(kCmdHelpIndex, [](MainWindow& w) { w.ShowHelpIndex(); });
   MainWindow::RegisterCommand(kCmdContextHelp, [](MainWindow& w) { w.EnterHelpMode(); });
   MainWindow::RegisterCommand(kCmdReports, [](MainWindow& w) {

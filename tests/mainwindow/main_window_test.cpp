@@ -545,3 +545,60 @@ TEST_F(MainWindowTest, HourlyChimeAtMinuteZeroSecondZero) {
 
 }  // namespace
 }  // namespace mainwindow
+
+#include "mainwindow/session_end.h"
+#include "platform/session.h"
+
+namespace mainwindow {
+namespace {
+
+// Restart asks first; Exit asks nothing. Where no session manager takes
+// the request the user is told and the program, engine and all, runs on.
+TEST_F(MainWindowTest, RestartAndExitWindowsAskTheSessionManager) {
+  Start(1996, 3, 3, 14, 30);
+  std::vector<unsigned> asked;
+  bool answers = true;
+  platform::SetSessionEnder([&](unsigned code) {
+    asked.push_back(code);
+    return answers;
+  });
+  std::vector<std::string> boxes;
+  int reply = platform::IDNO;
+  platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption,
+                                  std::uint32_t type) {
+    boxes.push_back(std::string(caption) + ": " + std::string(text) + " " + std::to_string(type));
+    return reply;
+  });
+  std::vector<std::uint32_t> beeps;
+  platform::SetBeepSink([&](std::uint32_t type) { beeps.push_back(type); });
+  const std::string question = "Restart Windows: Are you sure?  " +
+                               std::to_string(platform::MB_YESNO | platform::MB_ICONQUESTION);
+
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemRestartWindows);
+  EXPECT_EQ(boxes, std::vector<std::string>{question});
+  EXPECT_EQ(beeps, std::vector<std::uint32_t>{platform::MB_ICONQUESTION});
+  EXPECT_TRUE(asked.empty());
+
+  boxes.clear();
+  reply = platform::IDYES;
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemRestartWindows);
+  EXPECT_EQ(boxes, std::vector<std::string>{question});
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemExitWindows);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(asked, (std::vector<unsigned>{platform::EW_RESTARTWINDOWS, platform::EW_EXITWINDOWS}));
+
+  boxes.clear();
+  answers = false;
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemExitWindows);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Exit Windows: No session manager answered", 0), 0u) << boxes[0];
+  EXPECT_TRUE(window_->EngineLoaded());
+  EXPECT_TRUE(window_->IsCreated());
+
+  platform::SetSessionEnder(nullptr);
+  platform::SetMessageBoxSink(nullptr);
+  platform::SetBeepSink(nullptr);
+}
+
+}  // namespace
+}  // namespace mainwindow
