@@ -1,16 +1,16 @@
 #include "resources/sounds.h"
 
 #include <QtCore/qglobal.h>
-#include <QDir>
+
+// The resource file compiled from chime.qrc; in a static library it must
+// be named to be linked in.
+static void InitChime() { Q_INIT_RESOURCE(chime); }
 
 namespace resources {
 
 void RegisterSounds() {
-  // qt_add_resources links the sounds as an object library; touching
-  // QDir keeps this file, and so the library, in every program that calls
-  // this.
-  static const bool present = QDir(":/sounds").exists();
-  (void)present;
+  static const bool done = (InitChime(), true);
+  (void)done;
 }
 
 }  // namespace resources
