@@ -65,7 +65,12 @@ class ReportsWindow : public zx_test::InScratchDirectory {
   // says otherwise) after its texts and choices are read.
   DialogVisit Run(std::function<int(platform::Window* dialog)> answer = nullptr) {
     DialogVisit visit;
-    platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
+    AnswerTheDialog(visit, std::move(answer));
+    RunWithoutDialog();
+    return visit;
+  }
+  void AnswerTheDialog(DialogVisit& visit, std::function<int(platform::Window* dialog)> answer) {
+    platform::WhenShown(platform::ModalWidget, [&visit, answer](QWidget* widget) {
       platform::Window* dialog = platform::WindowFromWidget(widget);
       for (int id = kYearTextId; id <= kDateFormatTextId; ++id) {
         visit.texts.push_back(platform::GetDlgItemText(dialog, id));
@@ -76,12 +81,14 @@ class ReportsWindow : public zx_test::InScratchDirectory {
       const int id = answer ? answer(dialog) : platform::IDOK;
       platform::SendMessage(dialog, platform::WM_COMMAND, platform::MAKEWPARAM(id, 0));
     });
+  }
+  // Runs the command where it shows no dialog.
+  void RunWithoutDialog() {
     ShowReports(owner_, {engine_, settings_, home_, 3, 1996, run_,
                          [this](std::string_view text, std::string_view caption) {
                            boxes_.push_back("fatal " + std::string(caption) + ": " +
                                             std::string(text));
                          }});
-    return visit;
   }
 
   platform::EngineLibrary engine_;
@@ -150,7 +157,7 @@ TEST_F(ReportsWindow, UserCityIsNamedFromItsFileAndItsLossIsFatal) {
   settings_.HomeCityIndex = settings::kUserCityIndex;
   EXPECT_EQ(Run([](platform::Window*) { return platform::IDCANCEL; }).texts[1], "Little Snoring");
   std::filesystem::remove(location::kUserCityFileName);
-  EXPECT_TRUE(Run().texts.empty());
+  RunWithoutDialog();
   EXPECT_EQ(boxes_, Names{"fatal Fatal Error: File: ZX_ALMAN.ZON missing! Please re-install Zodiax"});
 }
 
