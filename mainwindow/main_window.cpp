@@ -257,9 +257,14 @@ void MainWindow::SetToolbarButtonEnabled(int command, bool enabled) {
 void MainWindow::OnSysCommand(platform::Message& message) {
   const int item = static_cast<int>(message.wParam);
   if (helpMode_) {
-    // The standard window commands have no topic and do nothing.
-    if (const int topic = HelpTopicOfMenuItem(item); topic != 0) ShowHelpTopic(topic);
-    return;
+    // The standard window commands have no topic and do nothing, except
+    // Close: the window's close box comes this way too and must close it.
+    if (const int topic = HelpTopicOfMenuItem(item); topic != 0) {
+      ShowHelpTopic(topic);
+      return;
+    }
+    if ((message.wParam & 0xFFF0) != platform::SC_CLOSE) return;
+    LeaveHelpMode();
   }
   switch (item) {
     case kItemAlwaysOnTop: ToggleAlwaysOnTop(); return;

@@ -421,7 +421,8 @@ TEST_F(HelpModeTest, TheHelpButtonThenToolbarCommandsAndTheCalendar) {
   EXPECT_EQ(state_.Calendar.DisplayedMonth, 4);
 }
 
-// The standard window commands have no topic: in help mode they do nothing.
+// The standard window commands have no topic: in help mode they do
+// nothing, but for Close.
 TEST_F(HelpModeTest, SystemMenuItemsShowTheirTopics) {
   for (const auto& [item, title] : {std::pair{kItemRestartWindows, "Restart Windows"},
                                     std::pair{kItemExitWindows, "Exit Windows"},
@@ -438,6 +439,9 @@ TEST_F(HelpModeTest, SystemMenuItemsShowTheirTopics) {
   Settle();
   EXPECT_TRUE(window_->HelpMode());
   EXPECT_FALSE(platform::IsIconic(window_.get()));
+  // The close box still closes the window.
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, platform::SC_CLOSE);
+  EXPECT_FALSE(window_->IsCreated());
 }
 
 TEST_F(HelpModeTest, F1OnAnOpenMenuItemShowsItsTopic) {
