@@ -1,6 +1,7 @@
 # Installation and the Debian package.
 #
-#   <prefix>/lib/zodiax/    zx_305, zx_reports, libephem_hw.so, libephem_sw.so
+#   <prefix>/lib/zodiax/    zx_305, zx_reports, libephem_hw.so, libephem_sw.so,
+#                           libzx_reports_pdf.so (zx_reports --pdf)
 #                           (the program loads its engine from its own directory;
 #                           run from here it keeps its files in its data
 #                           directory, $XDG_DATA_HOME/zodiax)
@@ -20,7 +21,7 @@ set(ZODIAX_PACKAGE_PREFIX /usr)
 set(ZODIAX_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 install(TARGETS zx_305 zx_reports RUNTIME DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
-install(TARGETS ephem_hw ephem_sw LIBRARY DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
+install(TARGETS ephem_hw ephem_sw zx_reports_pdf LIBRARY DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
 
 # The two commands are relative links, so the tree works under any prefix;
 # the programs find their directory through the resolved link.

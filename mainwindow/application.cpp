@@ -6,7 +6,11 @@
 #include "mainwindow/info_dialogs.h"
 #include "mainwindow/companion_windows.h"
 #include "mainwindow/day_dialogs.h"
+#include "mainwindow/hourly_chime.h"
+#include "mainwindow/session_end.h"
+#include "resources/help_pages.h"
 #include "resources/pictures.h"
+#include "resources/sounds.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/place_commands.h"
@@ -14,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/virtual_keys.h"
+#include "reports/reports_window.h"
 #include "settings/settings_file.h"
 
 namespace mainwindow {
@@ -21,23 +26,31 @@ namespace mainwindow {
 namespace {
 constexpr const char* kAcceleratorTableName = "accelerators_1";
 
+// The reports dialog with the program's records and the displayed month.
+void ShowReportsCommand(MainWindow& w) {
+  AppState& s = w.State();
+  reports::ShowReports(w, {s.Engine, s.Settings, s.Home, s.Calendar.DisplayedMonth,
+                           s.Calendar.DisplayedYear, s.Run,
+                           [&w](auto text, auto caption) { w.EndWithFatalMessage(text, caption); }});
+}
+
 // The program's commands: one line per command id, with its help topic
 // and the function that opens its window or dialog (nullptr while that
 // window is not part of the program yet). Every id the toolbar, the system
 // menu and the function keys give has a line here.
 const CommandEntry kProgramCommands[] = {
     // command             name                  help  handler
-    {kCmdHelpIndex,        "Help index",         1004, nullptr},
+    {kCmdHelpIndex,        "Help index",         1004, [](MainWindow& w) { w.ShowHelpIndex(); }},
     {kCmdMoonPhases,       "Moon phases",        1002, OpenMoonPhasesWindow},
     {kCmdEvents,           "Events",             1003, OpenEventsWindow},
     {kCmdOnThisDay,        "On this day",        1004, ShowOnThisDay},
     {kCmdAstroData,        "Astronomical data",  1018, ShowAstronomicalData},
-    {kCmdReports,          "Save reports",       1005, nullptr},
+    {kCmdReports,          "Save reports",       1005, ShowReportsCommand},
     {kCmdWorldZones,       "World time zones",   1007, WorldZonesCommand},
     {kCmdPreferences,      "Preferences",        1008, PreferencesCommand},
     {kCmdPositionOnEarth,  "Position on Earth",  1009, PositionOnEarthCommand},
     {kCmdSystemInfo,       "System information", 1010, ShowSystemInformation},
-    {kCmdContextHelp,      "Context help",       0,    nullptr},
+    {kCmdContextHelp,      "Context help",       0,    [](MainWindow& w) { w.EnterHelpMode(); }},
 };
 
 // The moments other parts of the program take part in: one line per hook.
@@ -50,6 +63,9 @@ const HookEntry kProgramHooks[] = {
     {Hook::kMonthChanged, CompanionsFollowMonth},
     {Hook::kPlaceChanged, CompanionsFollowPlace},
     {Hook::kWindowsArranged, PlaceCompanionWindows},
+    {Hook::kHourlyChime, [](MainWindow&) { PlayHourlyChime(); }},
+    {Hook::kRestartWindows, [](MainWindow& w) { RestartWindows(w); }},
+    {Hook::kExitWindows, [](MainWindow& w) { ExitWindowsNow(w); }},
 };
 
 }  // namespace
@@ -93,6 +109,8 @@ void LoadSettingsAtStart(AppState& state) {
 void RegisterProgramParts() {
   resources::RegisterPictures();
   resources::RegisterToolbarData();
+  resources::RegisterHelpPages();
+  resources::RegisterSounds();
   RegisterMainAccelerators();
 }
 

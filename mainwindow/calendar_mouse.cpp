@@ -31,6 +31,10 @@ bool KeyDown(int key) { return platform::GetKeyState(key) < 0; }
 }  // namespace
 
 void MainWindow::OnLeftButtonDown(int x, int y) {
+  if (helpMode_) {
+    ShowHelpTopic(kMainWindowHelpTopic);
+    return;
+  }
   CalendarState& c = state_.Calendar;
   if (c.CalendarButtonDown) return;
   c.CalendarButtonDown = true;
@@ -164,12 +168,16 @@ void MainWindow::OnRightButtonDown() {
 }
 
 void MainWindow::OnYearScroll(int code) {
+  // A scroll ends help mode and scrolls as ever.
+  if (helpMode_) LeaveHelpMode();
   const CalendarState& c = state_.Calendar;
   ApplyScroll(YearScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
                              {monthBar_->GetPosition(), yearBar_->GetPosition()}));
 }
 
 void MainWindow::OnMonthScroll(int code) {
+  // A scroll ends help mode and scrolls as ever.
+  if (helpMode_) LeaveHelpMode();
   const CalendarState& c = state_.Calendar;
   ApplyScroll(MonthScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
                               {monthBar_->GetPosition(), yearBar_->GetPosition()}));

@@ -21,6 +21,7 @@
 #include "platform/menus.h"
 #include "platform/device_context.h"
 #include "platform/frame_metrics.h"
+#include "platform/help.h"
 #include "platform/tray_icon.h"
 #include <QIcon>
 #include <QPixmap>
@@ -96,6 +97,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   OnMessage(platform::WM_RBUTTONDBLCLK, [this](platform::Message&) { RunCommand(kCmdPreferences); });
   OnMessage(kIgnoredMessage1, [](platform::Message&) {});
   OnMessage(kIgnoredMessage2, [](platform::Message&) {});
+  InstallHelpMode();
   OnChild(kYearScrollBarId, [this](int code) { OnYearScroll(code); });
   OnChild(kMonthScrollBarId, [this](int code) { OnMonthScroll(code); });
   for (int command : state_.Commands.Commands()) {
@@ -211,7 +213,15 @@ void MainWindow::ToggleAlwaysOnTop() {
   }
 }
 
-void MainWindow::RunCommand(int command) { state_.Commands.Run(command, *this); }
+void MainWindow::RunCommand(int command) {
+  if (helpMode_) {
+    // In help mode a command answers with its topic; one without a topic
+    // (context help itself) is ignored.
+    if (const int topic = HelpTopicOfCommand(command); topic != 0) ShowHelpTopic(topic);
+    return;
+  }
+  state_.Commands.Run(command, *this);
+}
 
 void MainWindow::SetToolbarButtonEnabled(int command, bool enabled) {
   if (toolbar_ != nullptr) toolbar_->EnableTool(command, enabled);
@@ -219,6 +229,16 @@ void MainWindow::SetToolbarButtonEnabled(int command, bool enabled) {
 
 void MainWindow::OnSysCommand(platform::Message& message) {
   const int item = static_cast<int>(message.wParam);
+  if (helpMode_) {
+    // The standard window commands have no topic and do nothing, except
+    // Close: the window's close box comes this way too and must close it.
+    if (const int topic = HelpTopicOfMenuItem(item); topic != 0) {
+      ShowHelpTopic(topic);
+      return;
+    }
+    if ((message.wParam & 0xFFF0) != platform::SC_CLOSE) return;
+    LeaveHelpMode();
+  }
   switch (item) {
     case kItemAlwaysOnTop: ToggleAlwaysOnTop(); return;
     case kItemArrangeWindows: ArrangeWindows(); return;
@@ -345,6 +365,7 @@ bool MainWindow::CanClose() {
 
 void MainWindow::OnDestroy() {
   platform::KillTimer(this, kTimerId);
+  platform::WinHelp(this, "ZX_HELP.HLP", platform::HELP_QUIT, 0);
   platform::PostQuitMessage(exitCode_);
 }
 

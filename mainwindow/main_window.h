@@ -34,6 +34,8 @@ inline constexpr int kYearScrollBarId = 100;
 inline constexpr int kMonthScrollBarId = 101;
 inline constexpr int kTimerId = 1;
 inline constexpr int kTimerPeriodMs = 1000;
+// The help topic of the main window itself: its caption, calendar and bands.
+inline constexpr int kMainWindowHelpTopic = 1011;
 
 class MainWindow : public platform::Window {
  public:
@@ -57,6 +59,16 @@ class MainWindow : public platform::Window {
   void RunCommand(int command);
   // Tells the user that the settings file could not be rewritten.
   void ReportSettingsNotSaved();
+
+  // Context help: while it is on, the next command, menu item or press on
+  // the calendar shows its help topic instead of acting.
+  bool HelpMode() const { return helpMode_; }
+  void EnterHelpMode();
+  void LeaveHelpMode();
+  // Leaves help mode and shows help topic `topic`.
+  void ShowHelpTopic(int topic);
+  // The help window at its index.
+  void ShowHelpIndex();
 
   // The commands and hooks come from the application's command table
   // (`AppState::Commands`).
@@ -113,6 +125,8 @@ class MainWindow : public platform::Window {
  private:
   // Set-up and the system menu.
   void BuildSystemMenu();
+  // The keys, cursor and menu idle message of context help.
+  void InstallHelpMode();
   void LoadEngine();
   void SetTopmost(bool topmost);
 
@@ -168,6 +182,7 @@ class MainWindow : public platform::Window {
   calendar::MonthGridLayout layout_{};
   calendar::MonthPhases phases_{};  // of the displayed month, when phasesValid_
   bool phasesValid_ = false;
+  bool helpMode_ = false;
   void RunHook(Hook hook);
 };
 

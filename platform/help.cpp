@@ -30,9 +30,13 @@ void ShowTopic(int topic) {
     });
   }
   const std::string* page = FindHelpPage(topic);
-  browser->setHtml(page != nullptr
-                       ? QString::fromStdString(*page)
-                       : QString("<p>There is no help on topic %1.</p>").arg(topic));
+  QString html = page != nullptr ? QString::fromStdString(*page)
+                                 : QString("<p>There is no help on topic %1.</p>").arg(topic);
+  // Every other page leads back to the index.
+  if (topic != kHelpIndexTopic && FindHelpPage(kHelpIndexTopic) != nullptr) {
+    html += QString("<hr><p><a href=\"topic:%1\">Contents</a></p>").arg(kHelpIndexTopic);
+  }
+  browser->setHtml(html);
   browser->show();
   browser->raise();
   browser->activateWindow();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -45,9 +46,9 @@ Printer::~Printer() = default;
 bool Printer::IsError() const { return !printer_->isValid(); }
 
 bool Printer::Setup(Window* parent) {
-  QPrintDialog dialog(printer_.get(), ParentWidget(parent));
-  dialog.setWindowTitle("Print Setup");
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  // The printer itself is chosen in the print dialog that follows; the
+  // set-up is the paper and its orientation.
+  QPageSetupDialog dialog(printer_.get(), ParentWidget(parent));
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -91,8 +92,8 @@ bool Printer::Print(Window* parent, Printout& printout) {
   }
   printout.dc_ = nullptr;
   if (cancelled) printer_->abort();
-  painter.end();
-  return !cancelled;
+  const bool finished = painter.end();
+  return finished && !cancelled;
 }
 
 }  // namespace platform

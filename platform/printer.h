@@ -1,8 +1,9 @@
 // Printing through QPrinter: any CUPS printer or a PDF file. A Printout
 // says how many pages it has and draws each on a device context of the
-// page; the Printer chooses the printer (setup dialog), asks for the
-// pages (print dialog, when the printout wants it), shows a progress box
-// whose Cancel stops before the next page, and breaks the pages.
+// page; the Printer sets up the paper (page set-up dialog), asks for the
+// printer and the pages (print dialog, when the printout wants it), shows
+// a progress box whose Cancel stops before the next page, and breaks the
+// pages.
 //
 // On a page the context's pixels are the printer's; its font starts as
 // Courier of 10 points in those pixels.
@@ -51,7 +52,7 @@ class Printer {
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
-  // The printer-setup dialog; false when cancelled.
+  // The page set-up dialog (paper and orientation); false when cancelled.
   bool Setup(Window* parent);
   // Prints `printout`; false when the user cancelled or printing failed.
   bool Print(Window* parent, Printout& printout);

@@ -1,6 +1,7 @@
-// Ending the desktop session: "Exit Windows" and "Restart Windows" both
-// ask the session manager to log out (a desktop cannot restart itself;
-// logging in again gives the fresh session). Tests replace the ender.
+// Ending the desktop session: "Exit Windows" asks the session manager to
+// log out, "Restart Windows" to restart the computer. The session manager
+// may show its own confirmation, and other programs may still refuse.
+// Tests replace the ender.
 #pragma once
 
 #include <functional>
@@ -10,8 +11,8 @@ namespace platform {
 inline constexpr unsigned EW_EXITWINDOWS = 0x0000;
 inline constexpr unsigned EW_RESTARTWINDOWS = 0x0042;
 
-// Asks for the end of the session; false when no session manager took
-// the request (other programs may still refuse to let the session end).
+// Asks for the end of the session (EW_EXITWINDOWS) or a restart
+// (EW_RESTARTWINDOWS); false when no session manager took the request.
 bool ExitWindows(unsigned code);
 
 // Replaces the default ender (GNOME, KDE, Xfce or logind over D-Bus); an

@@ -170,7 +170,10 @@ void Window::AdoptWidgets(QWidget* top, QWidget* client, bool drawn, bool transl
   if (!drawn) return;
   client->setAttribute(Qt::WA_OpaquePaintEvent);
   client->setMouseTracking(true);
-  client->setFocusPolicy(Qt::StrongFocus);
+  // A drawn child window takes the keyboard only through SetFocus, so the
+  // keys of a top-level window stay its own when it is activated or its
+  // child (a toolbar) is clicked.
+  client->setFocusPolicy((attributes_.style & WS_CHILD) != 0 ? Qt::NoFocus : Qt::StrongFocus);
   client->installEventFilter(state.bridge.get());
   if (top != client) top->installEventFilter(state.bridge.get());
   FitBackBuffer(this);
@@ -273,6 +276,13 @@ void Window::DefaultProcessing(Message& message) {
       }
       break;
     case WM_SETCURSOR:
+      // A child lets its parent choose first (a parent in context help
+      // keeps the help cursor over its children).
+      if (parent_ != nullptr && (attributes_.style & WS_CHILD) &&
+          SendMessage(parent_, WM_SETCURSOR, message.wParam, message.lParam) != 0) {
+        message.result = 1;
+        break;
+      }
       SetCursor(class_.cursor);
       break;
     case WM_SETTEXT:

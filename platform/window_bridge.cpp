@@ -120,7 +120,12 @@ bool WindowBridge::TopEvent(QEvent* event) {
       SendMessage(window_, WM_SYSCOMMAND, SC_CLOSE);
       return true;
     case QEvent::WindowActivate:
-      if (state.top->focusWidget() == nullptr && state.client != nullptr) state.client->setFocus();
+      // Only a top-level window takes the focus when it is activated; its
+      // children hear of the activation too and leave the focus alone.
+      if (state.top->isWindow() && state.top->focusWidget() == nullptr &&
+          state.client != nullptr) {
+        state.client->setFocus();
+      }
       return false;
     case QEvent::ApplicationPaletteChange:
       SendMessage(window_, WM_SYSCOLORCHANGE);

@@ -12,6 +12,7 @@
 #include "reports/ical_export.h"
 #include "reports/report_inputs.h"
 #include "reports/reports_command_line.h"
+#include "reports/reports_pdf_module.h"
 #include "resources/string_table.h"
 #include "settings/settings_file.h"
 #include "platform/text_file.h"
@@ -33,6 +34,27 @@ settings::Settings ReadSettingsIfPresent() {
   if (!platform::OrdinaryFileExists(settings::kSettingsFileName)) return {};
   return settings::SettingsFromLines(
       platform::ReadTextLines(settings::kSettingsFileName, settings::kSettingsLineCount));
+}
+
+// The printed pages into `file`, through the PDF module beside the program.
+int WritePdf(const platform::EngineLibrary& engine, const ReportInputs& inputs,
+             const std::string& file, std::ostream& errors) {
+  const std::string path = platform::ExecutableDirectory() + "/" + kReportsPdfModuleFile;
+  std::string error;
+  const platform::LibraryHandle module = platform::LoadLibrary(path, &error);
+  const auto write = reinterpret_cast<WriteReportsPdfProc>(
+      module != nullptr ? platform::GetProcAddress(module, kWriteReportsPdfExport) : nullptr);
+  if (write == nullptr) {
+    errors << kProgram << "cannot load the PDF writer " << path << ": "
+           << (error.empty() ? "it has no " + std::string(kWriteReportsPdfExport) : error) << "\n";
+    return kCommandFailed;
+  }
+  std::string reason;
+  if (!write(&engine, &inputs, file.c_str(), &reason)) {
+    errors << kProgram << "the PDF file " << file << " could not be written: " << reason << "\n";
+    return kCommandFailed;
+  }
+  return kCommandSucceeded;
 }
 
 }  // namespace
@@ -66,6 +88,12 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
   std::error_code ignored;
   const std::string icsFile =
       line.IcsFile.empty() ? std::string() : std::filesystem::absolute(line.IcsFile, ignored).string();
+  // A relative PDF name means the directory the command was started in,
+  // also when the program's own directory is entered below.
+  const bool entersDirectory = !line.Directory.empty() || installed;
+  const std::string pdfFile = line.PdfFile.empty() || !entersDirectory
+                                  ? line.PdfFile
+                                  : std::filesystem::absolute(line.PdfFile, ignored).string();
   const platform::ProgramDirectory place =
       platform::EnterProgramDirectory(line.Directory, installed);
   if (!place.error.empty()) {
@@ -108,6 +136,7 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
     errors << kProgram << failure << "\n";
     return kCommandFailed;
   }
+  if (!pdfFile.empty()) return WritePdf(engine, inputs, pdfFile, errors);
   SilentReportStatus status;
   const DiskRunOutcome outcome = RunReportsToDisk(engine, inputs, files, status);
   if (outcome.Result != DiskRunResult::Completed) {

@@ -7,7 +7,7 @@ namespace reports {
 
 const char* const kReportsUsage =
     "Usage: zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR]\n"
-    "                  [--ics FILE] [--help]\n"
+    "                  [--ics FILE] [--pdf FILE] [--help]\n"
     "\n"
     "Writes the Zodiax reports CALENDAR.TXT (the year planner with the year's\n"
     "events), MOON.TXT (the year's moon phases) and SUNRISE.TXT (dawn, sunrise,\n"
@@ -25,11 +25,14 @@ const char* const kReportsUsage =
     "  --ics FILE    write the year's holidays and events, clock changes,\n"
     "                seasons and moon phases as the iCalendar file FILE\n"
     "                (for a calendar program) instead of the three reports\n"
+    "  --pdf FILE    write the three reports as the three printed pages of the\n"
+    "                PDF file FILE instead of the text files (no display or\n"
+    "                printer needed)\n"
     "  --help        show this text\n"
     "\n"
-    "Exit status: 0 when the three files (or the calendar file) are written,\n"
-    "1 when they cannot be (too little disk space, a file that cannot be\n"
-    "written, a missing engine or home-location file), 2 for bad arguments.\n";
+    "Exit status: 0 when the three files (or the calendar or PDF file) are\n"
+    "written, 1 when they cannot be (too little disk space, a file that cannot\n"
+    "be written, a missing engine or home-location file), 2 for bad arguments.\n";
 
 namespace {
 
@@ -67,6 +70,13 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
       line.action = ReportsCommandLine::ShowHelp;
     } else if (option == "--no-indent" && !value) {
       line.ReportIndent = false;
+    } else if (option == "--pdf") {
+      if (!value) {
+        if (i + 1 == args.size()) return Failed("--pdf needs a file name");
+        value = args[++i];
+      }
+      if (value->empty()) return Failed("--pdf needs a file name");
+      line.PdfFile = *value;
     } else if (option == "--year" || option == "--month" || option == "--dir" ||
                option == "--ics") {
       if (!value) {

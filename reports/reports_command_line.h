@@ -1,5 +1,6 @@
 // The command line of zx_reports:
-//   zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR] [--ics FILE] [--help]
+//   zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR] [--ics FILE] [--pdf FILE]
+//              [--help]
 #pragma once
 
 #include <string>
@@ -17,6 +18,7 @@ struct ReportsCommandLine {
   bool ReportIndent = true;
   std::string Directory;  // --dir: where the files are read and written
   std::string IcsFile;    // --ics: write this iCalendar file instead of the reports
+  std::string PdfFile;    // --pdf: the printed pages into this file instead of the text files
   std::string ErrorText;  // for Error: what is wrong with the arguments
 };
 

@@ -34,7 +34,7 @@ run_zodiax() {
 expected_files() {
   echo bin/zodiax
   echo bin/zx_reports
-  for f in zx_305 zx_reports libephem_hw.so libephem_sw.so; do echo lib/zodiax/$f; done
+  for f in zx_305 zx_reports libephem_hw.so libephem_sw.so libzx_reports_pdf.so; do echo lib/zodiax/$f; done
   echo share/applications/zodiax.desktop
   echo share/metainfo/io.github.zodiax.Zodiax.metainfo.xml
   for size in 16 22 24 32 48 64 128 256; do
@@ -150,6 +150,11 @@ reports-directory)
   status=0
   "$reports" --dir "$run/none" 2>/dev/null || status=$?
   [ "$status" -eq 1 ] || fail "a missing --dir directory gave status $status"
+  # --pdf finds its module beside the installed program; a relative name is
+  # taken from where the command was started.
+  HOME=$run/home XDG_DATA_HOME=$run/xdg QT_QPA_PLATFORM=offscreen "$reports" --year 1996 \
+    --pdf year.pdf || fail "zx_reports --pdf failed"
+  [ -s "$run/cwd/year.pdf" ] || fail "the PDF is not where the command was started"
   ;;
 
 package)

@@ -85,7 +85,7 @@ TEST(CommandTable, EachCommandHasOneEntryWithANameAndTheMenusHelpTopic) {
 // When a window gets its handler, its id leaves this list.
 TEST(CommandTable, CommandsStillWithoutAHandler) {
   const std::vector<int> missing = ProgramCommandTable().CommandsWithoutHandler();
-  EXPECT_EQ(missing, (std::vector<int>{kCmdHelpIndex, kCmdReports, kCmdContextHelp}));
+  EXPECT_TRUE(missing.empty());
   std::string list;
   for (int command : missing) {
     list += std::to_string(command) + " " + ProgramCommandTable().Find(command)->name + "; ";

@@ -465,3 +465,284 @@ TEST_F(EngineMissingTest, AMissingHomeLocationFileEndsTheProgram) {
 
 }  // namespace
 }  // namespace mainwindow
+
+#include <QMenu>
+#include <QTest>
+#include <QTextBrowser>
+#include <regex>
+
+#include "mainwindow/commands.h"
+#include "platform/accelerator_keys.h"
+#include "platform/help.h"
+#include "platform/help_pages.h"
+#include "platform/menus.h"
+#include "resources/help_pages.h"
+
+namespace mainwindow {
+namespace {
+
+// Context help: the next command shows its topic instead of running.
+class HelpModeTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Start(1996, 3, 3, 14, 30);
+    platform::InstallAccelerators(platform::FindAccelerators("accelerators_1"), window_.get());
+    state_.Commands.SetHandler(kCmdAstroData, [this](MainWindow&) { ++astroDataRuns_; });
+  }
+  void TearDown() override {
+    platform::InstallAccelerators(nullptr, nullptr);
+    platform::WinHelp(nullptr, "ZX_HELP.HLP", platform::HELP_QUIT, 0);
+    MainWindowTest::TearDown();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window_->Widget(), key, modifiers);
+    Settle();
+  }
+  // The first line of the page the help window shows; "" when it is closed.
+  std::string ShownTitle() const {
+    auto* browser = static_cast<QTextBrowser*>(platform::HelpWindow());
+    if (browser == nullptr || !browser->isVisible()) return "";
+    return browser->toPlainText().section('\n', 0, 0).toStdString();
+  }
+
+  int astroDataRuns_ = 0;
+};
+
+TEST_F(HelpModeTest, ShiftF1ThenF5ShowsTheAstronomicalDataTopic) {
+  Key(Qt::Key_F1, Qt::ShiftModifier);
+  EXPECT_TRUE(window_->HelpMode());
+  EXPECT_EQ(ShownTitle(), "");
+  Key(Qt::Key_F5);
+  EXPECT_EQ(astroDataRuns_, 0);
+  EXPECT_FALSE(window_->HelpMode());
+  EXPECT_EQ(ShownTitle(), "Astronomical data");
+  // Out of help mode F5 runs the command again.
+  Key(Qt::Key_F5);
+  EXPECT_EQ(astroDataRuns_, 1);
+}
+
+TEST_F(HelpModeTest, F1AloneOpensTheIndex) {
+  Key(Qt::Key_F1);
+  EXPECT_FALSE(window_->HelpMode());
+  EXPECT_EQ(ShownTitle(), "Zodiax Help");
+}
+
+TEST_F(HelpModeTest, TheHelpButtonThenToolbarCommandsAndTheCalendar) {
+  struct Case {
+    int command;
+    const char* title;
+  };
+  for (const Case c : {Case{kCmdAstroData, "Astronomical data"}, Case{kCmdReports, "Reports"},
+                       Case{kCmdPositionOnEarth, "Position on Earth"},
+                       Case{kCmdMoonPhases, "Moon phases"}}) {
+    platform::SendMessage(window_.get(), platform::WM_COMMAND, kCmdContextHelp);
+    EXPECT_TRUE(window_->HelpMode());
+    // The help button itself does nothing more while help mode is on.
+    platform::SendMessage(window_.get(), platform::WM_COMMAND, kCmdContextHelp);
+    EXPECT_TRUE(window_->HelpMode());
+    platform::SendMessage(window_.get(), platform::WM_COMMAND, c.command);
+    EXPECT_FALSE(window_->HelpMode());
+    EXPECT_EQ(ShownTitle(), c.title);
+  }
+  EXPECT_EQ(astroDataRuns_, 0);
+  // A press on the calendar shows the main window's topic and presses no day.
+  window_->EnterHelpMode();
+  Press(25 + 32 * 2 + 5, 89 + 16 * 4 + 5);
+  EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+  EXPECT_EQ(ShownTitle(), "The calendar and its bands");
+  // Esc ends help mode; so does a scroll, which scrolls as ever.
+  window_->EnterHelpMode();
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window_->HelpMode());
+  window_->EnterHelpMode();
+  Scroll(window_->MonthBar(), platform::SB_LINEDOWN);
+  EXPECT_FALSE(window_->HelpMode());
+  EXPECT_EQ(state_.Calendar.DisplayedMonth, 4);
+}
+
+// The standard window commands have no topic: in help mode they do
+// nothing, but for Close.
+TEST_F(HelpModeTest, SystemMenuItemsShowTheirTopics) {
+  for (const auto& [item, title] : {std::pair{kItemRestartWindows, "Restart Windows"},
+                                    std::pair{kItemExitWindows, "Exit Windows"},
+                                    std::pair{kItemAbout, "About Zodiax"},
+                                    std::pair{kItemAlwaysOnTop, "Always on top"}}) {
+    window_->EnterHelpMode();
+    platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, item);
+    EXPECT_FALSE(window_->HelpMode());
+    EXPECT_EQ(ShownTitle(), title);
+  }
+  EXPECT_FALSE(state_.Settings.AlwaysOnTop);
+  window_->EnterHelpMode();
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, platform::SC_MINIMIZE);
+  Settle();
+  EXPECT_TRUE(window_->HelpMode());
+  EXPECT_FALSE(platform::IsIconic(window_.get()));
+  // The close box still closes the window.
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, platform::SC_CLOSE);
+  EXPECT_FALSE(window_->IsCreated());
+}
+
+TEST_F(HelpModeTest, F1OnAnOpenMenuItemShowsItsTopic) {
+  // Once the menu is open: highlight "Events" and press F1.
+  std::function<void()> whenOpen = [&whenOpen] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      QTimer::singleShot(10, whenOpen);
+      return;
+    }
+    for (QAction* action : menu->actions()) {
+      if (action->data().toInt() == kItemEvents) menu->setActiveAction(action);
+    }
+    QTest::keyPress(menu, Qt::Key_F1);
+  };
+  QTimer::singleShot(10, whenOpen);
+  platform::ShowSystemMenu(window_.get(), {10, 10});
+  Settle();
+  EXPECT_FALSE(window_->HelpMode());
+  EXPECT_EQ(ShownTitle(), "Events");
+}
+
+// Every topic the program can ask for has its page, and every link of a
+// page leads to a page.
+TEST(HelpPages, EveryTopicHasAPageAndEveryLinkAPage) {
+  resources::RegisterHelpPages();
+  std::vector<int> asked = {platform::kHelpIndexTopic, kMainWindowHelpTopic};
+  for (int topic = 1001; topic <= 1018; ++topic) asked.push_back(topic);
+  for (const MenuEntry& e : SystemMenuEntries()) asked.push_back(e.helpTopic);
+  for (const MenuEntry& e : OptionsMenuEntries()) asked.push_back(e.helpTopic);
+  for (int command : {kCmdHelpIndex, kCmdMoonPhases, kCmdEvents, kCmdOnThisDay, kCmdReports,
+                      kCmdPositionOnEarth, kCmdAstroData, kCmdWorldZones, kCmdSystemInfo,
+                      kCmdPreferences}) {
+    asked.push_back(HelpTopicOfCommand(command));
+  }
+  // A separator's topic 0 is the index's.
+  for (const int topic : asked) {
+    EXPECT_NE(platform::FindHelpPage(topic), nullptr) << topic;
+  }
+  EXPECT_EQ(resources::CompiledHelpPages().size(), 19u);
+  const std::regex link("href=\"topic:([0-9]+)\"");
+  for (const resources::HelpPageSource& page : resources::CompiledHelpPages()) {
+    const std::string html = page.html;
+    EXPECT_EQ(html.rfind("<h1>", 0), 0u) << page.file;
+    for (std::sregex_iterator at(html.begin(), html.end(), link), end; at != end; ++at) {
+      EXPECT_NE(platform::FindHelpPage(std::stoi((*at)[1])), nullptr) << page.file << " " << at->str();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mainwindow
+
+#include <QFileInfo>
+
+#include "mainwindow/hourly_chime.h"
+#include "platform/sound.h"
+#include "resources/sounds.h"
+
+namespace mainwindow {
+namespace {
+
+// The chime on the full hour, through a test sound sink: what plays, or
+// the beep, or nothing.
+TEST_F(MainWindowTest, HourlyChimeAtMinuteZeroSecondZero) {
+  struct Case {
+    const char* name;
+    bool chimeOn;
+    unsigned devices;
+    bool capsReadable;
+    bool ownFile;
+    std::vector<std::string> played;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"built-in bell", true, 2, true, false, {resources::kBuiltInChime}, 0},
+      {"the user's CHIME.WAV", true, 1, true, true, {kChimeFile}, 0},
+      {"chime off", false, 1, true, false, {}, 0},
+      {"no sound device: a beep", true, 0, true, false, {}, 1},
+      {"device not readable: silence", true, 1, false, false, {}, 0},
+  };
+  EXPECT_TRUE(QFileInfo(resources::kBuiltInChime).isFile());
+  for (const Case& c : cases) {
+    Start(1996, 3, 3, 12, 59);
+    state_.Settings.HourlyChime = c.chimeOn;
+    if (c.ownFile) zx_test::PutFileBytes(kChimeFile, zx_test::FileBytes(resources::kBuiltInChime));
+    std::vector<std::string> played;
+    int beeps = 0;
+    platform::SetSoundSink({c.devices, c.capsReadable,
+                            [&](std::string_view file) { played.emplace_back(file); }});
+    platform::SetBeepSink([&](std::uint32_t) { ++beeps; });
+    for (const int second : {59, 0, 1}) {
+      clock_->Set(1996, 3, 3, second == 59 ? 12 : 13, second == 59 ? 59 : 0, second);
+      platform::SendMessage(window_.get(), platform::WM_TIMER, kTimerId, 0);
+    }
+    platform::SetSoundSink({});
+    platform::SetBeepSink(nullptr);
+    EXPECT_EQ(played, c.played) << c.name;
+    EXPECT_EQ(beeps, c.beeps) << c.name;
+    std::filesystem::remove(kChimeFile);
+    window_->Destroy();
+    window_.reset();
+  }
+}
+
+}  // namespace
+}  // namespace mainwindow
+
+#include "mainwindow/session_end.h"
+#include "platform/session.h"
+
+namespace mainwindow {
+namespace {
+
+// Restart asks first; Exit asks nothing. Where no session manager takes
+// the request the user is told and the program, engine and all, runs on.
+TEST_F(MainWindowTest, RestartAndExitWindowsAskTheSessionManager) {
+  Start(1996, 3, 3, 14, 30);
+  std::vector<unsigned> asked;
+  bool answers = true;
+  platform::SetSessionEnder([&](unsigned code) {
+    asked.push_back(code);
+    return answers;
+  });
+  std::vector<std::string> boxes;
+  int reply = platform::IDNO;
+  platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption,
+                                  std::uint32_t type) {
+    boxes.push_back(std::string(caption) + ": " + std::string(text) + " " + std::to_string(type));
+    return reply;
+  });
+  std::vector<std::uint32_t> beeps;
+  platform::SetBeepSink([&](std::uint32_t type) { beeps.push_back(type); });
+  const std::string question = "Restart Windows: Are you sure?  " +
+                               std::to_string(platform::MB_YESNO | platform::MB_ICONQUESTION);
+
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemRestartWindows);
+  EXPECT_EQ(boxes, std::vector<std::string>{question});
+  EXPECT_EQ(beeps, std::vector<std::uint32_t>{platform::MB_ICONQUESTION});
+  EXPECT_TRUE(asked.empty());
+
+  boxes.clear();
+  reply = platform::IDYES;
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemRestartWindows);
+  EXPECT_EQ(boxes, std::vector<std::string>{question});
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemExitWindows);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(asked, (std::vector<unsigned>{platform::EW_RESTARTWINDOWS, platform::EW_EXITWINDOWS}));
+
+  boxes.clear();
+  answers = false;
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemExitWindows);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Exit Windows: No session manager answered", 0), 0u) << boxes[0];
+  EXPECT_TRUE(window_->EngineLoaded());
+  EXPECT_TRUE(window_->IsCreated());
+
+  platform::SetSessionEnder(nullptr);
+  platform::SetMessageBoxSink(nullptr);
+  platform::SetBeepSink(nullptr);
+}
+
+}  // namespace
+}  // namespace mainwindow

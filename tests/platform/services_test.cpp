@@ -31,6 +31,10 @@ TEST(Help, ShowsTopicsByNumberTheIndexAndQuits) {
   EXPECT_TRUE(Shown().startsWith("Contents"));
   emit static_cast<QTextBrowser*>(HelpWindow())->anchorClicked(QUrl("topic:1002"));
   EXPECT_TRUE(Shown().startsWith("Moon phases"));
+  // A topic's page ends with a link back to the index.
+  EXPECT_TRUE(Shown().endsWith("Contents"));
+  emit static_cast<QTextBrowser*>(HelpWindow())->anchorClicked(QUrl("topic:0"));
+  EXPECT_TRUE(Shown().startsWith("Contents: "));
   WinHelp(nullptr, "ZX_HELP.HLP", HELP_CONTEXT, 4711);
   EXPECT_TRUE(Shown().contains("4711"));
   WinHelp(nullptr, "ZX_HELP.HLP", HELP_QUIT, 0);

@@ -292,6 +292,27 @@ TEST_F(WindowTest, ABorderedChildHasItsClientInsideTheBorder) {
   EXPECT_EQ(corner, parentCorner);
 }
 
+// A child window (a toolbar) takes the keyboard only through SetFocus:
+// an activated window keeps its own keys, and a click on the child leaves
+// them there.
+TEST_F(WindowTest, TheKeysStayWithTheWindowNotItsChild) {
+  RecordingWindow child(&window);
+  child.Attr().style = WS_CHILD | WS_VISIBLE | WS_BORDER;
+  child.Attr().width = 287;
+  child.Attr().height = 32;
+  Show();
+  window.TopWidget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.TopWidget()));
+  Settle();
+  QTest::mouseClick(child.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(11, 11));
+  EXPECT_EQ(QApplication::focusWidget(), window.Widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+  EXPECT_EQ(window.Last(WM_KEYDOWN).wParam, static_cast<WPARAM>(VK_F1));
+  EXPECT_EQ(child.Count(WM_KEYDOWN), 0);
+  SetFocus(&child);
+  EXPECT_EQ(QApplication::focusWidget(), child.Widget());
+}
+
 TEST_F(WindowTest, CompanionWindowsHaveACaptionAndACloseBoxAndAFixedSize) {
   Show();
   RecordingWindow companion(&window);

@@ -38,6 +38,9 @@ TEST(ReportsCommandLine, ReadsYearMonthAndIndent) {
     EXPECT_EQ(line.ReportIndent, c.indent);
   }
   EXPECT_EQ(ParseReportsCommandLine({"--help"}, 2024, 7).action, ReportsCommandLine::ShowHelp);
+  EXPECT_EQ(ParseReportsCommandLine({}, 2024, 7).PdfFile, "");
+  EXPECT_EQ(ParseReportsCommandLine({"--pdf", "year.pdf"}, 2024, 7).PdfFile, "year.pdf");
+  EXPECT_EQ(ParseReportsCommandLine({"--pdf=--year.pdf"}, 2024, 7).PdfFile, "--year.pdf");
 }
 
 TEST(ReportsCommandLine, RejectsBadArguments) {
@@ -50,6 +53,8 @@ TEST(ReportsCommandLine, RejectsBadArguments) {
       {{"--month"}, "--month needs a value"},
       {{"--dir"}, "--dir needs a value"},
       {{"--dir="}, "--dir needs a directory"},
+      {{"--pdf"}, "--pdf needs a file name"},
+      {{"--pdf="}, "--pdf needs a file name"},
       {{"--indent"}, "unknown option \"--indent\""},
       {{"--no-indent=1"}, "unknown option \"--no-indent=1\""},
       {{"1996"}, "unexpected argument \"1996\""},

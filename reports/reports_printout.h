@@ -1,0 +1,61 @@
+// The three reports as a print job of three pages, "Zodiax Reports": the
+// calendar report on page 1, the moon report on page 2, the sunrise report
+// on page 3, each written when its page is printed.
+#pragma once
+
+#include <string>
+
+#include "platform/printer.h"
+#include "reports/report_inputs.h"
+#include "reports/report_target.h"
+
+namespace platform {
+class EngineLibrary;
+class Window;
+}  // namespace platform
+
+namespace reports {
+
+inline constexpr const char* kReportsPrintoutTitle = "Zodiax Reports";
+inline constexpr int kReportPages = 3;
+
+class ReportsPrintout final : public platform::Printout {
+ public:
+  // `askForPages`: the print dialog is shown and may choose the pages.
+  ReportsPrintout(const platform::EngineLibrary& engine, const ReportInputs& inputs,
+                  bool askForPages);
+
+  bool GetDialogInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override;
+  // Takes the line height and character width from the page's font.
+  void SetPrintParams(platform::DeviceContext* dc, platform::SIZE pageSize) override;
+  // The first page asked for, then the next while the report stage says a
+  // report follows.
+  bool HasPage(int page) override;
+  void PrintPage(int page, const platform::RECT& pageRect) override;
+
+  int LineHeight() const { return lineHeight_; }
+  int CharWidth() const { return charWidth_; }
+  int LinesPerPage() const { return linesPerPage_; }
+
+ private:
+  const platform::EngineLibrary& engine_;
+  const ReportInputs& inputs_;
+  bool askForPages_;
+  bool started_ = false;
+  PrinterTarget target_;
+  int lineHeight_ = 0, charWidth_ = 0, linesPerPage_ = 0;
+};
+
+// The print job of the Reports command: the page set-up (unless the
+// printer is in error), then the print dialog and the pages. False when
+// the user cancelled or the job failed.
+bool PrintReports(platform::Window& owner, platform::Printer& printer,
+                  const platform::EngineLibrary& engine, const ReportInputs& inputs);
+
+// The three pages into the PDF file `file`, without dialogs: written to a
+// temporary file beside it and renamed into place, so a failure leaves no
+// partial file. Returns "" on success, else why it failed.
+std::string WriteReportsPdf(const platform::EngineLibrary& engine, const ReportInputs& inputs,
+                            const std::string& file);
+
+}  // namespace reports

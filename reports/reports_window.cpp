@@ -1,0 +1,109 @@
+#include "reports/reports_window.h"
+
+#include <QObject>
+#include <QWidget>
+#include <memory>
+
+#include "location/home_city.h"
+#include "location/user_city_file.h"
+#include "platform/message_box.h"
+#include "reports/disk_run.h"
+#include "reports/report_files.h"
+#include "reports/report_inputs.h"
+#include "reports/reports_dialog.h"
+#include "reports/reports_printout.h"
+#include "reports/status_window.h"
+#include "resources/string_table.h"
+
+namespace reports {
+
+namespace {
+
+constexpr const char* kPartsName = "zodiax.reportParts";
+
+// What the main window keeps for the reports: the printer, and the status
+// window, made on the first disk run. They live as long as the main
+// window's widgets.
+class ReportParts final : public QObject {
+ public:
+  explicit ReportParts(QObject* parent) : QObject(parent) { setObjectName(kPartsName); }
+  platform::Printer Printer;
+  std::unique_ptr<StatusWindow> Status;
+};
+
+ReportParts* PartsOf(platform::Window& owner) {
+  QWidget* top = owner.TopWidget();
+  if (top == nullptr) return nullptr;
+  auto* parts = static_cast<ReportParts*>(
+      top->findChild<QObject*>(kPartsName, Qt::FindDirectChildrenOnly));
+  return parts != nullptr ? parts : new ReportParts(top);
+}
+
+// The status window of `owner`, made when there is none yet; nullptr when
+// it cannot be made.
+StatusWindow* StatusWindowOf(platform::Window& owner) {
+  ReportParts* parts = PartsOf(owner);
+  if (parts == nullptr) return nullptr;
+  if (!parts->Status || !parts->Status->IsCreated()) {
+    parts->Status = std::make_unique<StatusWindow>(&owner);
+    if (!parts->Status->Create()) {
+      parts->Status.reset();
+      return nullptr;
+    }
+  }
+  return parts->Status.get();
+}
+
+void RunToDisk(platform::Window& owner, const platform::EngineLibrary& engine,
+               const ReportInputs& inputs) {
+  StatusWindow* status = StatusWindowOf(owner);
+  if (status == nullptr) {
+    platform::MessageBox(&owner, "The window showing the report's status could not be made.",
+                         "Zodiax Reports", platform::MB_ICONSTOP);
+    return;
+  }
+  CurrentDirectoryFiles files;
+  const DiskRunOutcome outcome = RunReportsToDisk(engine, inputs, files, *status);
+  if (outcome.Result == DiskRunResult::TooLittleSpace) {
+    platform::MessageBeep(platform::MB_ICONSTOP);
+    platform::MessageBeep(platform::MB_ICONSTOP);
+  }
+  if (const std::string message = DiskRunMessage(outcome); !message.empty()) {
+    platform::MessageBox(&owner, message, kDiskErrorCaption, platform::MB_ICONSTOP);
+  }
+}
+
+}  // namespace
+
+void ShowReports(platform::Window& owner, const ReportsContext& context) {
+  const settings::Settings& settings = context.Settings;
+  if (settings.HomeCityIndex == settings::kUserCityIndex && !location::UserCityFileExists()) {
+    if (context.EndWithFatalMessage) {
+      context.EndWithFatalMessage(location::kUserCityFileMissing.text,
+                                  location::kUserCityFileMissing.caption);
+    }
+    return;
+  }
+  const std::string cityName =
+      location::HomeCityName(resources::CompiledStringTable(), settings);
+  ReportChoices choices{context.Run.IndentReport, context.Run.SaveReportsToDisk};
+  const ReportOptionTexts texts =
+      ReportOptionTextsFrom(settings, cityName, context.Home.LatitudeText,
+                            context.Home.LongitudeText, context.DisplayedYear);
+  if (!RunReportsDialog(&owner, texts, choices)) return;
+  context.Run.IndentReport = choices.Indent;
+  context.Run.SaveReportsToDisk = choices.ToDisk;
+
+  const ReportInputs inputs = ReportInputsFrom(settings, context.Home, cityName,
+                                               context.DisplayedMonth, context.DisplayedYear,
+                                               choices.Indent);
+  if (!choices.ToDisk) {
+    if (ReportParts* parts = PartsOf(owner)) {
+      PrintReports(owner, parts->Printer, context.Engine, inputs);
+    }
+    return;
+  }
+  RunToDisk(owner, context.Engine, inputs);
+}
+
+}  // namespace reports

@@ -1,0 +1,39 @@
+// The Reports command of the main window: the "Zodiax Reports" dialog, then
+// the displayed year's three reports written to the current directory
+// behind the status window, or printed as a three-page job.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "location/home_location.h"
+#include "settings/run_state.h"
+#include "settings/settings.h"
+
+namespace platform {
+class EngineLibrary;
+class Window;
+}  // namespace platform
+
+namespace reports {
+
+// What the command reads and the choices it keeps.
+struct ReportsContext {
+  const platform::EngineLibrary& Engine;
+  const settings::Settings& Settings;
+  const location::HomeLocation& Home;
+  int DisplayedMonth = 1;
+  int DisplayedYear = 1996;
+  // The dialog's choices, kept from one run to the next (IndentReport,
+  // SaveReportsToDisk).
+  settings::RunState& Run;
+  // Tells the user and ends the program: the home city is the user's own
+  // and its file is gone.
+  std::function<void(std::string_view text, std::string_view caption)> EndWithFatalMessage;
+};
+
+// Runs the command over `owner`, the main window, which keeps the status
+// window and the printer for as long as it lives.
+void ShowReports(platform::Window& owner, const ReportsContext& context);
+
+}  // namespace reports

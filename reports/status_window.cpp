@@ -1,0 +1,65 @@
+#include "reports/status_window.h"
+
+#include "platform/messages.h"
+#include "platform/styles.h"
+
+namespace reports {
+
+namespace {
+
+// Layout in dialog units.
+constexpr int kLineX = 10, kLineWidth = 189, kLineHeight = 8;
+constexpr int kLine1Y = 8, kLine2Y = 22, kLine3Y = 36;
+constexpr int kCancelX = 86, kCancelY = 54, kCancelWidth = 36, kCancelHeight = 24;
+
+}  // namespace
+
+void RegisterStatusTemplate() {
+  using K = platform::ControlKind;
+  platform::DialogTemplate t = platform::ModalDialogTemplate(
+      kStatusTemplate, "Report's Status", 209, 88);
+  for (const auto& [id, y] : {std::pair{kStatusLine1Id, kLine1Y}, std::pair{kStatusLine2Id, kLine2Y},
+                             std::pair{kStatusLine3Id, kLine3Y}}) {
+    t.controls.push_back(platform::ControlOf(id, K::kStatic, "", kLineX, y, kLineWidth,
+                                             kLineHeight, platform::SS_LEFT | platform::SS_NOPREFIX));
+  }
+  t.controls.push_back(platform::ControlOf(platform::IDCANCEL, K::kPictureButton, "Cancel",
+                                           kCancelX, kCancelY, kCancelWidth, kCancelHeight,
+                                           platform::BS_PUSHBUTTON | platform::WS_TABSTOP));
+  platform::RegisterDialogTemplate(std::move(t));
+}
+
+namespace {
+
+const char* RegisteredStatusTemplate() {
+  if (platform::FindDialogTemplate(kStatusTemplate) == nullptr) RegisterStatusTemplate();
+  return kStatusTemplate;
+}
+
+}  // namespace
+
+StatusWindow::StatusWindow(platform::Window* owner)
+    : platform::Dialog(owner, RegisteredStatusTemplate()) {}
+
+void StatusWindow::Start(const std::string& text) {
+  platform::SetDlgItemText(this, kStatusLine1Id, text);
+  platform::ShowWindow(this, platform::SW_SHOWNORMAL);
+  platform::SetFocus(this);
+  continue_ = true;
+}
+
+void StatusWindow::SetDirectory(const std::string& text) {
+  platform::DispatchPendingMessages();
+  platform::SetDlgItemText(this, kStatusLine2Id, text);
+}
+
+void StatusWindow::SetFileName(const std::string& text) {
+  platform::DispatchPendingMessages();
+  platform::SetDlgItemText(this, kStatusLine3Id, text);
+}
+
+void StatusWindow::Stop() { platform::ShowWindow(this, platform::SW_HIDE); }
+
+void StatusWindow::Cancel() { continue_ = false; }
+
+}  // namespace reports

@@ -1,0 +1,233 @@
+// The Reports command from a window on the offscreen platform: the options
+// dialog and its choices, the disk run behind the status window, its Cancel,
+// the free-space check and a file that cannot be written.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+
+#include "location/home_city.h"
+#include "location/user_city_file.h"
+#include "platform/dialog.h"
+#include "platform/disk_space.h"
+#include "platform/engine_library.h"
+#include "platform/message_box.h"
+#include "window_fixture.h"
+#include "reports/reports_dialog.h"
+#include "reports/reports_window.h"
+#include "resources/string_table.h"
+#include "support/scratch_directory.h"
+
+namespace reports {
+namespace {
+
+using Names = std::vector<std::string>;
+const Names kReportFiles = {"CALENDAR.TXT", "MOON.TXT", "SUNRISE.TXT"};
+
+// What the dialog showed, and how the test answers it.
+struct DialogVisit {
+  std::vector<std::string> texts;  // statics 100..107
+  bool indent = false, toDisk = false, toPrinter = false;
+};
+
+class ReportsWindow : public zx_test::InScratchDirectory {
+ protected:
+  void SetUp() override {
+    InScratchDirectory::SetUp();
+    ASSERT_TRUE(engine_.Load(platform::kHardwareEngineFile));
+    location::LoadHomeLocation(resources::CompiledStringTable(), settings_, home_);
+    owner_.Attr().width = 287;
+    owner_.Attr().height = 261;
+    owner_.Attr().style |= platform::WS_VISIBLE;
+    ASSERT_TRUE(owner_.Create());
+    platform::SetMessageBoxSink([this](std::string_view text, std::string_view caption,
+                                       std::uint32_t type) {
+      boxes_.push_back(std::string(caption) + ": " + std::string(text));
+      EXPECT_EQ(type & platform::MB_ICONMASK, platform::MB_ICONSTOP);
+      return platform::IDOK;
+    });
+    platform::SetBeepSink([this](std::uint32_t type) { beeps_.push_back(type); });
+  }
+  void TearDown() override {
+    platform::SetMessageBoxSink(nullptr);
+    platform::SetBeepSink(nullptr);
+    platform::SetDiskFreeQuery(nullptr);
+    owner_.Destroy();
+    platform::Settle();
+    InScratchDirectory::TearDown();
+  }
+
+  // Runs the command; the dialog is answered by `answer` (OK unless it
+  // says otherwise) after its texts and choices are read.
+  DialogVisit Run(std::function<int(platform::Window* dialog)> answer = nullptr) {
+    DialogVisit visit;
+    AnswerTheDialog(visit, std::move(answer));
+    RunWithoutDialog();
+    return visit;
+  }
+  void AnswerTheDialog(DialogVisit& visit, std::function<int(platform::Window* dialog)> answer) {
+    platform::WhenShown(platform::ModalWidget, [&visit, answer](QWidget* widget) {
+      platform::Window* dialog = platform::WindowFromWidget(widget);
+      for (int id = kYearTextId; id <= kDateFormatTextId; ++id) {
+        visit.texts.push_back(platform::GetDlgItemText(dialog, id));
+      }
+      visit.indent = platform::IsDlgButtonChecked(dialog, kIndentReportId) != 0;
+      visit.toDisk = platform::IsDlgButtonChecked(dialog, kToDiskId) != 0;
+      visit.toPrinter = platform::IsDlgButtonChecked(dialog, kToPrinterId) != 0;
+      const int id = answer ? answer(dialog) : platform::IDOK;
+      platform::SendMessage(dialog, platform::WM_COMMAND, platform::MAKEWPARAM(id, 0));
+    });
+  }
+  // Runs the command where it shows no dialog.
+  void RunWithoutDialog() {
+    ShowReports(owner_, {engine_, settings_, home_, 3, 1996, run_,
+                         [this](std::string_view text, std::string_view caption) {
+                           boxes_.push_back("fatal " + std::string(caption) + ": " +
+                                            std::string(text));
+                         }});
+  }
+
+  platform::EngineLibrary engine_;
+  settings::Settings settings_;
+  location::HomeLocation home_;
+  settings::RunState run_;
+  platform::Window owner_{nullptr, "Zodiax"};
+  std::vector<std::string> boxes_;
+  std::vector<std::uint32_t> beeps_;
+};
+
+TEST_F(ReportsWindow, DialogShowsLondonIn1996AndKeepsChoicesOnlyOnOk) {
+  const DialogVisit first = Run([](platform::Window* dialog) {
+    platform::CheckDlgButton(dialog, kIndentReportId, platform::BST_UNCHECKED);
+    platform::CheckDlgButton(dialog, kToDiskId, platform::BST_UNCHECKED);
+    platform::CheckDlgButton(dialog, kToPrinterId, platform::BST_CHECKED);
+    return platform::IDCANCEL;
+  });
+  EXPECT_EQ(first.texts, (Names{"1996", "London, England", "[51\xb0" "30'N]", "[000\xb0" "10'W]",
+                                "+00.0", "England    ", "12 hour clock", "Day/Month/Year"}));
+  EXPECT_TRUE(first.indent);
+  EXPECT_TRUE(first.toDisk);
+  EXPECT_FALSE(first.toPrinter);
+  // Cancel keeps the previous choices and writes nothing.
+  EXPECT_TRUE(run_.IndentReport);
+  EXPECT_TRUE(run_.SaveReportsToDisk);
+  EXPECT_TRUE(Entries().empty());
+
+  run_.IndentReport = false;
+  settings_.Use24HourClock = true;
+  settings_.DayMonthOrder = false;
+  settings_.Country = 10;
+  const DialogVisit second = Run(
+      [](platform::Window*) { return platform::IDCANCEL; });
+  EXPECT_FALSE(second.indent);
+  EXPECT_EQ(second.texts[5], "New Zealand");
+  EXPECT_EQ(second.texts[6], "24 hour clock");
+  EXPECT_EQ(second.texts[7], "Month/Day/Year");
+}
+
+// Printing: the printer's dialogs follow the options dialog; cancelling
+// them prints nothing and writes no file, and the choice of the printer is
+// kept for the next run.
+TEST_F(ReportsWindow, PrinterChoiceLeadsToThePrintersDialogs) {
+  std::string printerDialog;
+  Run([&printerDialog](platform::Window* dialog) {
+    platform::CheckDlgButton(dialog, kToDiskId, platform::BST_UNCHECKED);
+    platform::CheckDlgButton(dialog, kToPrinterId, platform::BST_CHECKED);
+    platform::WhenShown(platform::ModalWidget, [&printerDialog](QWidget* next) {
+      printerDialog = next->metaObject()->className();
+      static_cast<QDialog*>(next)->reject();
+    });
+    return platform::IDOK;
+  });
+  EXPECT_NE(printerDialog.find("Dialog"), std::string::npos);
+  EXPECT_FALSE(run_.SaveReportsToDisk);
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_FALSE(Run([](platform::Window*) { return platform::IDCANCEL; }).toDisk);
+}
+
+TEST_F(ReportsWindow, UserCityIsNamedFromItsFileAndItsLossIsFatal) {
+  zx_test::PutFileBytes(location::kUserCityFileName,
+                        "Little Snoring\r\n52\r\n51\r\nNE\r\n0\r\n55\r\n0\r\n+00.0\r\n");
+  settings_.HomeContinent = settings::kUserCityContinent;
+  settings_.HomeCityIndex = settings::kUserCityIndex;
+  EXPECT_EQ(Run([](platform::Window*) { return platform::IDCANCEL; }).texts[1], "Little Snoring");
+  std::filesystem::remove(location::kUserCityFileName);
+  RunWithoutDialog();
+  EXPECT_EQ(boxes_, Names{"fatal Fatal Error: File: ZX_ALMAN.ZON missing! Please re-install Zodiax"});
+}
+
+// The window's run writes what zx_reports writes for the same settings.
+TEST_F(ReportsWindow, DiskRunWritesTheFilesZxReportsWrites) {
+  run_.IndentReport = false;
+  Run();
+  EXPECT_TRUE(boxes_.empty());
+  ASSERT_EQ(Entries(), kReportFiles);
+  std::filesystem::create_directory("cli");
+  const int exit =
+      std::system("cd cli && " ZX_REPORTS_PROGRAM " --year 1996 --month 3 --no-indent");
+  ASSERT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0);
+  for (const std::string& name : kReportFiles) {
+    EXPECT_EQ(zx_test::FileBytes(name), zx_test::FileBytes("cli/" + name)) << name;
+  }
+  // The status window stays, hidden, for the next run.
+  QWidget* status = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowTitle() == "Report's Status") status = top;
+  }
+  ASSERT_NE(status, nullptr);
+  EXPECT_FALSE(status->isVisible());
+}
+
+// Cancel pressed on the status window while the calendar report is being
+// written: that report is finished, the other two are not written.
+TEST_F(ReportsWindow, CancelStopsBeforeTheNextReport) {
+  Run();  // makes the status window
+  for (const std::string& name : kReportFiles) std::filesystem::remove(name);
+  platform::Window* status = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowTitle() == "Report's Status") status = platform::WindowFromWidget(top);
+  }
+  ASSERT_NE(status, nullptr);
+  Run([status](platform::Window*) {
+    // Pressed once the run has begun: queued until the run lets the user act.
+    platform::PostMessage(status, platform::WM_COMMAND,
+                          platform::MAKEWPARAM(platform::IDCANCEL, platform::BN_CLICKED));
+    return platform::IDOK;
+  });
+  EXPECT_EQ(Entries(), Names{"CALENDAR.TXT"});
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(ReportsWindow, FortyKilobytesFreeAreNeeded) {
+  for (const auto& [kilobytes, runs] : {std::pair{39, false}, std::pair{40, true}}) {
+    platform::SetDiskFreeQuery([kb = kilobytes](const std::string&) { return kb * 1024 + 1023; });
+    boxes_.clear();
+    beeps_.clear();
+    Run();
+    if (runs) {
+      EXPECT_EQ(Entries(), kReportFiles);
+      EXPECT_TRUE(boxes_.empty());
+    } else {
+      EXPECT_TRUE(Entries().empty());
+      EXPECT_EQ(boxes_, Names{"Disk error: 40 KB of free disk space needed for reports!"});
+      EXPECT_EQ(beeps_, (std::vector<std::uint32_t>{platform::MB_ICONSTOP, platform::MB_ICONSTOP}));
+    }
+  }
+}
+
+TEST_F(ReportsWindow, AFileThatCannotBeWrittenIsNamedInABox) {
+  std::filesystem::create_directory("MOON.TXT");
+  Run();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind("Disk error: The report file MOON.TXT could not be written (", 0), 0u)
+      << boxes_[0];
+  EXPECT_EQ(Entries(), (Names{"CALENDAR.TXT", "MOON.TXT"}));
+}
+
+}  // namespace
+}  // namespace reports
