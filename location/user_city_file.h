@@ -4,6 +4,7 @@
 // minutes, country, zone text), written as the user typed them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "location/city_record.h"
@@ -29,8 +30,29 @@ inline constexpr FatalMessage kUserCityFileMissing{
 // show kUserCityFileMissing and end the program.
 bool UserCityFileExists();
 
-// The user city from the file. Trailing blanks of a line are dropped; a line
-// the file lacks gives an empty field, a missing file eight of them.
+enum class UserCityFileState { kUsable, kMissing, kUnreadable, kDamaged };
+
+// The home-location file as read back: its record is checked by the rules
+// for a typed city (a name of 1 to 79 characters, degrees and minutes that
+// are numbers in range, the hemisphere letters, country 0 to 10, a zone text
+// from -12.0 to +13.0), and a file that fails any of them, lacks a line or
+// is larger than any the program writes is damaged.
+struct UserCityFile {
+  UserCityFileState state = UserCityFileState::kMissing;
+  CityRecord record;    // for kUsable; trailing blanks of each line dropped
+  std::string problem;  // for kUnreadable and kDamaged: what is wrong
+};
+UserCityFile ReadUserCityFile();
+
+// What is wrong with the file in a sentence for the fatal message box
+// (captioned kUserCityFileMissing.caption): kUserCityFileMissing.text for a
+// missing file, else the file's path and its problem. Empty when usable.
+std::string UserCityFileFailure(const UserCityFile& file);
+// The same for the file as it is now.
+std::string UserCityFileFailure();
+
+// The user city from the file when it is usable; eight empty fields when it
+// is missing, unreadable or damaged, so that nothing wrong is ever applied.
 CityRecord ReadUserCity();
 
 // Rewrites the file with `record`. Returns false, leaving the old file as it

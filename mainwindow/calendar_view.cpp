@@ -107,9 +107,8 @@ void MainWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&)
   SetToolbarButtonEnabled(kCmdEvents, !state_.Run.EventsWindowOpen);
   if (!state_.Run.LocationLoaded) {
     if (location::LoadHomeLocation(resources::ActiveStringTable(), state_.Settings,
-                                   state_.Home) == location::HomeLoad::UserCityFileMissing) {
-      EndWithFatalMessage(location::kUserCityFileMissing.text,
-                          location::kUserCityFileMissing.caption);
+                                   state_.Home) == location::HomeLoad::UserCityFileUnusable) {
+      EndWithFatalMessage(location::UserCityFileFailure(), location::kUserCityFileMissing.caption);
       return;
     }
     state_.Run.LocationLoaded = true;

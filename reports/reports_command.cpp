@@ -48,9 +48,12 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
   settings::Settings settings = ReadSettingsIfPresent();
   const bool userCity = settings.HomeContinent == settings::kUserCityContinent ||
                         settings.HomeCityIndex == settings::kUserCityIndex;
-  if (userCity && !location::UserCityFileExists()) {
-    errors << kProgram << location::kUserCityFileMissing.text << "\n";
-    return kCommandFailed;
+  if (userCity) {
+    const std::string failure = location::UserCityFileFailure();
+    if (!failure.empty()) {
+      errors << kProgram << failure << "\n";
+      return kCommandFailed;
+    }
   }
   const resources::StringTable& strings = resources::CompiledStringTable();
   location::HomeLocation home;

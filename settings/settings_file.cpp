@@ -66,10 +66,17 @@ struct LineReader {
     const std::string_view line = Take();
     field = !line.empty() && line[0] == '1';
   }
+  // A missing line reads as 0; a line that is not a number in the field's
+  // range leaves the field at its default.
   template <typename Int>
   void Integer(Int& field, int32_t low, int32_t high) {
+    const bool missing = next >= lines.size();
     const std::optional<int32_t> value = DecimalInteger(Take());
-    field = value && *value >= low && *value <= high ? static_cast<Int>(*value) : 0;
+    if (missing) {
+      field = 0;
+    } else if (value && *value >= low && *value <= high) {
+      field = static_cast<Int>(*value);
+    }
   }
 };
 
@@ -95,6 +102,9 @@ Settings SettingsFromLines(const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < kZoneLineCount; ++i) {
     if (i < lines.size() && !lines[i].empty()) settings.HomeZoneText[i] = lines[i][0];
   }
+  // A zone the program could not have written (outside -12.0 to +13.0, or
+  // not a zone at all) is the default zone.
+  if (!IsValidZoneText(settings.HomeZoneText)) settings.HomeZoneText = Settings{}.HomeZoneText;
   LineReader reader{lines, kZoneLineCount};
   VisitValueLines(settings, reader);
   return settings;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "report_fakes.h"
@@ -177,6 +178,42 @@ TEST_F(ReportsCommand, ProgramRunInAnEmptyDirectory) {
   const int bad = std::system(ZX_REPORTS_PROGRAM " --month 13 2>/dev/null");
   ASSERT_TRUE(WIFEXITED(bad));
   EXPECT_EQ(WEXITSTATUS(bad), 2);
+}
+
+// The directories that once made the program crash, fault or hang: each now
+// ends with a clear message at once (or, where the damaged user city is not
+// the home city, runs as usual).
+TEST_F(ReportsCommand, ReproducersEndWithAMessage) {
+  const struct {
+    const char* folder;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"R1_segv_moon_zone_text", 1, "ZX_ALMAN.ZON is damaged (line 8: Invalid zone entered!)"},
+      {"R2_runtime_error_205", 1, "ZX_ALMAN.ZON is damaged (line 8: Invalid zone entered!)"},
+      {"R3_ubsan_moon_report_trunc", 1, "ZX_ALMAN.ZON is damaged (line 8: Invalid zone entered!)"},
+      {"R4_ubsan_place_clock_time", 0, ""},
+      {"R5_slow_huge_longitude", 1,
+       "ZX_ALMAN.ZON is damaged (line 5: Longitude degrees must be between 0 and 359)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      std::filesystem::remove(entry.path());
+    }
+    std::filesystem::copy(std::string(ZX_REPRODUCERS_DIR) + "/" + c.folder, ".");
+    const int status =
+        std::system("timeout 20 " ZX_REPORTS_PROGRAM " --year 1996 --month 3 2>errors.txt");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    const std::string errors = zx_test::FileBytes("errors.txt");
+    if (*c.message == '\0') {
+      EXPECT_EQ(errors, "");
+    } else {
+      EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+      EXPECT_FALSE(std::filesystem::exists("MOON.TXT"));
+    }
+  }
 }
 
 }  // namespace

@@ -143,11 +143,11 @@ TEST_F(SettingsFileTest, DamagedFilesReadWithoutFailing) {
       {"binary", std::string("\x00\x01\xff\xfe\x80\r\n\x1a\x00", 9),
        [&](const Settings& s) {
          allOff(s);
-         EXPECT_EQ(s.HomeZoneText, std::string("\x00\x1a", 2) + "0.0");
+         EXPECT_EQ(s.HomeZoneText, "+00.0");  // not a zone text
        }},
       {"one_huge_line", std::string(100000, '1'),
        [](const Settings& s) {
-         EXPECT_EQ(s.HomeZoneText, "100.0");
+         EXPECT_EQ(s.HomeZoneText, "+00.0");
          EXPECT_FALSE(s.DayMonthOrder);
        }},
       {"lf_only", lf, [](const Settings& s) { EXPECT_EQ(s.Country, 9); }},
@@ -164,16 +164,20 @@ TEST_F(SettingsFileTest, DamagedFilesReadWithoutFailing) {
          EXPECT_FALSE(s.DayMonthOrder);
          EXPECT_FALSE(s.IconShowsTime);
          EXPECT_EQ(s.Country, 0);
-         EXPECT_EQ(s.HomeCityIndex, 0);
+         EXPECT_EQ(s.HomeCityIndex, 135);  // not a number: the default
        }},
       {"out_of_range", CrLfLines(outOfRange),
        [](const Settings& s) {
          EXPECT_EQ(s.Country, 0);
          EXPECT_EQ(s.DistanceUnit, 0);
          EXPECT_EQ(s.TwilightType, 0);
-         EXPECT_EQ(s.HomeContinent, 0);
-         EXPECT_EQ(s.RecentPlaces[0].Continent, 0);
+         EXPECT_EQ(s.HomeContinent, 2);
+         EXPECT_EQ(s.RecentPlaces[0].Continent, -2);
        }},
+      {"zone outside -12 to +13", CrLfLines({"+", "9", "9", ".", "5"}),
+       [](const Settings& s) { EXPECT_EQ(s.HomeZoneText, "+00.0"); }},
+      {"zone -12.0 kept", CrLfLines({"-", "1", "2", ".", "0"}),
+       [](const Settings& s) { EXPECT_EQ(s.HomeZoneText, "-12.0"); }},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
