@@ -35,7 +35,10 @@ void LoadSettingsAtStart(AppState& state) {
   state.Settings = load.settings;
   state.Home.Zone = load.homeZone;
   state.Run.FirstRun = load.firstRun;
-  if (load.createFailed) {
+  if (!load.unreadable.empty()) {
+    platform::MessageBox(nullptr, settings::UnreadableSettingsMessage(load.unreadable), "Zodiax",
+                         platform::MB_ICONEXCLAMATION);
+  } else if (load.createFailed) {
     platform::MessageBox(nullptr,
                          "The settings file zxalman3.ini could not be created in this "
                          "directory. Zodiax starts with its default settings, and changes "

@@ -387,9 +387,11 @@ void MainWindow::EndWithFatalMessage(std::string_view text, std::string_view cap
 }
 
 void MainWindow::ReportSettingsNotSaved() {
+  const std::string& why = settings::LastSettingsWriteFailure();
   platform::MessageBox(this,
-                       "The settings file zxalman3.ini could not be written. "
-                       "Your change stays for this session only.",
+                       "The settings file zxalman3.ini could not be written" +
+                           (why.empty() ? std::string() : " (" + why + ")") +
+                           ". Your change stays for this session only.",
                        "Zodiax", platform::MB_ICONEXCLAMATION);
 }
 

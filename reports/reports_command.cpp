@@ -1,6 +1,7 @@
 #include "reports/reports_command.h"
 
 #include <array>
+#include <optional>
 
 #include "location/home_city.h"
 #include "location/user_city_file.h"
@@ -24,11 +25,17 @@ constexpr std::array<const char*, 8> kReportExports = {
     "FIRSTEQUINOX",  "FLMOON",    "RISEANDSET", "CALCMOONSFRACTION"};
 
 // The settings as the program reads them at start-up, but without creating
-// the file when it is missing: then the defaults.
-settings::Settings ReadSettingsIfPresent() {
-  if (!settings::OrdinaryFileExists(settings::kSettingsFileName)) return {};
-  return settings::SettingsFromLines(
-      settings::ReadTextLines(settings::kSettingsFileName, settings::kSettingsLineCount));
+// the file when it is missing: then the defaults. Nothing when the file
+// exists but cannot be read; `why` then says why.
+std::optional<settings::Settings> ReadSettingsIfPresent(std::string& why) {
+  if (!settings::OrdinaryFileExists(settings::kSettingsFileName)) return settings::Settings{};
+  const settings::TextFileContents file =
+      settings::ReadTextFile(settings::kSettingsFileName, settings::kSettingsLineCount);
+  if (file.status == settings::TextFileStatus::kUnreadable) {
+    why = file.reason;
+    return std::nullopt;
+  }
+  return settings::SettingsFromLines(file.lines);
 }
 
 }  // namespace
@@ -45,7 +52,14 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
     return kCommandSucceeded;
   }
 
-  settings::Settings settings = ReadSettingsIfPresent();
+  std::string unreadable;
+  const std::optional<settings::Settings> read = ReadSettingsIfPresent(unreadable);
+  if (!read) {
+    errors << kProgram << "the settings file " << settings::kSettingsFileName
+           << " cannot be read (" << unreadable << "); no reports written\n";
+    return kCommandFailed;
+  }
+  settings::Settings settings = *read;
   const bool userCity = settings.HomeContinent == settings::kUserCityContinent ||
                         settings.HomeCityIndex == settings::kUserCityIndex;
   if (userCity) {

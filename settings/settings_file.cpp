@@ -110,10 +110,40 @@ Settings SettingsFromLines(const std::vector<std::string>& lines) {
   return settings;
 }
 
+namespace {
+
+std::string& LastFailure() {
+  static std::string failure;
+  return failure;
+}
+
+// Writes `lines` as the settings file, keeping the reason of a failure.
+bool WriteSettingsLines(const std::vector<std::string>& lines) {
+  std::string failure;
+  if (WriteTextLines(kSettingsFileName, lines, &failure)) return true;
+  LastFailure() = failure;
+  return false;
+}
+
+}  // namespace
+
+const std::string& LastSettingsWriteFailure() { return LastFailure(); }
+
+std::string UnreadableSettingsMessage(const std::string& reason) {
+  return "The settings file zxalman3.ini cannot be read (" + reason +
+         "). Zodiax starts with its default settings and leaves the file as it is; changes "
+         "to the settings cannot be saved until the file can be read.";
+}
+
 SettingsLoad ReadSettingsFile() {
   SettingsLoad load;
   if (OrdinaryFileExists(kSettingsFileName)) {
-    load.settings = SettingsFromLines(ReadTextLines(kSettingsFileName, kSettingsLineCount));
+    const TextFileContents file = ReadTextFile(kSettingsFileName, kSettingsLineCount);
+    if (file.status == TextFileStatus::kUnreadable) {
+      load.unreadable = file.reason;
+    } else {
+      load.settings = SettingsFromLines(file.lines);
+    }
   } else {
     load.firstRun = true;
     load.createFailed = !WriteSettingsFile(load.settings, load.settings.HomeZoneText);
@@ -123,14 +153,14 @@ SettingsLoad ReadSettingsFile() {
 }
 
 bool WriteSettingsFile(const Settings& settings, std::string_view zoneText) {
-  return WriteTextLines(kSettingsFileName, SettingsFileLines(settings, ZoneLinesOf(zoneText)));
+  return WriteSettingsLines(SettingsFileLines(settings, ZoneLinesOf(zoneText)));
 }
 
 bool WriteSettingsFileKeepingZoneLines(const Settings& settings) {
   ZoneLines zoneLines = ZoneLinesOf(settings.HomeZoneText);
   const std::vector<std::string> fileLines = ReadTextLines(kSettingsFileName, kZoneLineCount);
   for (std::size_t i = 0; i < fileLines.size(); ++i) zoneLines[i] = fileLines[i];
-  return WriteTextLines(kSettingsFileName, SettingsFileLines(settings, zoneLines));
+  return WriteSettingsLines(SettingsFileLines(settings, zoneLines));
 }
 
 }  // namespace settings

@@ -67,12 +67,22 @@ struct SettingsLoad {
   Real48 homeZone{};  // hours east, derived from settings.HomeZoneText
   bool firstRun = false;  // the file was missing, so the defaults were written
   bool createFailed = false;  // it was missing and could not be created
+  // It exists but cannot be read ("Permission denied"): the defaults are
+  // taken, and no writer will replace the file while that lasts.
+  std::string unreadable;
 };
 
 // Start-up: reads "zxalman3.ini" from the current directory, or, when there
 // is no such ordinary file, writes the 38 default lines and takes the
 // defaults directly (writer 6).
 SettingsLoad ReadSettingsFile();
+
+// The message the user gets, once, when the settings file cannot be read.
+std::string UnreadableSettingsMessage(const std::string& reason);
+
+// Why the last write of the settings file failed ("cannot write: No space
+// left on device"); empty before any failure.
+const std::string& LastSettingsWriteFailure();
 
 // Rewrites the whole file from `settings` with `zoneText` as lines 1 to 5
 // (writers 1 to 4). Returns false when the file could not be written.

@@ -11,7 +11,11 @@
 // Writing never leaves half a file: the lines go to a new temporary file in
 // the same directory, which is flushed to disk and then renamed over the old
 // file. When any step fails the old file stays as it was, the temporary file
-// is removed and the caller is told.
+// is removed and the caller is told; a kill during the write waits until it
+// is cleaned up, and a write past the file size limit is a failed write. The
+// new file keeps the old one's permission bits; a symbolic link stays and
+// its target is replaced. A file that exists but cannot be read is never
+// replaced.
 #pragma once
 
 #include <cstddef>

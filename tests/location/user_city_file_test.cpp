@@ -100,14 +100,22 @@ TEST_F(UserCityFileTest, DamagedFilesAreRefusedWithWhatIsWrong) {
 }
 
 TEST_F(UserCityFileTest, UnreadableFileIsNamedAndLeftAlone) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
   ASSERT_TRUE(WriteUserCity(kHereville));
+  const std::string saved = FileBytes(kUserCityFileName);
   std::filesystem::permissions(kUserCityFileName, std::filesystem::perms::none);
-  EXPECT_EQ(ReadUserCityFile().state, UserCityFileState::kUnreadable);
-  EXPECT_NE(UserCityFileFailure().find("ZX_ALMAN.ZON cannot be read (Permission denied)"),
-            std::string::npos);
-  EXPECT_EQ(ReadUserCity(), CityRecord{});
+  const int outcome = zx_test::InChildAsOrdinaryUser([] {
+    if (ReadUserCityFile().state != UserCityFileState::kUnreadable) return 1;
+    if (UserCityFileFailure().find("ZX_ALMAN.ZON cannot be read (Permission denied)") ==
+        std::string::npos) {
+      return 2;
+    }
+    if (ReadUserCity() != CityRecord{}) return 3;
+    return WriteUserCity(kHereville) ? 4 : 0;
+  });
+  EXPECT_EQ(outcome, 0);
   std::filesystem::permissions(kUserCityFileName, std::filesystem::perms::owner_all);
+  EXPECT_EQ(FileBytes(kUserCityFileName), saved);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kUserCityFileName});
 }
 
 TEST_F(UserCityFileTest, MissingFileIsReportedNotRead) {

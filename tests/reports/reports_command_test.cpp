@@ -1,6 +1,7 @@
 #include "reports/reports_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -178,6 +179,25 @@ TEST_F(ReportsCommand, ProgramRunInAnEmptyDirectory) {
   const int bad = std::system(ZX_REPORTS_PROGRAM " --month 13 2>/dev/null");
   ASSERT_TRUE(WIFEXITED(bad));
   EXPECT_EQ(WEXITSTATUS(bad), 2);
+}
+
+// An unreadable settings file once gave reports for a nameless place at
+// 0 degrees with exit status 0.
+TEST_F(ReportsCommand, UnreadableSettingsFileFails) {
+  std::filesystem::copy(std::string(ZX_REPRODUCERS_DIR) + "/R8_unreadable_settings", ".");
+  const std::string saved = zx_test::FileBytes(settings::kSettingsFileName);
+  ::chmod(settings::kSettingsFileName, 0);
+  const int outcome = zx_test::InChildAsOrdinaryUser([this] {
+    if (Run({"--year", "1996"}) != kCommandFailed) return 1;
+    return errors_.str() == "zx_reports: the settings file zxalman3.ini cannot be read (Permission "
+                            "denied); no reports written\n"
+               ? 0
+               : 2;
+  });
+  EXPECT_EQ(outcome, 0);
+  ::chmod(settings::kSettingsFileName, 0600);
+  EXPECT_EQ(zx_test::FileBytes(settings::kSettingsFileName), saved);
+  EXPECT_EQ(Entries(), Names{settings::kSettingsFileName});
 }
 
 // The directories that once made the program crash, fault or hang: each now

@@ -1,6 +1,9 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <functional>
 
@@ -249,6 +252,39 @@ TEST_F(SettingsFileTest, FirstStartThatCannotCreateTheFileRunsOnDefaults) {
   EXPECT_TRUE(load.createFailed);
   EXPECT_EQ(load.settings, Settings{});
   EXPECT_EQ(Entries(), std::vector<std::string>{kSettingsFileName});
+}
+
+// An unreadable settings file once read as all zeros and was replaced by
+// them at the first save.
+TEST_F(SettingsFileTest, UnreadableFileIsLeftByteForByte) {
+  const std::string saved = CrLfLines(SettingsFileLines(Unusual(), ZoneLinesOf("-03.5")));
+  PutFileBytes(kSettingsFileName, saved);
+  ::chmod(kSettingsFileName, 0);
+  const int outcome = zx_test::InChildAsOrdinaryUser([] {
+    const SettingsLoad load = ReadSettingsFile();
+    if (load.unreadable != "Permission denied" || load.firstRun) return 1;
+    if (!(load.settings == Settings{})) return 2;  // the defaults, in memory
+    if (WriteSettingsFile(load.settings, load.settings.HomeZoneText)) return 3;
+    if (WriteSettingsFileKeepingZoneLines(load.settings)) return 4;
+    return LastSettingsWriteFailure().starts_with("cannot replace it") ? 0 : 5;
+  });
+  EXPECT_EQ(outcome, 0);
+  ::chmod(kSettingsFileName, 0600);
+  EXPECT_EQ(FileBytes(kSettingsFileName), saved);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kSettingsFileName});
+  EXPECT_NE(UnreadableSettingsMessage("Permission denied").find("zxalman3.ini cannot be read"),
+            std::string::npos);
+}
+
+TEST_F(SettingsFileTest, SymlinkedFileIsUpdatedThroughTheLink) {
+  std::filesystem::create_directory("config");
+  PutFileBytes("config/zodiax.ini", CrLfLines(kDefaultLines));
+  std::filesystem::create_symlink("config/zodiax.ini", kSettingsFileName);
+  ASSERT_TRUE(WriteSettingsFile(Unusual(), "-03.5"));
+  EXPECT_TRUE(std::filesystem::is_symlink(kSettingsFileName));
+  EXPECT_EQ(ReadSettingsFile().settings, Unusual());
+  EXPECT_EQ(FileBytes("config/zodiax.ini"),
+            CrLfLines(SettingsFileLines(Unusual(), ZoneLinesOf("-03.5"))));
 }
 
 }  // namespace
