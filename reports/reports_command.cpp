@@ -1,6 +1,5 @@
 #include "reports/reports_command.h"
 
-#include <array>
 #include <optional>
 
 #include "location/home_city.h"
@@ -18,11 +17,6 @@ namespace reports {
 namespace {
 
 constexpr const char* kProgram = "zx_reports: ";
-
-// The exports the three reports call.
-constexpr std::array<const char*, 8> kReportExports = {
-    "EPHEMERISTIME", "GREGTOJUL", "JULTOGREG",  "LOCAL_TIME",
-    "FIRSTEQUINOX",  "FLMOON",    "RISEANDSET", "CALCMOONSFRACTION"};
 
 // The settings as the program reads them at start-up, but without creating
 // the file when it is missing: then the defaults. Nothing when the file
@@ -79,13 +73,6 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
     errors << kProgram << "cannot load the astronomy engine " << engine.FilePath() << ": "
            << engine.LoadError() << "\n";
     return kCommandFailed;
-  }
-  for (const char* name : kReportExports) {
-    if (engine.Lookup(name) == nullptr) {
-      errors << kProgram << "the astronomy engine " << engine.FilePath() << " has no " << name
-             << "\n";
-      return kCommandFailed;
-    }
   }
 
   const ReportInputs inputs =

@@ -261,6 +261,28 @@ TEST_F(EngineMissingTest, TheProgramSaysSoAndFails) {
   EXPECT_NE(EngineLoadFailureText(state.Engine).find("libephem_missing.so"), std::string::npos);
 }
 
+TEST_F(EngineMissingTest, ATruncatedEngineIsRefusedBeforeItIsLoaded) {
+  AppState state;
+  platform::FixedClock clock(1996, 3, 3, 14, 30);
+  state.Clock = &clock;
+  LoadSettingsAtStart(state);
+  const std::string engine = platform::PreferredEngineFile();
+  std::filesystem::copy_file(platform::ExecutableDirectory() + "/" + engine, engine);
+  std::filesystem::resize_file(engine, std::filesystem::file_size(engine) / 2);
+  state.EngineDirectory = std::filesystem::current_path().string();
+  state.InstanceDirectory = state.EngineDirectory;
+  std::vector<std::string> boxes;
+  platform::SetMessageBoxSink([&](std::string_view text, std::string_view, std::uint32_t) {
+    boxes.emplace_back(text);
+    return platform::IDOK;
+  });
+  EXPECT_EQ(RunZodiax(state), 1);
+  platform::SetMessageBoxSink(nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("it is cut short"), std::string::npos) << boxes[0];
+  AbsorbQuitRequest();
+}
+
 }  // namespace
 }  // namespace mainwindow
 

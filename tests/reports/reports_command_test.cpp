@@ -181,6 +181,24 @@ TEST_F(ReportsCommand, ProgramRunInAnEmptyDirectory) {
   EXPECT_EQ(WEXITSTATUS(bad), 2);
 }
 
+// A copy of the program beside engine builds cut to half their size once
+// died with SIGBUS inside dlopen.
+TEST_F(ReportsCommand, TruncatedEngineGivesTheLoadMessage) {
+  const std::filesystem::path program = ZX_REPORTS_PROGRAM;
+  std::filesystem::copy_file(program, "zx_reports");
+  for (const char* engine : {"libephem_hw.so", "libephem_sw.so"}) {
+    std::filesystem::copy_file(program.parent_path() / engine, engine);
+    std::filesystem::resize_file(engine, std::filesystem::file_size(engine) / 2);
+  }
+  const int status = std::system("./zx_reports --year 1996 2>errors.txt");
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string errors = zx_test::FileBytes("errors.txt");
+  EXPECT_EQ(errors.rfind("zx_reports: cannot load the astronomy engine ", 0), 0u) << errors;
+  EXPECT_NE(errors.find("it is cut short"), std::string::npos) << errors;
+  EXPECT_FALSE(std::filesystem::exists("MOON.TXT"));
+}
+
 // An unreadable settings file once gave reports for a nameless place at
 // 0 degrees with exit status 0.
 TEST_F(ReportsCommand, UnreadableSettingsFileFails) {
