@@ -11,6 +11,8 @@
 #include "platform/virtual_keys.h"
 #include "settings/settings_file.h"
 
+#include <iostream>
+
 namespace mainwindow {
 
 namespace {
@@ -57,10 +59,26 @@ void RegisterProgramParts() {
                            [](MainWindow& window) { infowindows::ShowAbout(&window); });
 }
 
+bool BecomeTheRunningCopy(platform::SingleInstance& instance) {
+  switch (instance.Start()) {
+    case platform::SingleInstance::StartOutcome::kFirst: return true;
+    case platform::SingleInstance::StartOutcome::kHandedOver:
+    case platform::SingleInstance::StartOutcome::kNoAnswer: return false;
+    case platform::SingleInstance::StartOutcome::kUnprotected: break;
+  }
+  std::cerr << "zx_305: no private directory of this user for " << instance.Directory()
+            << "; a second start of Zodiax will not find this one\n";
+  return true;
+}
+
 int RunZodiax(AppState& state) {
   // A copy already running shows its window instead, and this one ends.
   platform::SingleInstance instance(state.InstanceDirectory);
-  if (instance.HandOverToRunningCopy()) return 0;
+  if (!BecomeTheRunningCopy(instance)) return 0;
+  return RunZodiax(state, instance);
+}
+
+int RunZodiax(AppState& state, platform::SingleInstance& instance) {
   RegisterProgramParts();
   MainWindow window(state);
   window.Create();
@@ -73,7 +91,9 @@ int RunZodiax(AppState& state) {
     return 1;
   }
   platform::InstallAccelerators(platform::FindAccelerators(kAcceleratorTableName), &window);
-  instance.Listen([&window] { platform::RestoreOrRaise(&window); });
+  if (!instance.Listen([&window] { platform::RestoreOrRaise(&window); })) {
+    std::cerr << "zx_305: cannot listen for later starts at " << instance.SocketPath() << "\n";
+  }
   const int code = platform::RunMessageLoop();
   platform::InstallAccelerators(nullptr, nullptr);
   return code;

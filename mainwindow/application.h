@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/app_state.h"
+#include "platform/single_instance.h"
 
 namespace mainwindow {
 
@@ -16,10 +17,20 @@ std::string EngineLoadFailureText(const platform::EngineLibrary& engine);
 // nothing else can go on.
 void LoadSettingsAtStart(AppState& state);
 
+// Start-up before anything is read: takes the single-instance lock, or
+// hands over to the copy that holds it. True when this start goes on (it
+// is the running copy, or no private directory could guard it; the user is
+// told so on the terminal); false when it is to end with exit code 0.
+bool BecomeTheRunningCopy(platform::SingleInstance& instance);
+
 // Runs the program with `state` until its main window closes; returns the
-// exit code: 0 normally, 1 when the engine could not be loaded or a file
-// the program needs is missing.
+// exit code: 0 normally or after handing over to a running copy, 1 when the
+// engine could not be loaded or a file the program needs is missing or
+// damaged. The first form takes the lock itself (in the directory
+// `state.InstanceDirectory`); the second is given the instance
+// BecomeTheRunningCopy kept going.
 int RunZodiax(AppState& state);
+int RunZodiax(AppState& state, platform::SingleInstance& instance);
 
 // The F1 to F12 accelerators of the main window.
 void RegisterMainAccelerators();

@@ -4,6 +4,7 @@
 #include "mainwindow/app_state.h"
 #include "mainwindow/application.h"
 #include "platform/message_box.h"
+#include "platform/single_instance.h"
 
 // The engine finds this by name when an arithmetic fault ends the program,
 // so that the user sees the run-time error in a box and not only on the
@@ -15,7 +16,10 @@ extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(in
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Only one copy runs: a later start hands over before it reads anything.
+  platform::SingleInstance instance;
+  if (!mainwindow::BecomeTheRunningCopy(instance)) return 0;
   mainwindow::AppState state;
   mainwindow::LoadSettingsAtStart(state);
-  return mainwindow::RunZodiax(state);
+  return mainwindow::RunZodiax(state, instance);
 }

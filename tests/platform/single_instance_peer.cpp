@@ -3,7 +3,12 @@
 //                                    with 0 once a later start handed over
 //   single_instance_peer DIR start   hands over and ends with 0, or says
 //                                    "first" and ends with 4
+//   single_instance_peer DIR race    starts as the program does: the first
+//                                    says "first", listens for two seconds
+//                                    and ends with 10; any other says
+//                                    "handed over" and ends with 0
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +19,20 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   if (argc != 3) return 2;
   platform::SingleInstance instance(argv[1]);
+  if (std::strcmp(argv[2], "race") == 0) {
+    const auto outcome = instance.Start();
+    if (outcome != platform::SingleInstance::StartOutcome::kFirst) {
+      std::puts(outcome == platform::SingleInstance::StartOutcome::kHandedOver ? "handed over"
+                                                                              : "no answer");
+      return outcome == platform::SingleInstance::StartOutcome::kUnprotected ? 6 : 0;
+    }
+    QThread::msleep(300);  // the window and the engine take a moment
+    if (!instance.Listen([] {})) return 5;
+    std::puts("first");
+    std::fflush(stdout);
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(10); });
+    return QCoreApplication::exec();
+  }
   if (std::strcmp(argv[2], "start") == 0) {
     if (instance.HandOverToRunningCopy()) {
       std::puts("handed over");
