@@ -3,15 +3,15 @@
 
 #include "mainwindow/app_state.h"
 #include "mainwindow/application.h"
-#include "platform/message_box.h"
+#include "platform/fatal_error_box.h"
 #include "platform/single_instance.h"
 
 // The engine finds this by name when an arithmetic fault ends the program,
 // so that the user sees the run-time error in a box and not only on the
-// terminal.
-extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(int,
+// terminal: once, even when a repaint behind the box would fault again.
+extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(int code,
                                                                              const char* message) {
-  platform::MessageBox(nullptr, message, "Zodiax", platform::MB_ICONSTOP);
+  platform::ShowFatalErrorAndExit(code, message, "Zodiax");
 }
 
 int main(int argc, char** argv) {
