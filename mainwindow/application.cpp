@@ -5,6 +5,7 @@
 #include "resources/pictures.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/scroll_rules.h"
 #include "platform/accelerator_keys.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
@@ -78,7 +79,21 @@ int RunZodiax(AppState& state) {
   return RunZodiax(state, instance);
 }
 
+std::string ClockYearText(int year) {
+  return "The computer's clock gives the year " + std::to_string(year) +
+         ". Zodiax shows the years 1753 to 2153 only: please set the clock right and start "
+         "Zodiax again.";
+}
+
 int RunZodiax(AppState& state, platform::SingleInstance& instance) {
+  // Every figure of the day hangs on today's date, and the engine is
+  // defined for those years alone.
+  const platform::SystemClock systemClock;
+  const int year = (state.Clock != nullptr ? *state.Clock : systemClock).Now().date.year;
+  if (year < kFirstCalendarYear || year > kLastCalendarYear) {
+    platform::MessageBox(nullptr, ClockYearText(year), "Zodiax", platform::MB_ICONSTOP);
+    return 1;
+  }
   RegisterProgramParts();
   MainWindow window(state);
   window.Create();

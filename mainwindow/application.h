@@ -12,6 +12,10 @@ namespace mainwindow {
 // loaded.
 std::string EngineLoadFailureText(const platform::EngineLibrary& engine);
 
+// The message shown, with the stop icon, when the clock's year lies outside
+// 1753 to 2153; the program then ends with exit code 1.
+std::string ClockYearText(int year);
+
 // Reads the settings into `state` (creating the file on a first start) and
 // sets up the run state. Returns false, after telling the user, only when
 // nothing else can go on.

@@ -92,11 +92,11 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   ClassAttr().style = platform::CS_DBLCLKS;
   ClassAttr().icon = platform::LoadIcon("icon_1");
 
-  toolbar_ = new Toolbar(this, resources::kMainToolbarData, kAlongTop);
-  yearBar_ = new platform::ScrollBarControl(this, kYearScrollBarId, kYearBarX, kYearBarY,
-                                            kYearBarWidth, 0, true);
-  monthBar_ = new platform::ScrollBarControl(this, kMonthScrollBarId, kMonthBarX, kMonthBarY, 0,
-                                             kMonthBarHeight, false);
+  toolbar_ = std::make_unique<Toolbar>(this, resources::kMainToolbarData, kAlongTop);
+  yearBar_ = std::make_unique<platform::ScrollBarControl>(this, kYearScrollBarId, kYearBarX,
+                                                          kYearBarY, kYearBarWidth, 0, true);
+  monthBar_ = std::make_unique<platform::ScrollBarControl>(this, kMonthScrollBarId, kMonthBarX,
+                                                           kMonthBarY, 0, kMonthBarHeight, false);
 
   // The date the program started on, and its year's first weekday.
   const platform::LocalDateTime now = Now();

@@ -42,8 +42,19 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
     return kCommandBadArguments;
   }
   if (line.action == ReportsCommandLine::ShowHelp) {
-    out << kReportsUsage;
+    out << kReportsUsage << std::flush;
+    if (!out) {
+      errors << kProgram << "cannot write the help text to standard output\n";
+      return kCommandFailed;
+    }
     return kCommandSucceeded;
+  }
+  // A year given on the command line is checked there; this one is the
+  // clock's.
+  if (line.Year < kFirstReportYear || line.Year > kLastReportYear) {
+    errors << kProgram << "the clock's year " << line.Year << " lies outside 1753 to 2153, the "
+           << "years of the reports; name one with --year\n";
+    return kCommandFailed;
   }
 
   std::string unreadable;

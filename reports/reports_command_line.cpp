@@ -21,8 +21,11 @@ const char* const kReportsUsage =
     "  --help        show this text\n"
     "\n"
     "Exit status: 0 when the three files are written, 1 when they cannot be\n"
-    "(too little disk space, a file that cannot be written, a missing engine\n"
-    "or home-location file), 2 for bad arguments.\n";
+    "(too little disk space, a file that cannot be written, an engine that is\n"
+    "missing or damaged, a settings file that cannot be read, a home-location\n"
+    "file that is missing, unreadable or damaged, the clock's year outside\n"
+    "1753 to 2153 without --year, the help text not written), 2 for bad\n"
+    "arguments.\n";
 
 namespace {
 
@@ -32,6 +35,25 @@ std::optional<int> NumberIn(const std::string& text, int first, int last) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end || value < first || value > last) return std::nullopt;
   return value;
+}
+
+// `text` as it may be shown on a terminal: control bytes, DEL and bytes
+// from 128 on written as \xNN, so that an argument cannot steer the
+// terminal.
+std::string Printable(const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7f) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xf];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
 }
 
 ReportsCommandLine Failed(std::string text) {
@@ -62,26 +84,28 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
       line.ReportIndent = false;
     } else if (option == "--year" || option == "--month") {
       if (!value) {
-        if (i + 1 == args.size()) return Failed(option + " needs a value");
+        if (i + 1 == args.size()) return Failed(Printable(option) + " needs a value");
         value = args[++i];
       }
       if (option == "--year") {
         const auto year = NumberIn(*value, kFirstReportYear, kLastReportYear);
         if (!year) {
-          return Failed("the year must be a number from 1753 to 2153, not \"" + *value + "\"");
+          return Failed("the year must be a number from 1753 to 2153, not \"" +
+                        Printable(*value) + "\"");
         }
         line.Year = *year;
       } else {
         const auto month = NumberIn(*value, 1, 12);
         if (!month) {
-          return Failed("the month must be a number from 1 to 12, not \"" + *value + "\"");
+          return Failed("the month must be a number from 1 to 12, not \"" + Printable(*value) +
+                        "\"");
         }
         line.Month = *month;
       }
     } else if (args[i].starts_with("-")) {
-      return Failed("unknown option \"" + args[i] + "\"");
+      return Failed("unknown option \"" + Printable(args[i]) + "\"");
     } else {
-      return Failed("unexpected argument \"" + args[i] + "\"");
+      return Failed("unexpected argument \"" + Printable(args[i]) + "\"");
     }
   }
   return line;

@@ -261,6 +261,28 @@ TEST_F(EngineMissingTest, TheProgramSaysSoAndFails) {
   EXPECT_NE(EngineLoadFailureText(state.Engine).find("libephem_missing.so"), std::string::npos);
 }
 
+// A clock year outside the calendar once gave a calendar of year 1700 or
+// 9999, and from 32767 on a loop for ever.
+TEST_F(EngineMissingTest, AClockYearOutsideTheCalendarEndsTheProgram) {
+  for (int year : {1752, 2154, 32767}) {
+    AppState state;
+    platform::FixedClock clock(year, 3, 3, 14, 30);
+    state.Clock = &clock;
+    LoadSettingsAtStart(state);
+    state.InstanceDirectory = std::filesystem::current_path().string();
+    std::vector<std::string> boxes;
+    platform::SetMessageBoxSink([&](std::string_view text, std::string_view, std::uint32_t) {
+      boxes.emplace_back(text);
+      return platform::IDOK;
+    });
+    EXPECT_EQ(RunZodiax(state), 1) << year;
+    platform::SetMessageBoxSink(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], ClockYearText(year));
+    EXPECT_NE(boxes[0].find(std::to_string(year)), std::string::npos);
+  }
+}
+
 TEST_F(EngineMissingTest, ATruncatedEngineIsRefusedBeforeItIsLoaded) {
   AppState state;
   platform::FixedClock clock(1996, 3, 3, 14, 30);

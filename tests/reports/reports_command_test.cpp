@@ -52,6 +52,9 @@ TEST(ReportsCommandLine, RejectsBadArguments) {
       {{"--indent"}, "unknown option \"--indent\""},
       {{"--no-indent=1"}, "unknown option \"--no-indent=1\""},
       {{"1996"}, "unexpected argument \"1996\""},
+      {{"\x1b]0;owned\x07"}, "unexpected argument \"\\x1b]0;owned\\x07\""},
+      {{"--year", "19\x9b" "6"}, "the year must be a number from 1753 to 2153, not \"19\\x9b6\""},
+      {{"--\x7f"}, "unknown option \"--\\x7f\""},
   };
   for (const auto& [args, error] : cases) {
     const ReportsCommandLine line = ParseReportsCommandLine(args, 2024, 7);
@@ -80,6 +83,7 @@ class ReportsCommand : public zx_test::InScratchDirectory {
   }
 
   std::ostringstream out_, errors_;
+  CurrentDirectoryFiles files_;
 };
 
 // No settings file: the defaults (London from the city database, 0°10' W)
@@ -165,6 +169,23 @@ TEST_F(ReportsCommand, Help) {
   EXPECT_EQ(Run({"--help"}), kCommandSucceeded);
   EXPECT_EQ(out_.str(), kReportsUsage);
   EXPECT_TRUE(Entries().empty());
+  // Standard output on a full disk once still gave exit status 0.
+  const int full = std::system(ZX_REPORTS_PROGRAM " --help >/dev/full 2>/dev/null");
+  ASSERT_TRUE(WIFEXITED(full));
+  EXPECT_EQ(WEXITSTATUS(full), 1);
+}
+
+TEST_F(ReportsCommand, ClockYearOutsideTheReportYears) {
+  for (int year : {1752, 2154, 32767}) {
+    errors_.str("");
+    EXPECT_EQ(RunReportsCommand({}, year, 7, files_, out_, errors_), kCommandFailed);
+    EXPECT_EQ(errors_.str(), "zx_reports: the clock's year " + std::to_string(year) +
+                                 " lies outside 1753 to 2153, the years of the reports; name "
+                                 "one with --year\n");
+    EXPECT_TRUE(Entries().empty());
+  }
+  EXPECT_EQ(RunReportsCommand({"--year", "1996"}, 1752, 7, files_, out_, errors_),
+            kCommandSucceeded);
 }
 
 // The built program itself, in an empty directory, loading the engine
