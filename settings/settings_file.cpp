@@ -66,17 +66,16 @@ struct LineReader {
     const std::string_view line = Take();
     field = !line.empty() && line[0] == '1';
   }
-  // A missing line reads as 0; a line that is not a number in the field's
-  // range leaves the field at its default.
+  // A missing line reads as 0 where the field may be 0; a line that is not
+  // a number in the field's range, like a missing line of a field that may
+  // not be 0, leaves the field at its default. So whatever is read writes
+  // back as a file that reads the same.
   template <typename Int>
   void Integer(Int& field, int32_t low, int32_t high) {
     const bool missing = next >= lines.size();
-    const std::optional<int32_t> value = DecimalInteger(Take());
-    if (missing) {
-      field = 0;
-    } else if (value && *value >= low && *value <= high) {
-      field = static_cast<Int>(*value);
-    }
+    const std::string_view line = Take();
+    const std::optional<int32_t> value = missing ? std::optional<int32_t>(0) : DecimalInteger(line);
+    if (value && *value >= low && *value <= high) field = static_cast<Int>(*value);
   }
 };
 

@@ -56,7 +56,8 @@ std::vector<std::string> SettingsFileLines(const Settings& settings, const ZoneL
 // The settings that `lines` (the file's lines, however many) hold. Never
 // fails: a boolean line reads true only when it starts with "1"; an integer
 // line that is missing reads as 0, one that is not a decimal number or lies
-// outside its field's range keeps the field's default; a zone character
+// outside its field's range (0 included) keeps the field's default; a zone
+// character
 // comes from the first character of its line, or from "+00.0" when the line
 // is missing or empty, and a zone text that is not one from -12.0 to +13.0
 // is "+00.0".

@@ -2,7 +2,6 @@
 // the few faults that still end the program.
 #include "engine_fixture.h"
 
-#include <dlfcn.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -79,12 +78,9 @@ TEST(EngineLoading, DamagedOrForeignLibrariesAreRefused) {
   EXPECT_FALSE(text.Load("text.so", directory));
   EXPECT_NE(text.LoadError().find("it is not an ELF file"), std::string::npos);
   // A real shared library of this machine, but not an engine.
-  Dl_info info{};
-  ASSERT_NE(::dladdr(reinterpret_cast<void*>(&::dlopen), &info), 0);
-  std::filesystem::copy_file(info.dli_fname, directory + "/other.so");
   platform::EngineLibrary other;
-  EXPECT_FALSE(other.Load("other.so", directory));
-  EXPECT_NE(other.LoadError().find("it has no export EPHEMERISTIME"), std::string::npos)
+  EXPECT_FALSE(other.Load("libnot_an_engine.so"));
+  EXPECT_NE(other.LoadError().find("it has no export GREGTOJUL"), std::string::npos)
       << other.LoadError();
   EXPECT_FALSE(other.IsLoaded());
   std::filesystem::remove_all(directory);

@@ -109,7 +109,7 @@ TEST_F(SettingsFileTest, DamagedFilesReadWithoutFailing) {
     EXPECT_FALSE(s.ShowOnThisDayAtStartup);
     EXPECT_FALSE(s.UserCityDefined);
     EXPECT_EQ(s.Country, 0);
-    EXPECT_EQ(s.HomeContinent, 0);
+    EXPECT_EQ(s.HomeContinent, 2);  // 0 is no continent: the default
     EXPECT_EQ(s.HomeCityIndex, 0);
     EXPECT_EQ(s.RecentPlaces[4], (RecentPlace{0, 0}));
   };
