@@ -122,10 +122,12 @@ std::string UserCityFileFailure(const UserCityFile& file) {
     case UserCityFileState::kUsable: return {};
     case UserCityFileState::kMissing: return std::string(kUserCityFileMissing.text);
     case UserCityFileState::kUnreadable:
-      return "File: " + FilePath() + " cannot be read (" + file.problem + ")! Zodiax leaves it as it is.";
+      return "File: " + FilePath() + " cannot be read (" + file.problem +
+             "). Zodiax leaves it as it is: make it readable and start Zodiax again";
     case UserCityFileState::kDamaged: break;
   }
-  return "File: " + FilePath() + " is damaged (" + file.problem + ")! Please re-install Zodiax";
+  return "File: " + FilePath() + " is damaged (" + file.problem +
+         "). Correct that line or re-install Zodiax";
 }
 
 std::string UserCityFileFailure() { return UserCityFileFailure(ReadUserCityFile()); }

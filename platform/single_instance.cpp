@@ -11,7 +11,6 @@
 #include <QLocalSocket>
 #include <QThread>
 #include <cstdlib>
-#include <vector>
 
 #include "window.h"
 
@@ -75,21 +74,19 @@ bool IsPrivateDirectory(const std::string& path) {
 }
 
 std::string DefaultInstanceDirectory() {
-  std::vector<std::string> candidates;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/') {
-    candidates.emplace_back(runtime);
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+      runtime != nullptr && *runtime == '/' && IsPrivateDirectory(runtime)) {
+    return runtime;
   }
+  // Made only when needed; one that someone else made first is passed over.
   const std::string own = "/tmp/zodiax-" + std::to_string(getuid());
   mkdir(own.c_str(), 0700);
-  candidates.push_back(own);
+  if (IsPrivateDirectory(own)) return own;
   if (const std::string cache = CacheDirectory(); !cache.empty()) {
     mkdir(cache.c_str(), 0700);
     const std::string zodiax = cache + "/zodiax";
     mkdir(zodiax.c_str(), 0700);
-    candidates.push_back(zodiax);
-  }
-  for (const std::string& candidate : candidates) {
-    if (IsPrivateDirectory(candidate)) return candidate;
+    if (IsPrivateDirectory(zodiax)) return zodiax;
   }
   return own;  // not private: the lock and the socket refuse it
 }

@@ -114,6 +114,24 @@ TEST_F(HandOver, ADirectoryNotOursOrNotPrivateIsNeverUsed) {
   unsetenv("XDG_CACHE_HOME");
 }
 
+// With no runtime directory, another user who made /tmp/zodiax-<uid> first
+// once turned single instance off without a word.
+TEST_F(HandOver, APlantedTmpDirectoryIsPassedOverForTheCache) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to play the other user";
+  const std::string planted = "/tmp/zodiax-65534";  // the user InChildAsOrdinaryUser runs as
+  if (mkdir(planted.c_str(), 0700) != 0) GTEST_SKIP() << planted << " exists already";
+  const std::string cache = Directory() + "/cache";
+  const int outcome = zx_test::InChildAsOrdinaryUser([&cache] {
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    SingleInstance instance;
+    if (instance.Directory() != cache + "/zodiax") return 1;
+    return instance.Start() == SingleInstance::StartOutcome::kFirst ? 0 : 2;
+  });
+  rmdir(planted.c_str());
+  EXPECT_EQ(outcome, 0);
+}
+
 TEST_F(HandOver, TheFirstStartFindsNobody) {
   SingleInstance instance(Directory());
   EXPECT_FALSE(instance.HandOverToRunningCopy());

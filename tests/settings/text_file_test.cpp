@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "scratch_directory.h"
 
@@ -89,6 +90,17 @@ TEST_F(TextFileTest, ReadsAreBoundedAndTellWhatHappened) {
   const TextFileContents large = ReadTextFile("f.txt", 10, 5);
   EXPECT_EQ(large.status, TextFileStatus::kTooLarge);
   EXPECT_EQ(large.lines, (std::vector<std::string>{"a", "b"}));
+  // A 2 GiB file without a line break once took 16 s to read; only the
+  // bounded start of it is read now (the file is sparse: it takes no disk).
+  {
+    std::ofstream("huge.txt");
+    std::filesystem::resize_file("huge.txt", std::uintmax_t{2} << 30);
+    const TextFileContents huge = ReadTextFile("huge.txt", 38);
+    EXPECT_EQ(huge.status, TextFileStatus::kTooLarge);
+    ASSERT_EQ(huge.lines.size(), 1u);
+    EXPECT_EQ(huge.lines[0].size(), kMaxTextLineLength);
+    std::filesystem::remove("huge.txt");
+  }
   // A FIFO without a writer neither blocks nor reads as a file.
   ASSERT_EQ(::mkfifo("fifo", 0600), 0);
   const TextFileContents fifo = ReadTextFile("fifo", 10);
