@@ -285,10 +285,9 @@ TEST_F(EngineMissingTest, AClockYearOutsideTheCalendarEndsTheProgram) {
 
 // A zone of 1e35 hours once ended the program with "Runtime error 205" and
 // two stacked error boxes at every start.
-TEST_F(EngineMissingTest, ADamagedHomeLocationFileEndsTheProgramWithOneMessage) {
-  zx_test::PutFileBytes("ZX_ALMAN.ZON",
-                        zx_test::CrLfLines({"Big", "51", "30", "NW", "0", "10", "0",
-                                            "+99999999999999999999999999999999999.0"}));
+// Starts the program with the user's own city as the home city; returns its
+// exit code and, in `boxes`, the boxes it showed ("caption: text").
+int StartWithTheUserCity(std::vector<std::string>& boxes) {
   AppState state;
   platform::FixedClock clock(1996, 3, 3, 14, 30);
   state.Clock = &clock;
@@ -299,13 +298,21 @@ TEST_F(EngineMissingTest, ADamagedHomeLocationFileEndsTheProgramWithOneMessage) 
   state.Settings.HomeCityIndex = -1;
   state.Settings.UserCityDefined = true;
   state.InstanceDirectory = std::filesystem::current_path().string();
-  std::vector<std::string> boxes;
   platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption, std::uint32_t) {
     boxes.push_back(std::string(caption) + ": " + std::string(text));
     return platform::IDOK;
   });
-  EXPECT_EQ(RunZodiax(state), 1);
+  const int code = RunZodiax(state);
   platform::SetMessageBoxSink(nullptr);
+  return code;
+}
+
+TEST_F(EngineMissingTest, ADamagedHomeLocationFileEndsTheProgramWithOneMessage) {
+  zx_test::PutFileBytes("ZX_ALMAN.ZON",
+                        zx_test::CrLfLines({"Big", "51", "30", "NW", "0", "10", "0",
+                                            "+99999999999999999999999999999999999.0"}));
+  std::vector<std::string> boxes;
+  EXPECT_EQ(StartWithTheUserCity(boxes), 1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Fatal Error: File: " + std::filesystem::current_path().string() +
                           "/ZX_ALMAN.ZON is damaged (line 8: Invalid zone entered!). Correct "
@@ -374,23 +381,8 @@ namespace mainwindow {
 namespace {
 
 TEST_F(EngineMissingTest, AMissingHomeLocationFileEndsTheProgram) {
-  AppState state;
-  platform::FixedClock clock(1996, 3, 3, 14, 30);
-  state.Clock = &clock;
-  LoadSettingsAtStart(state);
-  state.Run.FirstRun = false;
-  state.Settings.ShowOnThisDayAtStartup = false;
-  state.Settings.HomeContinent = 10;  // the user's own city, whose file is gone
-  state.Settings.HomeCityIndex = -1;
-  state.Settings.UserCityDefined = true;
-  state.InstanceDirectory = std::filesystem::current_path().string();
   std::vector<std::string> boxes;
-  platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption, std::uint32_t) {
-    boxes.push_back(std::string(caption) + ": " + std::string(text));
-    return platform::IDOK;
-  });
-  EXPECT_EQ(RunZodiax(state), 1);
-  platform::SetMessageBoxSink(nullptr);
+  EXPECT_EQ(StartWithTheUserCity(boxes), 1);  // the user's own city, whose file is gone
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Fatal Error: File: ZX_ALMAN.ZON missing! Please re-install Zodiax");
 }
