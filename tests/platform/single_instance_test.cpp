@@ -71,11 +71,11 @@ TEST_F(HandOver, StartsAtTheSameMomentLeaveExactlyOneRunning) {
   for (int i = 0; i < 4; ++i) {
     starts.push_back(std::make_unique<QProcess>());
     starts.back()->start(QString::fromStdString(PeerPath()),
-                         {QString::fromStdString(Directory()), "race"});
+                         {QString::fromStdString(Directory()), "race", "3"});
   }
   int first = 0, handedOver = 0;
   for (auto& start : starts) {
-    ASSERT_TRUE(start->waitForFinished(20000));
+    ASSERT_TRUE(start->waitForFinished(30000));
     const QString said = QString::fromUtf8(start->readAllStandardOutput()).trimmed();
     if (said == "first" && start->exitCode() == 10) ++first;
     if (said == "handed over" && start->exitCode() == 0) ++handedOver;
