@@ -202,6 +202,18 @@ TEST_F(ReportsCommand, ProgramRunInAnEmptyDirectory) {
   EXPECT_EQ(WEXITSTATUS(bad), 2);
 }
 
+// The file size limit once ended the program with SIGXFSZ and no word.
+TEST_F(ReportsCommand, FileSizeLimitIsReported) {
+  const int status =
+      std::system("ulimit -f 1 && " ZX_REPORTS_PROGRAM " --year 1996 --month 3 2>errors.txt");
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string errors = zx_test::FileBytes("errors.txt");
+  EXPECT_NE(errors.find("could not be written (cannot write: File too large)"), std::string::npos)
+      << errors;
+  EXPECT_EQ(Entries(), Names{"errors.txt"});  // no report, no temporary file
+}
+
 // A copy of the program beside engine builds cut to half their size once
 // died with SIGBUS inside dlopen.
 TEST_F(ReportsCommand, TruncatedEngineGivesTheLoadMessage) {
