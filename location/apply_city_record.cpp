@@ -23,6 +23,15 @@ long double Degrees(const std::string& degrees, const std::string& minutes) {
   return RecordInteger(degrees) + RecordInteger(minutes) / 60.0L;
 }
 
+// The engine is defined only for latitudes within 90 degrees, longitudes
+// within 360 degrees and zones from -12 to +13 hours, and turns these into
+// integers on the way: a value beyond a limit (possible only from a damaged
+// record) is held at the limit before it gets there.
+long double Within(long double value, long double low, long double high) {
+  if (!(value >= low)) return value > high ? high : low;  // also for NaN
+  return value > high ? high : value;
+}
+
 }  // namespace
 
 int32_t RecordInteger(std::string_view field) {
@@ -40,7 +49,7 @@ void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& coun
   long double longitude = Degrees(record[kLongitudeDegrees], record[kLongitudeMinutes]);
   home.LongitudeText = "[" + ZeroPadded(record[kLongitudeDegrees], 3) + kDegreeSign +
                        ZeroPadded(record[kLongitudeMinutes], 2) + "'";
-  home.Zone = real48::Make(RecordZone(record[kCityZone]));
+  home.Zone = real48::Make(Within(RecordZone(record[kCityZone]), kLowestZone, kHighestZone));
   home.PickedZoneText = record[kCityZone].substr(0, settings::kZoneTextLength);
 
   const std::string& hemispheres = record[kHemispheres];
@@ -56,8 +65,8 @@ void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& coun
     longitude = -longitude;
     home.LongitudeText += "E]";
   }
-  home.Latitude = real48::Make(latitude);
-  home.Longitude = real48::Make(longitude);
+  home.Latitude = real48::Make(Within(latitude, -kLatitudeLimit, kLatitudeLimit));
+  home.Longitude = real48::Make(Within(longitude, -kLongitudeLimit, kLongitudeLimit));
 
   const int32_t countryField = RecordInteger(record[kCityCountry]);
   country = countryField >= 0 && countryField <= settings::kLastCountry ? static_cast<int16_t>(countryField) : 0;

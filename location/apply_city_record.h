@@ -9,6 +9,13 @@
 
 namespace location {
 
+// The ranges the engine is defined for; ApplyCityRecord keeps the home
+// location inside them.
+inline constexpr long double kLatitudeLimit = 90;
+inline constexpr long double kLongitudeLimit = 360;
+inline constexpr long double kLowestZone = -12;
+inline constexpr long double kHighestZone = 13;
+
 // A record's degree, minute or country field as a number: 0 when it does not
 // read as a decimal integer.
 int32_t RecordInteger(std::string_view field);
@@ -18,7 +25,8 @@ int32_t RecordInteger(std::string_view field);
 long double RecordZone(std::string_view zoneText);
 
 // Sets every field of `home` from `record`, and `country` (the settings'
-// Country) from its country field; a country outside 0..10 counts as 0.
+// Country) from its country field; a country outside 0..10 counts as 0, and
+// coordinates or a zone outside the ranges above are held at their limits.
 // The same wherever a place is applied: at the first paint, in the
 // Position-on-Earth dialog and when switching to a recent place. The
 // caller sets HomeContinent and HomeCityIndex.

@@ -17,8 +17,9 @@ std::string HomeCityName(const resources::StringTable& strings, const settings::
 
 HomeLoad LoadHomeLocation(const resources::StringTable& strings, settings::Settings& settings,
                           HomeLocation& home) {
-  if (settings.HomeContinent == settings::kUserCityContinent && !UserCityFileExists()) {
-    return HomeLoad::UserCityFileMissing;
+  if (settings.HomeContinent == settings::kUserCityContinent &&
+      ReadUserCityFile().state != UserCityFileState::kUsable) {
+    return HomeLoad::UserCityFileUnusable;
   }
   ApplyCityRecord(HomeCityRecord(strings, settings), home, settings.Country);
   settings.HomeZoneText = home.PickedZoneText;

@@ -21,9 +21,10 @@ std::string HomeCityName(const resources::StringTable& strings, const settings::
 
 enum class HomeLoad {
   Loaded,
-  // The home city is the user city and its file is missing: nothing was
-  // applied; the caller shows kUserCityFileMissing and ends the program.
-  UserCityFileMissing,
+  // The home city is the user city and its file is missing, unreadable or
+  // damaged: nothing was applied; the caller shows UserCityFileFailure()
+  // with the caption of kUserCityFileMissing and ends the program.
+  UserCityFileUnusable,
 };
 
 // The first paint's load: applies HomeCityRecord to `home` (and the

@@ -226,7 +226,8 @@ void PositionDialog::Open() {
     platform::SendDlgItemMessage(this, kCityList, platform::CB_RESETCONTENT);
     Enable(kCityList, false);
     CheckContinentButton(settings::kUserCityContinent);
-    const CityRecord record = ReadUserCity();
+    // The fields as stored, also when damaged: they are shown to be mended.
+    const CityRecord record = ReadUserCityFile().record;
     if (CheckUserCityRecord(record)) {
       // Said once the dialog is on the screen.
       platform::PostMessage(this, kReportStoredCity);
@@ -314,7 +315,7 @@ std::optional<CityRecord> PositionDialog::CheckedUserCity() {
                         kCityNameEdit);
     return std::nullopt;
   }
-  const CityRecord record = ReadUserCity();
+  const CityRecord record = ReadUserCityFile().record;
   if (const std::optional<InputError> problem = CheckUserCityRecord(record)) {
     ShowDamagedUserCity(record,
                         std::string("The city stored in ") + kUserCityFileName +

@@ -91,11 +91,12 @@ RecentPlacesMenu BuildRecentPlacesMenu(const resources::StringTable& strings,
   RecentPlacesMenu menu;
   CityRecord userCity;
   if (settings.UserCityDefined) {
-    if (!UserCityFileExists()) {
-      menu.userCityFileMissing = true;
+    UserCityFile file = ReadUserCityFile();
+    if (file.state != UserCityFileState::kUsable) {
+      menu.userCityFileFailure = UserCityFileFailure(file);
       return menu;
     }
-    userCity = ReadUserCity();
+    userCity = std::move(file.record);
   }
   const int jan1 = calendar::WeekdayOfJan1(now.year);
   const auto localTime = engine.Entry<LOCAL_TIME_PROC>("LOCAL_TIME");

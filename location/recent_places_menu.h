@@ -50,9 +50,10 @@ struct RecentPlaceItem {
 };
 
 struct RecentPlacesMenu {
-  // A user city is defined but its file is missing: no items; the caller
-  // shows kUserCityFileMissing and ends the program.
-  bool userCityFileMissing = false;
+  // A user city is defined but its file is missing, unreadable or damaged:
+  // no items, and this says why; the caller shows it with the caption of
+  // kUserCityFileMissing and ends the program.
+  std::string userCityFileFailure;
   std::vector<RecentPlaceItem> items;  // in list order; never-filled entries give none
 };
 

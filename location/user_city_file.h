@@ -30,8 +30,33 @@ inline constexpr FatalMessage kUserCityFileMissing{
 // show kUserCityFileMissing and end the program.
 bool UserCityFileExists();
 
-// The user city from the file. Trailing blanks of a line are dropped; a line
-// the file lacks gives an empty field, a missing file eight of them.
+enum class UserCityFileState { kUsable, kMissing, kUnreadable, kDamaged };
+
+// The home-location file as read back: its record is checked by the rules
+// for a typed city (a name of 1 to 79 characters, degrees and minutes that
+// are numbers in range, the hemisphere letters, country 0 to 10, a zone text
+// from -12.0 to +13.0), and a file that fails any of them, lacks a line or
+// is larger than any the program writes is damaged.
+struct UserCityFile {
+  UserCityFileState state = UserCityFileState::kMissing;
+  // For kUsable, and for kDamaged when all eight lines could be read (the
+  // fields as they stand, for the user to mend); trailing blanks dropped.
+  CityRecord record;
+  std::string problem;  // for kUnreadable and kDamaged: what is wrong
+};
+UserCityFile ReadUserCityFile();
+
+// What is wrong with the file in a sentence for the fatal message box
+// (captioned kUserCityFileMissing.caption): kUserCityFileMissing.text for a
+// missing file, else the file's path and its problem. Empty when usable.
+std::string UserCityFileFailure(const UserCityFile& file);
+// The same for the file as it is now.
+std::string UserCityFileFailure();
+
+// The user city from the file when it is usable; eight empty fields when it
+// is missing, unreadable or damaged, so that nothing wrong is ever applied.
+// (The Position on Earth dialog shows a damaged city's fields through
+// ReadUserCityFile, to be corrected.)
 CityRecord ReadUserCity();
 
 // Rewrites the file with `record` through a temporary file beside it and a

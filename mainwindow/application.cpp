@@ -14,12 +14,15 @@
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/place_commands.h"
+#include "mainwindow/scroll_rules.h"
 #include "platform/accelerator_keys.h"
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/virtual_keys.h"
 #include "reports/reports_window.h"
 #include "settings/settings_file.h"
+
+#include <iostream>
 
 namespace mainwindow {
 
@@ -97,7 +100,10 @@ void LoadSettingsAtStart(AppState& state) {
   state.Settings = load.settings;
   state.Home.Zone = load.homeZone;
   state.Run.FirstRun = load.firstRun;
-  if (load.createFailed) {
+  if (!load.unreadable.empty()) {
+    platform::MessageBox(nullptr, settings::UnreadableSettingsMessage(load.unreadable), "Zodiax",
+                         platform::MB_ICONEXCLAMATION);
+  } else if (load.createFailed) {
     platform::MessageBox(nullptr,
                          "The settings file zxalman3.ini could not be created in this "
                          "directory. Zodiax starts with its default settings, and changes "
@@ -114,10 +120,40 @@ void RegisterProgramParts() {
   RegisterMainAccelerators();
 }
 
+bool BecomeTheRunningCopy(platform::SingleInstance& instance) {
+  switch (instance.Start()) {
+    case platform::SingleInstance::StartOutcome::kFirst: return true;
+    case platform::SingleInstance::StartOutcome::kHandedOver:
+    case platform::SingleInstance::StartOutcome::kNoAnswer: return false;
+    case platform::SingleInstance::StartOutcome::kUnprotected: break;
+  }
+  std::cerr << "zx_305: no private directory of this user for " << instance.Directory()
+            << "; a second start of Zodiax will not find this one\n";
+  return true;
+}
+
 int RunZodiax(AppState& state) {
   // A copy already running shows its window instead, and this one ends.
   platform::SingleInstance instance(state.InstanceDirectory);
-  if (instance.HandOverToRunningCopy()) return 0;
+  if (!BecomeTheRunningCopy(instance)) return 0;
+  return RunZodiax(state, instance);
+}
+
+std::string ClockYearText(int year) {
+  return "The computer's clock gives the year " + std::to_string(year) +
+         ". Zodiax shows the years 1753 to 2153 only: please set the clock right and start "
+         "Zodiax again.";
+}
+
+int RunZodiax(AppState& state, platform::SingleInstance& instance) {
+  // Every figure of the day hangs on today's date, and the engine is
+  // defined for those years alone.
+  const platform::SystemClock systemClock;
+  const int year = (state.Clock != nullptr ? *state.Clock : systemClock).Now().date.year;
+  if (year < kFirstCalendarYear || year > kLastCalendarYear) {
+    platform::MessageBox(nullptr, ClockYearText(year), "Zodiax", platform::MB_ICONSTOP);
+    return 1;
+  }
   RegisterProgramParts();
   MainWindow window(state);
   window.Create();
@@ -130,7 +166,9 @@ int RunZodiax(AppState& state) {
     return 1;
   }
   platform::InstallAccelerators(platform::FindAccelerators(kAcceleratorTableName), &window);
-  instance.Listen([&window] { platform::RestoreOrRaise(&window); });
+  if (!instance.Listen([&window] { platform::RestoreOrRaise(&window); })) {
+    std::cerr << "zx_305: cannot listen for later starts at " << instance.SocketPath() << "\n";
+  }
   const int code = platform::RunMessageLoop();
   platform::InstallAccelerators(nullptr, nullptr);
   return code;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/app_state.h"
+#include "platform/single_instance.h"
 
 namespace mainwindow {
 
@@ -11,15 +12,29 @@ namespace mainwindow {
 // loaded.
 std::string EngineLoadFailureText(const platform::EngineLibrary& engine);
 
+// The message shown, with the stop icon, when the clock's year lies outside
+// 1753 to 2153; the program then ends with exit code 1.
+std::string ClockYearText(int year);
+
 // Reads the settings into `state` (creating the file on a first start) and
 // sets up the run state. Returns false, after telling the user, only when
 // nothing else can go on.
 void LoadSettingsAtStart(AppState& state);
 
+// Start-up before anything is read: takes the single-instance lock, or
+// hands over to the copy that holds it. True when this start goes on (it
+// is the running copy, or no private directory could guard it; the user is
+// told so on the terminal); false when it is to end with exit code 0.
+bool BecomeTheRunningCopy(platform::SingleInstance& instance);
+
 // Runs the program with `state` until its main window closes; returns the
-// exit code: 0 normally, 1 when the engine could not be loaded or a file
-// the program needs is missing.
+// exit code: 0 normally or after handing over to a running copy, 1 when the
+// engine could not be loaded or a file the program needs is missing or
+// damaged. The first form takes the lock itself (in the directory
+// `state.InstanceDirectory`); the second is given the instance
+// BecomeTheRunningCopy kept going.
 int RunZodiax(AppState& state);
+int RunZodiax(AppState& state, platform::SingleInstance& instance);
 
 // The F1 to F12 accelerators of the main window.
 void RegisterMainAccelerators();

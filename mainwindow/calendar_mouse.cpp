@@ -197,9 +197,8 @@ void MainWindow::ShowRecentPlacesMenu(int x, int y) {
                                        now.date.month, now.date.year};
   const location::RecentPlacesMenu menu = location::BuildRecentPlacesMenu(
       resources::ActiveStringTable(), state_.Settings, state_.Home, reading, state_.Engine);
-  if (menu.userCityFileMissing) {
-    EndWithFatalMessage(location::kUserCityFileMissing.text,
-                        location::kUserCityFileMissing.caption);
+  if (!menu.userCityFileFailure.empty()) {
+    EndWithFatalMessage(menu.userCityFileFailure, location::kUserCityFileMissing.caption);
     return;
   }
   auto popup = platform::CreatePopupMenu();

@@ -8,14 +8,16 @@
 #include "mainwindow/app_state.h"
 #include "mainwindow/application.h"
 #include "mainwindow/program_start.h"
-#include "platform/message_box.h"
+#include "platform/fatal_error_box.h"
+#include "platform/single_instance.h"
 
 // The engine finds this by name (EPHEM_RUNTIME_ERROR_HOOK_NAME, declared in
 // engine/ephem.h) when an arithmetic fault ends the program, so that the
-// user sees the run-time error in a box and not only on the terminal.
-extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(int,
+// user sees the run-time error in a box and not only on the terminal: once,
+// even when a repaint behind the box would fault again.
+extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(int code,
                                                                              const char* message) {
-  platform::MessageBox(nullptr, message, "Zodiax", platform::MB_ICONSTOP);
+  platform::ShowFatalErrorAndExit(code, message, "Zodiax");
 }
 
 int main(int argc, char** argv) {
@@ -26,7 +28,10 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   if (!mainwindow::EnterProgramPlace(options)) return 1;
+  // Only one copy runs: a later start hands over before it reads anything.
+  platform::SingleInstance instance;
+  if (!mainwindow::BecomeTheRunningCopy(instance)) return 0;
   mainwindow::AppState state;
   mainwindow::LoadSettingsAtStart(state);
-  return mainwindow::RunZodiax(state);
+  return mainwindow::RunZodiax(state, instance);
 }

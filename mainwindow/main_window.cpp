@@ -63,11 +63,11 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   ClassAttr().style = platform::CS_DBLCLKS;
   ClassAttr().icon = platform::LoadIcon("icon_1");
 
-  toolbar_ = new Toolbar(this, resources::kMainToolbarData, kAlongTop);
-  yearBar_ = new platform::ScrollBarControl(this, kYearScrollBarId, kYearBarX, kYearBarY,
-                                            kYearBarWidth, 0, true);
-  monthBar_ = new platform::ScrollBarControl(this, kMonthScrollBarId, kMonthBarX, kMonthBarY, 0,
-                                             kMonthBarHeight, false);
+  toolbar_ = std::make_unique<Toolbar>(this, resources::kMainToolbarData, kAlongTop);
+  yearBar_ = std::make_unique<platform::ScrollBarControl>(this, kYearScrollBarId, kYearBarX,
+                                                          kYearBarY, kYearBarWidth, 0, true);
+  monthBar_ = std::make_unique<platform::ScrollBarControl>(this, kMonthScrollBarId, kMonthBarX,
+                                                           kMonthBarY, 0, kMonthBarHeight, false);
 
   // The date the program started on, and its year's first weekday.
   const platform::LocalDateTime now = Now();
@@ -384,9 +384,8 @@ void MainWindow::EndWithFatalMessage(std::string_view text, std::string_view cap
 bool MainWindow::EnsureHomeLocationLoaded() {
   if (state_.Run.LocationLoaded) return true;
   if (location::LoadHomeLocation(resources::ActiveStringTable(), state_.Settings, state_.Home) ==
-      location::HomeLoad::UserCityFileMissing) {
-    EndWithFatalMessage(location::kUserCityFileMissing.text,
-                        location::kUserCityFileMissing.caption);
+      location::HomeLoad::UserCityFileUnusable) {
+    EndWithFatalMessage(location::UserCityFileFailure(), location::kUserCityFileMissing.caption);
     return false;
   }
   state_.Run.LocationLoaded = true;
@@ -425,9 +424,11 @@ void MainWindow::RefreshAfterSettingsChange() {
 }
 
 void MainWindow::ReportSettingsNotSaved() {
+  const std::string& why = settings::LastSettingsWriteFailure();
   platform::MessageBox(this,
-                       "The settings file zxalman3.ini could not be written. "
-                       "Your change stays for this session only.",
+                       "The settings file zxalman3.ini could not be written" +
+                           (why.empty() ? std::string() : " (" + why + ")") +
+                           ". Your change stays for this session only.",
                        "Zodiax", platform::MB_ICONEXCLAMATION);
 }
 

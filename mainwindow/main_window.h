@@ -118,9 +118,9 @@ class MainWindow : public platform::Window {
 
   AppState& State() { return state_; }
   platform::Menu* SystemMenu() const { return systemMenu_; }
-  Toolbar* ToolbarWindow() const { return toolbar_; }
-  platform::ScrollBarControl* YearBar() const { return yearBar_; }
-  platform::ScrollBarControl* MonthBar() const { return monthBar_; }
+  Toolbar* ToolbarWindow() const { return toolbar_.get(); }
+  platform::ScrollBarControl* YearBar() const { return yearBar_.get(); }
+  platform::ScrollBarControl* MonthBar() const { return monthBar_.get(); }
 
  private:
   // Set-up and the system menu.
@@ -170,9 +170,10 @@ class MainWindow : public platform::Window {
 
   AppState& state_;
   BandTexts bands_;
-  Toolbar* toolbar_ = nullptr;
-  platform::ScrollBarControl* yearBar_ = nullptr;
-  platform::ScrollBarControl* monthBar_ = nullptr;
+  // The children the main window owns; they go with it.
+  std::unique_ptr<Toolbar> toolbar_;
+  std::unique_ptr<platform::ScrollBarControl> yearBar_;
+  std::unique_ptr<platform::ScrollBarControl> monthBar_;
   platform::Menu* systemMenu_ = nullptr;
   int homeX_ = 0, homeY_ = 0;
   int wheelTurn_ = 0;  // the part of a wheel notch not acted on yet

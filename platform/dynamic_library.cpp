@@ -7,9 +7,17 @@
 #include <cctype>
 #include <climits>
 
+#include "elf_check.h"
+
 namespace platform {
 
 LibraryHandle LoadLibrary(const std::string& path, std::string* error) {
+  // The loader maps the file as it is: one cut short would fault inside
+  // dlopen, so it is looked at first.
+  if (const auto problem = SharedObjectProblem(path)) {
+    if (error != nullptr) *error = path + ": " + *problem;
+    return nullptr;
+  }
   LibraryHandle handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr && error != nullptr) {
     const char* reason = dlerror();

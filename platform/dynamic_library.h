@@ -8,8 +8,9 @@ namespace platform {
 
 using LibraryHandle = void*;
 
-// Loads the library at `path`. On failure returns nullptr and, when
-// `error` is given, the loader's reason.
+// Loads the library at `path` once it has been found to be a complete
+// shared object of this machine. On failure returns nullptr and, when
+// `error` is given, the reason.
 LibraryHandle LoadLibrary(const std::string& path, std::string* error = nullptr);
 
 // The address of export `name`, looked up without regard to letter case:

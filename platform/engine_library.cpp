@@ -15,7 +15,15 @@ bool EngineLibrary::Load(const std::string& file, const std::string& directory) 
   path_ = directory + "/" + file;
   error_.clear();
   handle_ = LoadLibrary(path_, &error_);
-  return handle_ != nullptr;
+  if (handle_ == nullptr) return false;
+  for (const char* name : kEngineExports) {
+    if (Lookup(name) == nullptr) {
+      error_ = path_ + ": it has no export " + name;
+      Free();
+      return false;
+    }
+  }
+  return true;
 }
 
 void EngineLibrary::Free() {

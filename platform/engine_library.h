@@ -9,6 +9,7 @@
 //   engine.Call<GREGTOJUL_PROC>("GREGTOJUL", day, month, year, &jd);
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "dynamic_library.h"
@@ -18,6 +19,13 @@ namespace platform {
 
 inline constexpr const char* kHardwareEngineFile = "libephem_hw.so";
 inline constexpr const char* kSoftwareEngineFile = "libephem_sw.so";
+
+// The fourteen exports every engine build has; a build that lacks one is
+// not loaded.
+inline constexpr std::array<const char*, 14> kEngineExports = {
+    "EPHEMERISTIME", "GREGTOJUL",         "JULTOGREG",   "CALCNEXTMOONPHASES", "CALCMOONSFRACTION",
+    "LOCAL_TIME",    "FIRSTEQUINOX",      "FLMOON",      "RISEANDSET",         "DATEDIFFERENCE",
+    "ASTROEXTRAS",   "ASTROEXTRAS2",      "MOONS_ANGLE", "NOWTIMES"};
 
 // The build for this machine: the hardware build where long double is the
 // x87 80-bit extended type the hardware build computes in, else the
@@ -32,8 +40,9 @@ class EngineLibrary {
   EngineLibrary& operator=(const EngineLibrary&) = delete;
 
   // Loads `file` (default: the preferred build) from `directory` (default:
-  // the executable's directory). Returns false on failure; LoadError() and
-  // FilePath() then say what and why.
+  // the executable's directory) and makes sure every one of kEngineExports
+  // is there. Returns false on failure, with nothing loaded; LoadError()
+  // and FilePath() then say what and why.
   bool Load(const std::string& file = PreferredEngineFile(),
             const std::string& directory = ExecutableDirectory());
   void Free();

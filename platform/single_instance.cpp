@@ -1,11 +1,15 @@
 #include "single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 #include <cstdlib>
 
 #include "window.h"
@@ -16,21 +20,20 @@ namespace {
 constexpr const char* kRequest = "RESTORE\n";
 constexpr const char* kAnswer = "OK\n";
 
-std::string DefaultDirectory() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0') {
-    return runtime;
+constexpr const char* kLockFileSuffix = ".lock";
+constexpr int kRetryMilliseconds = 50;
+
+// The user's cache directory ($XDG_CACHE_HOME, else ~/.cache), or "".
+std::string CacheDirectory() {
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/') {
+    return cache;
   }
-  const std::string own = "/tmp/zodiax-" + std::to_string(getuid());
-  mkdir(own.c_str(), 0700);
-  return own;
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+    return std::string(home) + "/.cache";
+  }
+  return {};
 }
 
-// A directory of this user that nobody else may enter or change.
-bool IsPrivateDirectory(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
-         (info.st_mode & 077) == 0;
-}
 
 enum class SocketFile { kNone, kOurs, kForeign };
 
@@ -64,6 +67,30 @@ bool TalkTo(const std::string& path, bool ask, int timeoutMilliseconds) {
 
 }  // namespace
 
+bool IsPrivateDirectory(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+         (info.st_mode & 0777) == 0700;
+}
+
+std::string DefaultInstanceDirectory() {
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+      runtime != nullptr && *runtime == '/' && IsPrivateDirectory(runtime)) {
+    return runtime;
+  }
+  // Made only when needed; one that someone else made first is passed over.
+  const std::string own = "/tmp/zodiax-" + std::to_string(getuid());
+  mkdir(own.c_str(), 0700);
+  if (IsPrivateDirectory(own)) return own;
+  if (const std::string cache = CacheDirectory(); !cache.empty()) {
+    mkdir(cache.c_str(), 0700);
+    const std::string zodiax = cache + "/zodiax";
+    mkdir(zodiax.c_str(), 0700);
+    if (IsPrivateDirectory(zodiax)) return zodiax;
+  }
+  return own;  // not private: the lock and the socket refuse it
+}
+
 struct SingleInstance::Server {
   QLocalServer server;
   std::function<void()> onHandOver;
@@ -91,10 +118,49 @@ struct SingleInstance::Server {
 };
 
 SingleInstance::SingleInstance(std::string directory, std::string name)
-    : directory_(directory.empty() ? DefaultDirectory() : std::move(directory)),
+    : directory_(directory.empty() ? DefaultInstanceDirectory() : std::move(directory)),
       path_(directory_ + "/" + name) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+  server_.reset();
+  if (lockFd_ >= 0) close(lockFd_);  // also lets the lock go
+}
+
+SingleInstance::Lock SingleInstance::TakeLock() {
+  if (lockFd_ >= 0) return Lock::kTaken;
+  if (!IsPrivateDirectory(directory_)) return Lock::kUnavailable;
+  const std::string lockPath = path_ + kLockFileSuffix;
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  struct stat info {};
+  if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != getuid()) {
+    if (fd >= 0) close(fd);
+    return Lock::kUnavailable;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return Lock::kHeld;
+  }
+  lockFd_ = fd;
+  return Lock::kTaken;
+}
+
+SingleInstance::StartOutcome SingleInstance::Start(int patienceMilliseconds) {
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    switch (TakeLock()) {
+      case Lock::kTaken: return StartOutcome::kFirst;
+      case Lock::kUnavailable: return StartOutcome::kUnprotected;
+      case Lock::kHeld: break;
+    }
+    // The copy holding the lock may not be listening yet.
+    if (Inspect(path_) == SocketFile::kOurs && TalkTo(path_, true, patienceMilliseconds)) {
+      return StartOutcome::kHandedOver;
+    }
+    if (waited.elapsed() >= patienceMilliseconds) return StartOutcome::kNoAnswer;
+    QThread::msleep(kRetryMilliseconds);
+  }
+}
 
 bool SingleInstance::HandOverToRunningCopy(int timeoutMilliseconds) {
   if (!IsPrivateDirectory(directory_) || Inspect(path_) != SocketFile::kOurs) return false;

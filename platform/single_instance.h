@@ -1,12 +1,17 @@
-// One running copy per user. The first copy listens on a local socket
-// named "ZodiaxApp" in a directory only its user can enter (the user's
-// runtime directory, else /tmp/zodiax-<uid>, made private); a later start
-// finds it there, asks it to restore or raise its window and ends.
+// One running copy per user. Every start first takes an exclusive lock
+// (flock on "ZodiaxApp.lock") in a directory only its user can enter; the
+// start that gets it is the running copy and listens on a local socket
+// named "ZodiaxApp" there. A start that does not get it asks the running
+// copy, over that socket, to restore or raise its window and ends, retrying
+// for a moment while the running copy is still on its way to listening. So
+// two starts at the same moment leave exactly one copy.
 //
-// Nothing of another user is trusted: the directory and the socket must
-// belong to this user, and both ends check the other's user id on the
-// connection. A socket left behind by a copy that crashed (nobody
-// listening) is removed and listened on afresh.
+// The directory: the user's runtime directory, else /tmp/zodiax-<uid>, else
+// "zodiax" in the user's cache directory; each must belong to this user and
+// have mode 0700, else the next is taken. Nothing of another user is
+// trusted: the socket must belong to this user too, and both ends check the
+// other's user id on the connection. A socket left behind by a copy that
+// crashed (nobody listening) is removed and listened on afresh.
 #pragma once
 
 #include <functional>
@@ -27,6 +32,17 @@ class SingleInstance {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
+  enum class StartOutcome {
+    kFirst,        // this start holds the lock: it is the running copy and listens
+    kHandedOver,   // another copy runs and shows its window: end with exit code 0
+    kNoAnswer,     // another copy holds the lock but did not answer in time: end too
+    kUnprotected,  // no private directory for the lock: this start runs unguarded
+  };
+  // Start-up, before anything is read or written: takes the lock, or hands
+  // over to the copy that holds it, trying for up to `patienceMilliseconds`
+  // (and taking the lock after all if that copy ends meanwhile).
+  StartOutcome Start(int patienceMilliseconds = 5000);
+
   // Asks a running copy of this user to show its window; true when it
   // answered (this copy should then end with exit code 0).
   bool HandOverToRunningCopy(int timeoutMilliseconds = 3000);
@@ -37,13 +53,26 @@ class SingleInstance {
   bool Listen(std::function<void()> onHandOver);
 
   const std::string& SocketPath() const { return path_; }
+  const std::string& Directory() const { return directory_; }
 
  private:
+  enum class Lock { kTaken, kHeld, kUnavailable };
+  Lock TakeLock();
+
   struct Server;
   std::string directory_;
   std::string path_;
+  int lockFd_ = -1;
   std::unique_ptr<Server> server_;
 };
+
+// Whether `path` is a directory of this user with mode 0700.
+bool IsPrivateDirectory(const std::string& path);
+
+// The directory the running copy uses when none is given: the first
+// private one of the user's runtime directory, /tmp/zodiax-<uid> and
+// "zodiax" in the user's cache directory (the last two made when missing).
+std::string DefaultInstanceDirectory();
 
 // Whether the process at the other end of the connected local socket `fd`
 // runs as this user.

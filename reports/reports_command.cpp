@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "location/home_city.h"
 #include "location/user_city_file.h"
@@ -23,17 +24,18 @@ namespace {
 
 constexpr const char* kProgram = "zx_reports: ";
 
-// The exports the three reports call.
-constexpr std::array<const char*, 8> kReportExports = {
-    "EPHEMERISTIME", "GREGTOJUL", "JULTOGREG",  "LOCAL_TIME",
-    "FIRSTEQUINOX",  "FLMOON",    "RISEANDSET", "CALCMOONSFRACTION"};
-
 // The settings as the program reads them at start-up, but without creating
-// the file when it is missing: then the defaults.
-settings::Settings ReadSettingsIfPresent() {
-  if (!platform::OrdinaryFileExists(settings::kSettingsFileName)) return {};
-  return settings::SettingsFromLines(
-      platform::ReadTextLines(settings::kSettingsFileName, settings::kSettingsLineCount));
+// the file when it is missing: then the defaults. Nothing when the file
+// exists but cannot be read; `why` then says why.
+std::optional<settings::Settings> ReadSettingsIfPresent(std::string& why) {
+  if (!platform::OrdinaryFileExists(settings::kSettingsFileName)) return settings::Settings{};
+  const platform::TextFileContents file =
+      platform::ReadTextFile(settings::kSettingsFileName, settings::kSettingsLineCount);
+  if (file.status == platform::TextFileStatus::kUnreadable) {
+    why = file.reason;
+    return std::nullopt;
+  }
+  return settings::SettingsFromLines(file.lines);
 }
 
 // The printed pages into `file`, through the PDF module beside the program.
@@ -80,8 +82,20 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
   const bool installed = platform::IsInstalledLayout(platform::ExecutableDirectory());
   if (line.action == ReportsCommandLine::ShowHelp) {
     out << kReportsUsage << "\nThis command reads and writes its files in "
-        << ReportsDirectoryText(line.Directory, installed) << "\n";
+        << ReportsDirectoryText(line.Directory, installed) << "\n"
+        << std::flush;
+    if (!out) {
+      errors << kProgram << "cannot write the help text to standard output\n";
+      return kCommandFailed;
+    }
     return kCommandSucceeded;
+  }
+  // A year given on the command line is checked there; this one is the
+  // clock's.
+  if (line.Year < kFirstReportYear || line.Year > kLastReportYear) {
+    errors << kProgram << "the clock's year " << line.Year << " lies outside 1753 to 2153, the "
+           << "years of the reports; name one with --year\n";
+    return kCommandFailed;
   }
   // A relative calendar file name is the user's, from where the command
   // was started, not from the program's directory.
@@ -101,12 +115,22 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
     return kCommandFailed;
   }
 
-  settings::Settings settings = ReadSettingsIfPresent();
+  std::string unreadable;
+  const std::optional<settings::Settings> read = ReadSettingsIfPresent(unreadable);
+  if (!read) {
+    errors << kProgram << "the settings file " << settings::kSettingsFileName
+           << " cannot be read (" << unreadable << "); no reports written\n";
+    return kCommandFailed;
+  }
+  settings::Settings settings = *read;
   const bool userCity = settings.HomeContinent == settings::kUserCityContinent ||
                         settings.HomeCityIndex == settings::kUserCityIndex;
-  if (userCity && !location::UserCityFileExists()) {
-    errors << kProgram << location::kUserCityFileMissing.text << "\n";
-    return kCommandFailed;
+  if (userCity) {
+    const std::string failure = location::UserCityFileFailure();
+    if (!failure.empty()) {
+      errors << kProgram << failure << "\n";
+      return kCommandFailed;
+    }
   }
   const resources::StringTable& strings = resources::CompiledStringTable();
   location::HomeLocation home;
@@ -118,13 +142,6 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
     errors << kProgram << "cannot load the astronomy engine " << engine.FilePath() << ": "
            << engine.LoadError() << "\n";
     return kCommandFailed;
-  }
-  for (const char* name : kReportExports) {
-    if (engine.Lookup(name) == nullptr) {
-      errors << kProgram << "the astronomy engine " << engine.FilePath() << " has no " << name
-             << "\n";
-      return kCommandFailed;
-    }
   }
 
   const ReportInputs inputs =

@@ -32,7 +32,10 @@ const char* const kReportsUsage =
     "\n"
     "Exit status: 0 when the three files (or the calendar or PDF file) are\n"
     "written, 1 when they cannot be (too little disk space, a file that cannot\n"
-    "be written, a missing engine or home-location file), 2 for bad arguments.\n";
+    "be written, an engine that is missing or damaged, a settings file that\n"
+    "cannot be read, a home-location file that is missing, unreadable or\n"
+    "damaged, the clock's year outside 1753 to 2153 without --year, the help\n"
+    "text not written), 2 for bad arguments.\n";
 
 namespace {
 
@@ -42,6 +45,25 @@ std::optional<int> NumberIn(const std::string& text, int first, int last) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end || value < first || value > last) return std::nullopt;
   return value;
+}
+
+// `text` as it may be shown on a terminal: control bytes, DEL and bytes
+// from 128 on written as \xNN, so that an argument cannot steer the
+// terminal.
+std::string Printable(const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7f) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xf];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
 }
 
 ReportsCommandLine Failed(std::string text) {
@@ -80,7 +102,7 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
     } else if (option == "--year" || option == "--month" || option == "--dir" ||
                option == "--ics") {
       if (!value) {
-        if (i + 1 == args.size()) return Failed(option + " needs a value");
+        if (i + 1 == args.size()) return Failed(Printable(option) + " needs a value");
         value = args[++i];
       }
       if (option == "--dir") {
@@ -92,20 +114,22 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
       } else if (option == "--year") {
         const auto year = NumberIn(*value, kFirstReportYear, kLastReportYear);
         if (!year) {
-          return Failed("the year must be a number from 1753 to 2153, not \"" + *value + "\"");
+          return Failed("the year must be a number from 1753 to 2153, not \"" +
+                        Printable(*value) + "\"");
         }
         line.Year = *year;
       } else {
         const auto month = NumberIn(*value, 1, 12);
         if (!month) {
-          return Failed("the month must be a number from 1 to 12, not \"" + *value + "\"");
+          return Failed("the month must be a number from 1 to 12, not \"" + Printable(*value) +
+                        "\"");
         }
         line.Month = *month;
       }
     } else if (args[i].starts_with("-")) {
-      return Failed("unknown option \"" + args[i] + "\"");
+      return Failed("unknown option \"" + Printable(args[i]) + "\"");
     } else {
-      return Failed("unexpected argument \"" + args[i] + "\"");
+      return Failed("unexpected argument \"" + Printable(args[i]) + "\"");
     }
   }
   return line;

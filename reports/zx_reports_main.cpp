@@ -1,5 +1,6 @@
 // zx_reports: writes CALENDAR.TXT, MOON.TXT and SUNRISE.TXT into the
 // program's directory. See reports_command_line.cpp for the usage.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "reports/reports_command.h"
 
 int main(int argc, char** argv) {
+  // A file that reaches the size limit is a failed write the command
+  // reports, not a silent end of the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   const platform::SystemDate today = platform::SystemClock().Now().date;
   reports::CurrentDirectoryFiles files;
   return reports::RunReportsCommand(std::vector<std::string>(argv + 1, argv + argc), today.year,

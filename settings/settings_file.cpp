@@ -66,10 +66,16 @@ struct LineReader {
     const std::string_view line = Take();
     field = !line.empty() && line[0] == '1';
   }
+  // A missing line reads as 0 where the field may be 0; a line that is not
+  // a number in the field's range, like a missing line of a field that may
+  // not be 0, leaves the field at its default. So whatever is read writes
+  // back as a file that reads the same.
   template <typename Int>
   void Integer(Int& field, int32_t low, int32_t high) {
-    const std::optional<int32_t> value = DecimalInteger(Take());
-    field = value && *value >= low && *value <= high ? static_cast<Int>(*value) : 0;
+    const bool missing = next >= lines.size();
+    const std::string_view line = Take();
+    const std::optional<int32_t> value = missing ? std::optional<int32_t>(0) : DecimalInteger(line);
+    if (value && *value >= low && *value <= high) field = static_cast<Int>(*value);
   }
 };
 
@@ -95,16 +101,48 @@ Settings SettingsFromLines(const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < kZoneLineCount; ++i) {
     if (i < lines.size() && !lines[i].empty()) settings.HomeZoneText[i] = lines[i][0];
   }
+  // A zone the program could not have written (outside -12.0 to +13.0, or
+  // not a zone at all) is the default zone.
+  if (!IsValidZoneText(settings.HomeZoneText)) settings.HomeZoneText = Settings{}.HomeZoneText;
   LineReader reader{lines, kZoneLineCount};
   VisitValueLines(settings, reader);
   return settings;
 }
 
+namespace {
+
+std::string& LastFailure() {
+  static std::string failure;
+  return failure;
+}
+
+// Writes `lines` as the settings file, keeping the reason of a failure.
+bool WriteSettingsLines(const std::vector<std::string>& lines) {
+  std::string failure;
+  if (platform::WriteTextLines(kSettingsFileName, lines, &failure)) return true;
+  LastFailure() = failure;
+  return false;
+}
+
+}  // namespace
+
+const std::string& LastSettingsWriteFailure() { return LastFailure(); }
+
+std::string UnreadableSettingsMessage(const std::string& reason) {
+  return "The settings file zxalman3.ini cannot be read (" + reason +
+         "). Zodiax starts with its default settings and leaves the file as it is; changes "
+         "to the settings cannot be saved until the file can be read.";
+}
+
 SettingsLoad ReadSettingsFile() {
   SettingsLoad load;
   if (platform::OrdinaryFileExists(kSettingsFileName)) {
-    load.settings =
-        SettingsFromLines(platform::ReadTextLines(kSettingsFileName, kSettingsLineCount));
+    const platform::TextFileContents file = platform::ReadTextFile(kSettingsFileName, kSettingsLineCount);
+    if (file.status == platform::TextFileStatus::kUnreadable) {
+      load.unreadable = file.reason;
+    } else {
+      load.settings = SettingsFromLines(file.lines);
+    }
   } else {
     load.firstRun = true;
     load.createFailed = !WriteSettingsFile(load.settings, load.settings.HomeZoneText);
@@ -114,8 +152,7 @@ SettingsLoad ReadSettingsFile() {
 }
 
 bool WriteSettingsFile(const Settings& settings, std::string_view zoneText) {
-  return platform::WriteTextLines(kSettingsFileName,
-                                  SettingsFileLines(settings, ZoneLinesOf(zoneText)));
+  return WriteSettingsLines(SettingsFileLines(settings, ZoneLinesOf(zoneText)));
 }
 
 bool WriteSettingsFileKeepingZoneLines(const Settings& settings) {
@@ -123,7 +160,7 @@ bool WriteSettingsFileKeepingZoneLines(const Settings& settings) {
   const std::vector<std::string> fileLines =
       platform::ReadTextLines(kSettingsFileName, kZoneLineCount);
   for (std::size_t i = 0; i < fileLines.size(); ++i) zoneLines[i] = fileLines[i];
-  return platform::WriteTextLines(kSettingsFileName, SettingsFileLines(settings, zoneLines));
+  return WriteSettingsLines(SettingsFileLines(settings, zoneLines));
 }
 
 }  // namespace settings

@@ -55,9 +55,12 @@ std::vector<std::string> SettingsFileLines(const Settings& settings, const ZoneL
 
 // The settings that `lines` (the file's lines, however many) hold. Never
 // fails: a boolean line reads true only when it starts with "1"; an integer
-// line that is missing, is not a decimal number or lies outside its field's
-// range reads as 0; a zone character comes from the first character of its
-// line, or from "+00.0" when the line is missing or empty.
+// line that is missing reads as 0, one that is not a decimal number or lies
+// outside its field's range (0 included) keeps the field's default; a zone
+// character
+// comes from the first character of its line, or from "+00.0" when the line
+// is missing or empty, and a zone text that is not one from -12.0 to +13.0
+// is "+00.0".
 Settings SettingsFromLines(const std::vector<std::string>& lines);
 
 struct SettingsLoad {
@@ -65,12 +68,22 @@ struct SettingsLoad {
   Real48 homeZone{};  // hours east, derived from settings.HomeZoneText
   bool firstRun = false;  // the file was missing, so the defaults were written
   bool createFailed = false;  // it was missing and could not be created
+  // It exists but cannot be read ("Permission denied"): the defaults are
+  // taken, and no writer will replace the file while that lasts.
+  std::string unreadable;
 };
 
 // Start-up: reads "zxalman3.ini" from the current directory, or, when there
 // is no such ordinary file, writes the 38 default lines and takes the
 // defaults directly (writer 6).
 SettingsLoad ReadSettingsFile();
+
+// The message the user gets, once, when the settings file cannot be read.
+std::string UnreadableSettingsMessage(const std::string& reason);
+
+// Why the last write of the settings file failed ("cannot write: No space
+// left on device"); empty before any failure.
+const std::string& LastSettingsWriteFailure();
 
 // Rewrites the whole file from `settings` with `zoneText` as lines 1 to 5
 // (writers 1 to 4). Returns false when the file could not be written.

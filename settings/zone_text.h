@@ -13,4 +13,9 @@ namespace settings {
 // character is not looked at; a character that is not a digit counts as 0.
 Real48 ZoneFromZoneText(std::string_view zoneText);
 
+// Whether `zone` is a zone text the program accepts: sign, two digits, ".",
+// "0" or "5" (characters after the fifth are not looked at), from -12.0 to
+// +13.0. The rule for typed zones and for every zone read from a file.
+bool IsValidZoneText(std::string_view zone);
+
 }  // namespace settings

@@ -11,6 +11,10 @@ extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(in
                                                                               const char* message) {
   std::fprintf(stderr, "hook %d: %s\n", code, message);
 }
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace zx_test {
 namespace {
@@ -48,6 +52,47 @@ TEST(EngineLoading, PreferredBuildAndMissingLibrary) {
   platform::EngineLibrary preferred;
   EXPECT_TRUE(preferred.Load());
   EXPECT_NE(preferred.FilePath().find(platform::PreferredEngineFile()), std::string::npos);
+}
+
+// A copy of an engine build cut to half its size once ended the program
+// with SIGBUS inside dlopen; any other shared library loaded "successfully".
+TEST(EngineLoading, DamagedOrForeignLibrariesAreRefused) {
+  const std::string here = std::filesystem::temp_directory_path() / "zx_engine_check_XXXXXX";
+  std::string directory = here;
+  ASSERT_NE(::mkdtemp(directory.data()), nullptr);
+  const std::string original = platform::ExecutableDirectory() + "/libephem_hw.so";
+  const auto size = std::filesystem::file_size(original);
+  const struct {
+    const char* file;
+    std::uintmax_t keep;  // bytes of the engine build kept
+    const char* error;
+  } cases[] = {
+      {"half.so", size / 2, "it is cut short"},
+      {"one_byte_short.so", size - 1, "it is cut short"},
+      {"segments_cut.so", 0x8000, "it is cut short"},
+      {"header_only.so", 64, "it is cut short"},
+      {"tiny.so", 10, "it is too short for a shared library"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = directory + "/" + c.file;
+    std::filesystem::copy_file(original, path);
+    std::filesystem::resize_file(path, c.keep);
+    platform::EngineLibrary engine;
+    EXPECT_FALSE(engine.Load(c.file, directory)) << c.file;
+    EXPECT_NE(engine.LoadError().find(c.error), std::string::npos) << engine.LoadError();
+    EXPECT_FALSE(engine.IsLoaded());
+  }
+  std::ofstream(directory + "/text.so") << std::string(200, '#') << "not a library\n";
+  platform::EngineLibrary text;
+  EXPECT_FALSE(text.Load("text.so", directory));
+  EXPECT_NE(text.LoadError().find("it is not an ELF file"), std::string::npos);
+  // A real shared library of this machine, but not an engine.
+  platform::EngineLibrary other;
+  EXPECT_FALSE(other.Load("libnot_an_engine.so"));
+  EXPECT_NE(other.LoadError().find("it has no export GREGTOJUL"), std::string::npos)
+      << other.LoadError();
+  EXPECT_FALSE(other.IsLoaded());
+  std::filesystem::remove_all(directory);
 }
 
 TEST_P(Library, ResultsNotProducedKeepTheCallersValues) {

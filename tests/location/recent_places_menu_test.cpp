@@ -158,11 +158,18 @@ TEST_F(RecentPlacesMenuTest, UserCityComesFromItsFile) {
                                       "(10:00)  London, England*"}));
 }
 
-TEST_F(RecentPlacesMenuTest, MissingUserCityFileGivesNoMenu) {
+TEST_F(RecentPlacesMenuTest, MissingOrDamagedUserCityFileGivesNoMenu) {
   s.UserCityDefined = true;
-  const RecentPlacesMenu menu = Menu(2, 135, {{10, -1}, {2, 135}}, kSummer);
-  EXPECT_TRUE(menu.userCityFileMissing);
-  EXPECT_TRUE(menu.items.empty());
+  const RecentPlacesMenu missing = Menu(2, 135, {{10, -1}, {2, 135}}, kSummer);
+  EXPECT_EQ(missing.userCityFileFailure, kUserCityFileMissing.text);
+  EXPECT_TRUE(missing.items.empty());
+  // A zone of 1e11 hours once overflowed the place's clock time.
+  zx_test::PutFileBytes(kUserCityFileName, zx_test::CrLfLines({"Bigzone", "51", "30", "NW", "0",
+                                                               "10", "0", "+99999999999.0"}));
+  const RecentPlacesMenu damaged = Menu(2, 135, {{10, -1}, {2, 135}}, kSummer);
+  EXPECT_NE(damaged.userCityFileFailure.find("ZX_ALMAN.ZON is damaged (line 8"), std::string::npos)
+      << damaged.userCityFileFailure;
+  EXPECT_TRUE(damaged.items.empty());
 }
 
 class RecentPlaceSwitchTest : public zx_test::InScratchDirectory {

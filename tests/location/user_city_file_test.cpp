@@ -1,6 +1,9 @@
 #include "location/user_city_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "fixture_cities.h"
 #include "location/home_city.h"
@@ -35,18 +38,90 @@ TEST_F(UserCityFileTest, ReadsTolerantly) {
        {"A", "1", "2", "NW", "3", "4", "0", "+01.0"}},
       {"trailing blanks", CrLfLines({" A  ", "1 ", "2", "NW\t", "3", "4", "0", "+01.0  "}),
        {" A", "1", "2", "NW", "3", "4", "0", "+01.0"}},
-      {"short", CrLfLines({"A", "1"}), {"A", "1", "", "", "", "", "", ""}},
-      {"long name", CrLfLines({std::string(100, 'n')}), {std::string(79, 'n')}},
-      {"empty", "", {}},
+      {"limits", CrLfLines({std::string(79, 'n'), "90", "59", "SE", "359", "59", "10", "-12.0"}),
+       {std::string(79, 'n'), "90", "59", "SE", "359", "59", "10", "-12.0"}},
   };
   for (const auto& c : cases) {
     PutFileBytes(kUserCityFileName, c.bytes);
     EXPECT_EQ(ReadUserCity(), c.record) << c.name;
+    EXPECT_EQ(UserCityFileFailure(), "") << c.name;
   }
+}
+
+// A good file with line `k` replaced.
+std::string WithLine(std::size_t k, const std::string& line) {
+  CityRecord record = kHereville;
+  record[k] = line;
+  return CrLfLines(std::vector<std::string>(record.begin(), record.end()));
+}
+
+TEST_F(UserCityFileTest, DamagedFilesAreRefusedWithWhatIsWrong) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* problem;
+  } cases[] = {
+      {"huge zone", WithLine(kCityZone, "+100000000000000000000.0"), "line 8: Invalid zone"},
+      {"negative zone", WithLine(kCityZone, "-99999999999999999999999999999999999.0"),
+       "line 8: Invalid zone"},
+      {"zone past +13", WithLine(kCityZone, "+13.5"), "line 8: Invalid zone"},
+      {"zone not a number", WithLine(kCityZone, "+01.0x"), "line 8: the zone is not a number"},
+      {"huge longitude", WithLine(kLongitudeDegrees, "2147483647"),
+       "line 5: Longitude degrees must be between 0 and 359"},
+      {"longitude too large for 32 bits", WithLine(kLongitudeDegrees, "99999999999"),
+       "line 5: not a whole number"},
+      {"latitude past 90", WithLine(kLatitudeDegrees, "91"),
+       "line 2: Latitude degrees must be between 0 and 90"},
+      {"minutes a word", WithLine(kLatitudeMinutes, "half"), "line 3: not a whole number"},
+      {"hemispheres wrong", WithLine(kHemispheres, "SN"),
+       "line 4: the hemispheres must be N or S, then W or E"},
+      {"one hemisphere", WithLine(kHemispheres, "S"), "line 4: the hemispheres"},
+      {"country 11", WithLine(kCityCountry, "11"), "line 7: the country must be"},
+      {"country a word", WithLine(kCityCountry, "NZ"), "line 7: the country must be"},
+      {"no name", WithLine(kCityName, "   "), "line 1: You must give your city a name"},
+      {"long name", WithLine(kCityName, std::string(80, 'n')), "line 1: longer than 79"},
+      {"a missing line", CrLfLines({"A", "1", "2", "NW", "3", "4", "0"}), "it has 7 of its 8 lines"},
+      {"empty", "", "it has 0 of its 8 lines"},
+      {"one megabyte line", WithLine(kCityName, std::string(1 << 20, 'n')),
+       "larger than a home-location file can be"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutFileBytes(kUserCityFileName, c.bytes);
+    const UserCityFile file = ReadUserCityFile();
+    EXPECT_EQ(file.state, UserCityFileState::kDamaged);
+    EXPECT_EQ(file.problem.rfind(c.problem, 0), 0u) << file.problem;
+    const std::string failure = UserCityFileFailure();
+    EXPECT_EQ(failure.rfind("File: /", 0), 0u) << failure;
+    EXPECT_NE(failure.find("/ZX_ALMAN.ZON is damaged (" + file.problem + ")"), std::string::npos)
+        << failure;
+    EXPECT_EQ(ReadUserCity(), CityRecord{});  // nothing of it is applied
+  }
+}
+
+TEST_F(UserCityFileTest, UnreadableFileIsNamedAndLeftAlone) {
+  ASSERT_TRUE(WriteUserCity(kHereville));
+  const std::string saved = FileBytes(kUserCityFileName);
+  std::filesystem::permissions(kUserCityFileName, std::filesystem::perms::none);
+  const int outcome = zx_test::InChildAsOrdinaryUser([] {
+    if (ReadUserCityFile().state != UserCityFileState::kUnreadable) return 1;
+    if (UserCityFileFailure().find("ZX_ALMAN.ZON cannot be read (Permission denied)") ==
+        std::string::npos) {
+      return 2;
+    }
+    if (ReadUserCity() != CityRecord{}) return 3;
+    return WriteUserCity(kHereville) ? 4 : 0;
+  });
+  EXPECT_EQ(outcome, 0);
+  std::filesystem::permissions(kUserCityFileName, std::filesystem::perms::owner_all);
+  EXPECT_EQ(FileBytes(kUserCityFileName), saved);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kUserCityFileName});
 }
 
 TEST_F(UserCityFileTest, MissingFileIsReportedNotRead) {
   EXPECT_FALSE(UserCityFileExists());
+  EXPECT_EQ(ReadUserCityFile().state, UserCityFileState::kMissing);
+  EXPECT_EQ(UserCityFileFailure(), kUserCityFileMissing.text);
   EXPECT_EQ(ReadUserCity(), CityRecord{});
   EXPECT_EQ(kUserCityFileMissing.text, "File: ZX_ALMAN.ZON missing! Please re-install Zodiax");
   EXPECT_EQ(kUserCityFileMissing.caption, "Fatal Error");
@@ -108,7 +183,7 @@ TEST_F(HomeCityTest, MissingUserCityFileLoadsNothing) {
   s.HomeCityIndex = -1;
   s.Country = 6;
   const settings::Settings before = s;
-  EXPECT_EQ(LoadHomeLocation(cities, s, home), HomeLoad::UserCityFileMissing);
+  EXPECT_EQ(LoadHomeLocation(cities, s, home), HomeLoad::UserCityFileUnusable);
   EXPECT_EQ(s, before);
   EXPECT_TRUE(home.LatitudeText.empty());
   EXPECT_EQ(Entries(), std::vector<std::string>{});  // nothing written

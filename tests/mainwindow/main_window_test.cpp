@@ -397,6 +397,90 @@ TEST_F(EngineMissingTest, TheProgramSaysSoAndFails) {
   EXPECT_NE(EngineLoadFailureText(state.Engine).find("libephem_missing.so"), std::string::npos);
 }
 
+// A clock year outside the calendar once gave a calendar of year 1700 or
+// 9999, and from 32767 on a loop for ever.
+TEST_F(EngineMissingTest, AClockYearOutsideTheCalendarEndsTheProgram) {
+  for (int year : {1752, 2154, 32767}) {
+    AppState state;
+    platform::FixedClock clock(year, 3, 3, 14, 30);
+    state.Clock = &clock;
+    LoadSettingsAtStart(state);
+    state.InstanceDirectory = std::filesystem::current_path().string();
+    std::vector<std::string> boxes;
+    platform::SetMessageBoxSink([&](std::string_view text, std::string_view, std::uint32_t) {
+      boxes.emplace_back(text);
+      return platform::IDOK;
+    });
+    EXPECT_EQ(RunZodiax(state), 1) << year;
+    platform::SetMessageBoxSink(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], ClockYearText(year));
+    EXPECT_NE(boxes[0].find(std::to_string(year)), std::string::npos);
+  }
+}
+
+// A zone of 1e35 hours once ended the program with "Runtime error 205" and
+// two stacked error boxes at every start.
+// Starts the program with the user's own city as the home city; returns its
+// exit code and, in `boxes`, the boxes it showed ("caption: text").
+int StartWithTheUserCity(std::vector<std::string>& boxes) {
+  AppState state;
+  platform::FixedClock clock(1996, 3, 3, 14, 30);
+  state.Clock = &clock;
+  LoadSettingsAtStart(state);
+  state.Run.FirstRun = false;
+  state.Settings.ShowOnThisDayAtStartup = false;
+  state.Settings.HomeContinent = 10;
+  state.Settings.HomeCityIndex = -1;
+  state.Settings.UserCityDefined = true;
+  state.InstanceDirectory = std::filesystem::current_path().string();
+  platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption, std::uint32_t) {
+    boxes.push_back(std::string(caption) + ": " + std::string(text));
+    // The ending program's window is gone before its box appears.
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible() && top->windowTitle() == "Zodiax") boxes.push_back("window still shown");
+    }
+    return platform::IDOK;
+  });
+  const int code = RunZodiax(state);
+  platform::SetMessageBoxSink(nullptr);
+  return code;
+}
+
+TEST_F(EngineMissingTest, ADamagedHomeLocationFileEndsTheProgramWithOneMessage) {
+  zx_test::PutFileBytes("ZX_ALMAN.ZON",
+                        zx_test::CrLfLines({"Big", "51", "30", "NW", "0", "10", "0",
+                                            "+99999999999999999999999999999999999.0"}));
+  std::vector<std::string> boxes;
+  EXPECT_EQ(StartWithTheUserCity(boxes), 1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Fatal Error: File: " + std::filesystem::current_path().string() +
+                          "/ZX_ALMAN.ZON is damaged (line 8: Invalid zone entered!). Correct "
+                          "that line or re-install Zodiax");
+}
+
+TEST_F(EngineMissingTest, ATruncatedEngineIsRefusedBeforeItIsLoaded) {
+  AppState state;
+  platform::FixedClock clock(1996, 3, 3, 14, 30);
+  state.Clock = &clock;
+  LoadSettingsAtStart(state);
+  const std::string engine = platform::PreferredEngineFile();
+  std::filesystem::copy_file(platform::ExecutableDirectory() + "/" + engine, engine);
+  std::filesystem::resize_file(engine, std::filesystem::file_size(engine) / 2);
+  state.EngineDirectory = std::filesystem::current_path().string();
+  state.InstanceDirectory = state.EngineDirectory;
+  std::vector<std::string> boxes;
+  platform::SetMessageBoxSink([&](std::string_view text, std::string_view, std::uint32_t) {
+    boxes.emplace_back(text);
+    return platform::IDOK;
+  });
+  EXPECT_EQ(RunZodiax(state), 1);
+  platform::SetMessageBoxSink(nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("it is cut short"), std::string::npos) << boxes[0];
+  AbsorbQuitRequest();
+}
+
 }  // namespace
 }  // namespace mainwindow
 
@@ -437,28 +521,8 @@ namespace mainwindow {
 namespace {
 
 TEST_F(EngineMissingTest, AMissingHomeLocationFileEndsTheProgram) {
-  AppState state;
-  platform::FixedClock clock(1996, 3, 3, 14, 30);
-  state.Clock = &clock;
-  LoadSettingsAtStart(state);
-  state.Run.FirstRun = false;
-  state.Settings.ShowOnThisDayAtStartup = false;
-  state.Settings.HomeContinent = 10;  // the user's own city, whose file is gone
-  state.Settings.HomeCityIndex = -1;
-  state.Settings.UserCityDefined = true;
-  state.InstanceDirectory = std::filesystem::current_path().string();
   std::vector<std::string> boxes;
-  bool windowShownBehindTheBox = false;
-  platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption, std::uint32_t) {
-    boxes.push_back(std::string(caption) + ": " + std::string(text));
-    for (const QWidget* top : QApplication::topLevelWidgets()) {
-      if (top->isVisible() && top->windowTitle() == "Zodiax") windowShownBehindTheBox = true;
-    }
-    return platform::IDOK;
-  });
-  EXPECT_EQ(RunZodiax(state), 1);
-  EXPECT_FALSE(windowShownBehindTheBox);
-  platform::SetMessageBoxSink(nullptr);
+  EXPECT_EQ(StartWithTheUserCity(boxes), 1);  // the user's own city, whose file is gone
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Fatal Error: File: ZX_ALMAN.ZON missing! Please re-install Zodiax");
 }

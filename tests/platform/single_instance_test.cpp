@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/single_instance.h"
 #include "scratch_directory.h"
@@ -60,6 +63,73 @@ TEST_F(HandOver, ASecondStartHandsOverToTheFirstAndEnds) {
   ASSERT_TRUE(first.waitForFinished(20000));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_EQ(first.readAllStandardOutput().trimmed(), "restored");
+}
+
+// Two starts at the same moment once both kept running.
+TEST_F(HandOver, StartsAtTheSameMomentLeaveExactlyOneRunning) {
+  std::vector<std::unique_ptr<QProcess>> starts;
+  for (int i = 0; i < 4; ++i) {
+    starts.push_back(std::make_unique<QProcess>());
+    starts.back()->start(QString::fromStdString(PeerPath()),
+                         {QString::fromStdString(Directory()), "race", "3"});
+  }
+  int first = 0, handedOver = 0;
+  for (auto& start : starts) {
+    ASSERT_TRUE(start->waitForFinished(30000));
+    const QString said = QString::fromUtf8(start->readAllStandardOutput()).trimmed();
+    if (said == "first" && start->exitCode() == 10) ++first;
+    if (said == "handed over" && start->exitCode() == 0) ++handedOver;
+  }
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(handedOver, 3);
+}
+
+TEST_F(HandOver, ADirectoryNotOursOrNotPrivateIsNeverUsed) {
+  const std::string runtime = Directory() + "/runtime";
+  std::filesystem::create_directory(runtime);
+  chmod(runtime.c_str(), 0750);  // not mode 0700
+  const std::string cache = Directory() + "/cache";
+  const char* savedRuntime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string runtimeBefore = savedRuntime != nullptr ? savedRuntime : "";
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const std::string tmp = "/tmp/zodiax-" + std::to_string(getuid());
+  const bool tmpWasPrivate = IsPrivateDirectory(tmp);
+  const std::string chosen = DefaultInstanceDirectory();
+  EXPECT_NE(chosen, runtime);
+  EXPECT_TRUE(IsPrivateDirectory(chosen)) << chosen;
+  if (!tmpWasPrivate) {
+    EXPECT_EQ(chosen, cache + "/zodiax");
+  }
+  chmod(runtime.c_str(), 0700);
+  EXPECT_EQ(DefaultInstanceDirectory(), runtime);
+  SingleInstance unsafe(Directory() + "/cache");  // made 0700 above, but try an open one
+  chmod((Directory() + "/cache").c_str(), 0755);
+  EXPECT_EQ(unsafe.Start(), SingleInstance::StartOutcome::kUnprotected);
+  if (savedRuntime != nullptr) {
+    setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
+  } else {
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+  unsetenv("XDG_CACHE_HOME");
+}
+
+// With no runtime directory, another user who made /tmp/zodiax-<uid> first
+// once turned single instance off without a word.
+TEST_F(HandOver, APlantedTmpDirectoryIsPassedOverForTheCache) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to play the other user";
+  const std::string planted = "/tmp/zodiax-65534";  // the user InChildAsOrdinaryUser runs as
+  if (mkdir(planted.c_str(), 0700) != 0) GTEST_SKIP() << planted << " exists already";
+  const std::string cache = Directory() + "/cache";
+  const int outcome = zx_test::InChildAsOrdinaryUser([&cache] {
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    SingleInstance instance;
+    if (instance.Directory() != cache + "/zodiax") return 1;
+    return instance.Start() == SingleInstance::StartOutcome::kFirst ? 0 : 2;
+  });
+  rmdir(planted.c_str());
+  EXPECT_EQ(outcome, 0);
 }
 
 TEST_F(HandOver, TheFirstStartFindsNobody) {

@@ -1,6 +1,11 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "scratch_directory.h"
 
@@ -74,6 +79,117 @@ TEST_F(TextFileTest, FailedRenameReportsFailureAndCleansUp) {
   EXPECT_EQ(why, "cannot put the new file in place: Is a directory");
   EXPECT_FALSE(OrdinaryFileExists("f.txt"));
   EXPECT_EQ(Entries(), std::vector<std::string>{"f.txt"});
+}
+
+TEST_F(TextFileTest, ReadsAreBoundedAndTellWhatHappened) {
+  EXPECT_EQ(ReadTextFile("missing.txt", 10).status, TextFileStatus::kMissing);
+  PutFileBytes("f.txt", "a\r\nb\r\n");
+  const TextFileContents read = ReadTextFile("f.txt", 10, 6);
+  EXPECT_EQ(read.status, TextFileStatus::kRead);
+  EXPECT_EQ(read.lines, (std::vector<std::string>{"a", "b"}));
+  const TextFileContents large = ReadTextFile("f.txt", 10, 5);
+  EXPECT_EQ(large.status, TextFileStatus::kTooLarge);
+  EXPECT_EQ(large.lines, (std::vector<std::string>{"a", "b"}));
+  // A 2 GiB file without a line break once took 16 s to read; only the
+  // bounded start of it is read now (the file is sparse: it takes no disk).
+  {
+    std::ofstream("huge.txt");
+    std::filesystem::resize_file("huge.txt", std::uintmax_t{2} << 30);
+    const TextFileContents huge = ReadTextFile("huge.txt", 38);
+    EXPECT_EQ(huge.status, TextFileStatus::kTooLarge);
+    ASSERT_EQ(huge.lines.size(), 1u);
+    EXPECT_EQ(huge.lines[0].size(), kMaxTextLineLength);
+    std::filesystem::remove("huge.txt");
+  }
+  // A FIFO without a writer neither blocks nor reads as a file.
+  ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+  const TextFileContents fifo = ReadTextFile("fifo", 10);
+  EXPECT_EQ(fifo.status, TextFileStatus::kUnreadable);
+  EXPECT_EQ(fifo.reason, "not an ordinary file");
+}
+
+TEST_F(TextFileTest, UnreadableFileIsNeverReplaced) {
+  PutFileBytes("f.txt", "saved\r\n");
+  ::chmod("f.txt", 0);
+  const int outcome = zx_test::InChildAsOrdinaryUser([] {
+    const TextFileContents read = ReadTextFile("f.txt", 10);
+    if (read.status != TextFileStatus::kUnreadable || read.reason != "Permission denied") return 1;
+    std::string why;
+    if (WriteTextLines("f.txt", {"zeros"}, &why)) return 2;
+    if (why != "cannot replace it, as it cannot be read: Permission denied") return 3;
+    return 0;
+  });
+  EXPECT_EQ(outcome, 0);
+  ::chmod("f.txt", 0600);
+  EXPECT_EQ(FileBytes("f.txt"), "saved\r\n");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"f.txt"});
+}
+
+TEST_F(TextFileTest, RewriteKeepsThePermissionsAndFollowsLinks) {
+  PutFileBytes("f.txt", "old\r\n");
+  ::chmod("f.txt", 0640);
+  std::filesystem::create_directory("real");
+  PutFileBytes("real/target.txt", "old\r\n");
+  ::chmod("real/target.txt", 0604);
+  std::filesystem::create_symlink("real/target.txt", "link.txt");
+  std::filesystem::create_symlink("link.txt", "link2.txt");
+  ASSERT_TRUE(WriteTextLines("f.txt", {"new"}));
+  ASSERT_TRUE(WriteTextLines("link2.txt", {"new"}));
+  struct stat st {};
+  ASSERT_EQ(::stat("f.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  ASSERT_EQ(::stat("real/target.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
+  EXPECT_TRUE(std::filesystem::is_symlink("link2.txt"));
+  EXPECT_EQ(FileBytes("real/target.txt"), "new\r\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"f.txt", "link.txt", "link2.txt", "real"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("real"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+// The file size limit, without anyone ignoring SIGXFSZ, once ended the
+// process in the middle of the write.
+TEST_F(TextFileTest, FileSizeLimitIsAFailedWrite) {
+  PutFileBytes("f.txt", "old\r\n");
+  const int outcome = zx_test::InChildAsOrdinaryUser([] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string why;
+    if (WriteTextLines("f.txt", {"a line longer than eight bytes"}, &why)) return 1;
+    return why == "cannot write: File too large" ? 0 : 2;
+  });
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(FileBytes("f.txt"), "old\r\n");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"f.txt"});
+}
+
+// A kill at any moment of rewriting leaves either the old or the new file,
+// whole, and no temporary file.
+TEST_F(TextFileTest, KillDuringRewriteLeavesNoTemporaryFile) {
+  const std::vector<std::string> oldLines(20000, std::string(60, 'o'));
+  const std::vector<std::string> newLines(20000, std::string(60, 'n'));
+  ASSERT_TRUE(WriteTextLines("f.txt", oldLines));
+  const std::string oldBytes = FileBytes("f.txt");
+  for (int delayMicroseconds : {2000, 5000, 11000, 23000}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      for (;;) (void)WriteTextLines("f.txt", newLines);
+    }
+    ASSERT_GT(pid, 0);
+    ::usleep(static_cast<useconds_t>(delayMicroseconds));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"f.txt"}) << delayMicroseconds;
+    const std::string bytes = FileBytes("f.txt");
+    EXPECT_TRUE(bytes == oldBytes || bytes.size() == oldBytes.size()) << bytes.size();
+  }
 }
 
 }  // namespace

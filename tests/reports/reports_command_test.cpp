@@ -1,9 +1,11 @@
 #include "reports/reports_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "report_fakes.h"
@@ -58,6 +60,9 @@ TEST(ReportsCommandLine, RejectsBadArguments) {
       {{"--indent"}, "unknown option \"--indent\""},
       {{"--no-indent=1"}, "unknown option \"--no-indent=1\""},
       {{"1996"}, "unexpected argument \"1996\""},
+      {{"\x1b]0;owned\x07"}, "unexpected argument \"\\x1b]0;owned\\x07\""},
+      {{"--year", "19\x9b" "6"}, "the year must be a number from 1753 to 2153, not \"19\\x9b6\""},
+      {{"--\x7f"}, "unknown option \"--\\x7f\""},
   };
   for (const auto& [args, error] : cases) {
     const ReportsCommandLine line = ParseReportsCommandLine(args, 2024, 7);
@@ -86,6 +91,7 @@ class ReportsCommand : public zx_test::InScratchDirectory {
   }
 
   std::ostringstream out_, errors_;
+  CurrentDirectoryFiles files_;
 };
 
 // No settings file: the defaults (London from the city database, 0°10' W)
@@ -176,6 +182,10 @@ TEST_F(ReportsCommand, Help) {
   EXPECT_TRUE(out_.str().ends_with("reads and writes its files in /srv/almanac\n"));
   EXPECT_TRUE(Entries().empty());
   EXPECT_EQ(ReportsDirectoryText("", false), std::filesystem::current_path().string());
+  // Standard output on a full disk once still gave exit status 0.
+  const int full = std::system(ZX_REPORTS_PROGRAM " --help >/dev/full 2>/dev/null");
+  ASSERT_TRUE(WIFEXITED(full));
+  EXPECT_EQ(WEXITSTATUS(full), 1);
 }
 
 // --dir reads the settings there and writes the reports there; a missing
@@ -198,6 +208,19 @@ TEST_F(ReportsCommand, DirectoryOption) {
   EXPECT_FALSE(std::filesystem::exists(place + "/none"));
 }
 
+TEST_F(ReportsCommand, ClockYearOutsideTheReportYears) {
+  for (int year : {1752, 2154, 32767}) {
+    errors_.str("");
+    EXPECT_EQ(RunReportsCommand({}, year, 7, files_, out_, errors_), kCommandFailed);
+    EXPECT_EQ(errors_.str(), "zx_reports: the clock's year " + std::to_string(year) +
+                                 " lies outside 1753 to 2153, the years of the reports; name "
+                                 "one with --year\n");
+    EXPECT_TRUE(Entries().empty());
+  }
+  EXPECT_EQ(RunReportsCommand({"--year", "1996"}, 1752, 7, files_, out_, errors_),
+            kCommandSucceeded);
+}
+
 // The built program itself, in an empty directory, loading the engine
 // from its own directory.
 TEST_F(ReportsCommand, ProgramRunInAnEmptyDirectory) {
@@ -210,6 +233,91 @@ TEST_F(ReportsCommand, ProgramRunInAnEmptyDirectory) {
   const int bad = std::system(ZX_REPORTS_PROGRAM " --month 13 2>/dev/null");
   ASSERT_TRUE(WIFEXITED(bad));
   EXPECT_EQ(WEXITSTATUS(bad), 2);
+}
+
+// The file size limit once ended the program with SIGXFSZ and no word.
+TEST_F(ReportsCommand, FileSizeLimitIsReported) {
+  const int status =
+      std::system("ulimit -f 1 && " ZX_REPORTS_PROGRAM " --year 1996 --month 3 2>errors.txt");
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string errors = zx_test::FileBytes("errors.txt");
+  EXPECT_NE(errors.find("could not be written (cannot write: File too large)"), std::string::npos)
+      << errors;
+  EXPECT_EQ(Entries(), Names{"errors.txt"});  // no report, no temporary file
+}
+
+// A copy of the program beside engine builds cut to half their size once
+// died with SIGBUS inside dlopen.
+TEST_F(ReportsCommand, TruncatedEngineGivesTheLoadMessage) {
+  const std::filesystem::path program = ZX_REPORTS_PROGRAM;
+  std::filesystem::copy_file(program, "zx_reports");
+  for (const char* engine : {"libephem_hw.so", "libephem_sw.so"}) {
+    std::filesystem::copy_file(program.parent_path() / engine, engine);
+    std::filesystem::resize_file(engine, std::filesystem::file_size(engine) / 2);
+  }
+  const int status = std::system("./zx_reports --year 1996 2>errors.txt");
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string errors = zx_test::FileBytes("errors.txt");
+  EXPECT_EQ(errors.rfind("zx_reports: cannot load the astronomy engine ", 0), 0u) << errors;
+  EXPECT_NE(errors.find("it is cut short"), std::string::npos) << errors;
+  EXPECT_FALSE(std::filesystem::exists("MOON.TXT"));
+}
+
+// An unreadable settings file once gave reports for a nameless place at
+// 0 degrees with exit status 0.
+TEST_F(ReportsCommand, UnreadableSettingsFileFails) {
+  std::filesystem::copy(std::string(ZX_REPRODUCERS_DIR) + "/R8_unreadable_settings", ".");
+  const std::string saved = zx_test::FileBytes(settings::kSettingsFileName);
+  ::chmod(settings::kSettingsFileName, 0);
+  const int outcome = zx_test::InChildAsOrdinaryUser([this] {
+    if (Run({"--year", "1996"}) != kCommandFailed) return 1;
+    return errors_.str() == "zx_reports: the settings file zxalman3.ini cannot be read (Permission "
+                            "denied); no reports written\n"
+               ? 0
+               : 2;
+  });
+  EXPECT_EQ(outcome, 0);
+  ::chmod(settings::kSettingsFileName, 0600);
+  EXPECT_EQ(zx_test::FileBytes(settings::kSettingsFileName), saved);
+  EXPECT_EQ(Entries(), Names{settings::kSettingsFileName});
+}
+
+// The directories that once made the program crash, fault or hang: each now
+// ends with a clear message at once (or, where the damaged user city is not
+// the home city, runs as usual).
+TEST_F(ReportsCommand, ReproducersEndWithAMessage) {
+  const struct {
+    const char* folder;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"R1_segv_moon_zone_text", 1, "ZX_ALMAN.ZON is damaged (line 8: Invalid zone entered!)"},
+      {"R2_runtime_error_205", 1, "ZX_ALMAN.ZON is damaged (line 8: Invalid zone entered!)"},
+      {"R3_ubsan_moon_report_trunc", 1, "ZX_ALMAN.ZON is damaged (line 8: Invalid zone entered!)"},
+      {"R4_ubsan_place_clock_time", 0, ""},
+      {"R5_slow_huge_longitude", 1,
+       "ZX_ALMAN.ZON is damaged (line 5: Longitude degrees must be between 0 and 359)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      std::filesystem::remove(entry.path());
+    }
+    std::filesystem::copy(std::string(ZX_REPRODUCERS_DIR) + "/" + c.folder, ".");
+    const int status =
+        std::system("timeout 20 " ZX_REPORTS_PROGRAM " --year 1996 --month 3 2>errors.txt");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    const std::string errors = zx_test::FileBytes("errors.txt");
+    if (*c.message == '\0') {
+      EXPECT_EQ(errors, "");
+    } else {
+      EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+      EXPECT_FALSE(std::filesystem::exists("MOON.TXT"));
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <functional>
 
@@ -106,7 +109,7 @@ TEST_F(SettingsFileTest, DamagedFilesReadWithoutFailing) {
     EXPECT_FALSE(s.ShowOnThisDayAtStartup);
     EXPECT_FALSE(s.UserCityDefined);
     EXPECT_EQ(s.Country, 0);
-    EXPECT_EQ(s.HomeContinent, 0);
+    EXPECT_EQ(s.HomeContinent, 2);  // 0 is no continent: the default
     EXPECT_EQ(s.HomeCityIndex, 0);
     EXPECT_EQ(s.RecentPlaces[4], (RecentPlace{0, 0}));
   };
@@ -143,11 +146,11 @@ TEST_F(SettingsFileTest, DamagedFilesReadWithoutFailing) {
       {"binary", std::string("\x00\x01\xff\xfe\x80\r\n\x1a\x00", 9),
        [&](const Settings& s) {
          allOff(s);
-         EXPECT_EQ(s.HomeZoneText, std::string("\x00\x1a", 2) + "0.0");
+         EXPECT_EQ(s.HomeZoneText, "+00.0");  // not a zone text
        }},
       {"one_huge_line", std::string(100000, '1'),
        [](const Settings& s) {
-         EXPECT_EQ(s.HomeZoneText, "100.0");
+         EXPECT_EQ(s.HomeZoneText, "+00.0");
          EXPECT_FALSE(s.DayMonthOrder);
        }},
       {"lf_only", lf, [](const Settings& s) { EXPECT_EQ(s.Country, 9); }},
@@ -164,16 +167,20 @@ TEST_F(SettingsFileTest, DamagedFilesReadWithoutFailing) {
          EXPECT_FALSE(s.DayMonthOrder);
          EXPECT_FALSE(s.IconShowsTime);
          EXPECT_EQ(s.Country, 0);
-         EXPECT_EQ(s.HomeCityIndex, 0);
+         EXPECT_EQ(s.HomeCityIndex, 135);  // not a number: the default
        }},
       {"out_of_range", CrLfLines(outOfRange),
        [](const Settings& s) {
          EXPECT_EQ(s.Country, 0);
          EXPECT_EQ(s.DistanceUnit, 0);
          EXPECT_EQ(s.TwilightType, 0);
-         EXPECT_EQ(s.HomeContinent, 0);
-         EXPECT_EQ(s.RecentPlaces[0].Continent, 0);
+         EXPECT_EQ(s.HomeContinent, 2);
+         EXPECT_EQ(s.RecentPlaces[0].Continent, -2);
        }},
+      {"zone outside -12 to +13", CrLfLines({"+", "9", "9", ".", "5"}),
+       [](const Settings& s) { EXPECT_EQ(s.HomeZoneText, "+00.0"); }},
+      {"zone -12.0 kept", CrLfLines({"-", "1", "2", ".", "0"}),
+       [](const Settings& s) { EXPECT_EQ(s.HomeZoneText, "-12.0"); }},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,6 +252,39 @@ TEST_F(SettingsFileTest, FirstStartThatCannotCreateTheFileRunsOnDefaults) {
   EXPECT_TRUE(load.createFailed);
   EXPECT_EQ(load.settings, Settings{});
   EXPECT_EQ(Entries(), std::vector<std::string>{kSettingsFileName});
+}
+
+// An unreadable settings file once read as all zeros and was replaced by
+// them at the first save.
+TEST_F(SettingsFileTest, UnreadableFileIsLeftByteForByte) {
+  const std::string saved = CrLfLines(SettingsFileLines(Unusual(), ZoneLinesOf("-03.5")));
+  PutFileBytes(kSettingsFileName, saved);
+  ::chmod(kSettingsFileName, 0);
+  const int outcome = zx_test::InChildAsOrdinaryUser([] {
+    const SettingsLoad load = ReadSettingsFile();
+    if (load.unreadable != "Permission denied" || load.firstRun) return 1;
+    if (!(load.settings == Settings{})) return 2;  // the defaults, in memory
+    if (WriteSettingsFile(load.settings, load.settings.HomeZoneText)) return 3;
+    if (WriteSettingsFileKeepingZoneLines(load.settings)) return 4;
+    return LastSettingsWriteFailure().starts_with("cannot replace it") ? 0 : 5;
+  });
+  EXPECT_EQ(outcome, 0);
+  ::chmod(kSettingsFileName, 0600);
+  EXPECT_EQ(FileBytes(kSettingsFileName), saved);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kSettingsFileName});
+  EXPECT_NE(UnreadableSettingsMessage("Permission denied").find("zxalman3.ini cannot be read"),
+            std::string::npos);
+}
+
+TEST_F(SettingsFileTest, SymlinkedFileIsUpdatedThroughTheLink) {
+  std::filesystem::create_directory("config");
+  PutFileBytes("config/zodiax.ini", CrLfLines(kDefaultLines));
+  std::filesystem::create_symlink("config/zodiax.ini", kSettingsFileName);
+  ASSERT_TRUE(WriteSettingsFile(Unusual(), "-03.5"));
+  EXPECT_TRUE(std::filesystem::is_symlink(kSettingsFileName));
+  EXPECT_EQ(ReadSettingsFile().settings, Unusual());
+  EXPECT_EQ(FileBytes("config/zodiax.ini"),
+            CrLfLines(SettingsFileLines(Unusual(), ZoneLinesOf("-03.5"))));
 }
 
 }  // namespace
