@@ -19,6 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/single_instance.h"
 #include "platform/virtual_keys.h"
+#include "reports/calendar_file_window.h"
 #include "reports/reports_window.h"
 #include "settings/settings_file.h"
 
@@ -29,13 +30,16 @@ namespace mainwindow {
 namespace {
 constexpr const char* kAcceleratorTableName = "accelerators_1";
 
-// The reports dialog with the program's records and the displayed month.
-void ShowReportsCommand(MainWindow& w) {
+// What the reports and the calendar file are made from: the program's
+// records and the displayed month.
+reports::ReportsContext ReportsContextOf(MainWindow& w) {
   AppState& s = w.State();
-  reports::ShowReports(w, {s.Engine, s.Settings, s.Home, s.Calendar.DisplayedMonth,
-                           s.Calendar.DisplayedYear, s.Run,
-                           [&w](auto text, auto caption) { w.EndWithFatalMessage(text, caption); }});
+  return {s.Engine, s.Settings, s.Home, s.Calendar.DisplayedMonth, s.Calendar.DisplayedYear,
+          s.Run, [&w](auto text, auto caption) { w.EndWithFatalMessage(text, caption); }};
 }
+
+void ShowReportsCommand(MainWindow& w) { reports::ShowReports(w, ReportsContextOf(w)); }
+void SaveCalendarCommand(MainWindow& w) { reports::SaveCalendarFile(w, ReportsContextOf(w)); }
 
 // The program's commands: one line per command id, with its help topic
 // and the function that opens its window or dialog (nullptr while that
@@ -49,6 +53,7 @@ const CommandEntry kProgramCommands[] = {
     {kCmdOnThisDay,        "On this day",        1004, ShowOnThisDay},
     {kCmdAstroData,        "Astronomical data",  1018, ShowAstronomicalData},
     {kCmdReports,          "Save reports",       1005, ShowReportsCommand},
+    {kCmdSaveCalendar,     "Calendar file",      1005, SaveCalendarCommand},
     {kCmdWorldZones,       "World time zones",   1007, WorldZonesCommand},
     {kCmdPreferences,      "Preferences",        1008, PreferencesCommand},
     {kCmdPositionOnEarth,  "Position on Earth",  1009, PositionOnEarthCommand},

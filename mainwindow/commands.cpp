@@ -24,6 +24,7 @@ constexpr MenuEntry kSystemMenu[] = {
 
 constexpr MenuEntry kOptionsMenu[] = {
     {kItemSaveReports, "&Save reports...\tF6", 1005},
+    {kItemSaveCalendar, "Save as &calendar file...", 1005},
     {kItemWorldZones, "World time &zones...\tF7", 1007},
     {kItemPreferences, "P&references...\tF8", 1008},
     {kItemPositionOnEarth, "Position on &Earth...\tF9", 1009},
@@ -46,6 +47,7 @@ int CommandOfMenuItem(int item) {
     case kItemOnThisDay: return kCmdOnThisDay;
     case kItemAstroData: return kCmdAstroData;
     case kItemSaveReports: return kCmdReports;
+    case kItemSaveCalendar: return kCmdSaveCalendar;
     case kItemWorldZones: return kCmdWorldZones;
     case kItemPreferences: return kCmdPreferences;
     case kItemPositionOnEarth: return kCmdPositionOnEarth;

@@ -20,6 +20,9 @@ enum Command : int {
   kCmdEvents = 203,
   kCmdOnThisDay = 204,
   kCmdReports = 205,
+  // The displayed year as an iCalendar file: the next free number after
+  // the reports' (206 is taken), as its menu item follows theirs.
+  kCmdSaveCalendar = 207,
   kCmdPositionOnEarth = 206,
   kCmdAstroData = 300,
   kCmdWorldZones = 301,
@@ -49,6 +52,9 @@ enum MenuItem : int {
   kItemPreferences = 302,
   kItemPositionOnEarth = 303,
   kItemSystemInfo = 304,
+  // Shown right after "Save reports" but numbered after the pop-up's last
+  // item, so the F6..F10 items keep their numbers; no function key.
+  kItemSaveCalendar = 305,
   kItemSeparator297 = 297,
   kItemAlwaysOnTop = 298,
   kItemArrangeWindows = 299,

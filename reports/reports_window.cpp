@@ -75,17 +75,23 @@ void RunToDisk(platform::Window& owner, const platform::EngineLibrary& engine,
 
 }  // namespace
 
-void ShowReports(platform::Window& owner, const ReportsContext& context) {
+std::optional<std::string> HomeCityNameOf(const ReportsContext& context) {
   const settings::Settings& settings = context.Settings;
   if (settings.HomeCityIndex == settings::kUserCityIndex && !location::UserCityFileExists()) {
     if (context.EndWithFatalMessage) {
       context.EndWithFatalMessage(location::kUserCityFileMissing.text,
                                   location::kUserCityFileMissing.caption);
     }
-    return;
+    return std::nullopt;
   }
-  const std::string cityName =
-      location::HomeCityName(resources::CompiledStringTable(), settings);
+  return location::HomeCityName(resources::CompiledStringTable(), settings);
+}
+
+void ShowReports(platform::Window& owner, const ReportsContext& context) {
+  const settings::Settings& settings = context.Settings;
+  const std::optional<std::string> homeCity = HomeCityNameOf(context);
+  if (!homeCity) return;
+  const std::string& cityName = *homeCity;
   ReportChoices choices{context.Run.IndentReport, context.Run.SaveReportsToDisk};
   const ReportOptionTexts texts =
       ReportOptionTextsFrom(settings, cityName, context.Home.LatitudeText,

@@ -1,9 +1,12 @@
 // The Reports command of the main window: the "Zodiax Reports" dialog, then
 // the displayed year's three reports written to the current directory
-// behind the status window, or printed as a three-page job.
+// behind the status window, or printed as a three-page job. Its context
+// serves the calendar file command too (reports/calendar_file_window.h).
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "location/home_location.h"
@@ -31,6 +34,11 @@ struct ReportsContext {
   // and its file is gone.
   std::function<void(std::string_view text, std::string_view caption)> EndWithFatalMessage;
 };
+
+// The home city's name, as the reports and the calendar file name it; when
+// the home city is the user's own and its file is gone, nullopt after
+// EndWithFatalMessage.
+std::optional<std::string> HomeCityNameOf(const ReportsContext& context);
 
 // Runs the command over `owner`, the main window, which keeps the status
 // window and the printer for as long as it lives.

@@ -21,6 +21,7 @@
 #include "mainwindow/calendar_mouse_rules.h"
 #include "mainwindow/commands.h"
 #include "platform/controls.h"
+#include "platform/file_chooser.h"
 #include "mainwindow/main_window.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -171,6 +172,27 @@ TEST_F(MainWindowTest, MenuToolbarAndKeysRunTheTablesHandlers) {
   platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemArrangeWindows, 0);
   EXPECT_EQ(arranged, 1);
   EXPECT_EQ(ran.size(), 3u);
+}
+
+// "Save as calendar file..." writes the calendar of the year on show at the
+// place the chooser answers.
+TEST_F(MainWindowTest, SaveAsCalendarFileWritesTheDisplayedYear) {
+  Start(1996, 3, 3, 14, 30);
+  Scroll(window_->YearBar(), platform::SB_LINEDOWN);
+  std::string suggested;
+  const std::string chosen = (std::filesystem::current_path() / "year.ics").string();
+  platform::SetSaveFileNameSink(
+      [&suggested, chosen](std::string_view, std::string_view path, std::string_view) {
+        suggested = path;
+        return chosen;
+      });
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemSaveCalendar, 0);
+  platform::SetSaveFileNameSink(nullptr);
+  EXPECT_TRUE(suggested.ends_with("/Zodiax-1997.ics")) << suggested;
+  const std::string file = zx_test::FileBytes(chosen);
+  EXPECT_EQ(file.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+  EXPECT_NE(file.find("DTSTART;VALUE=DATE:19970101\r\n"), std::string::npos);
+  EXPECT_EQ(file.find("1996"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, SunNeverSetsAt70North) {

@@ -1,6 +1,7 @@
 // The Reports command from a window on the offscreen platform: the options
 // dialog and its choices, the disk run behind the status window, its Cancel,
-// the free-space check and a file that cannot be written.
+// the free-space check and a file that cannot be written; the calendar file
+// through its file chooser.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sys/wait.h>
 
 #include "location/home_city.h"
@@ -15,8 +17,10 @@
 #include "platform/dialog.h"
 #include "platform/disk_space.h"
 #include "platform/engine_library.h"
+#include "platform/file_chooser.h"
 #include "platform/message_box.h"
 #include "window_fixture.h"
+#include "reports/calendar_file_window.h"
 #include "reports/reports_dialog.h"
 #include "reports/reports_window.h"
 #include "resources/string_table.h"
@@ -56,6 +60,7 @@ class ReportsWindow : public zx_test::InScratchDirectory {
     platform::SetMessageBoxSink(nullptr);
     platform::SetBeepSink(nullptr);
     platform::SetDiskFreeQuery(nullptr);
+    platform::SetSaveFileNameSink(nullptr);
     owner_.Destroy();
     platform::Settle();
     InScratchDirectory::TearDown();
@@ -91,6 +96,19 @@ class ReportsWindow : public zx_test::InScratchDirectory {
                          }});
   }
 
+  // Saves the calendar file; the chooser answers `chosen`, after noting
+  // what it was asked in `asked_`.
+  void SaveCalendar(const std::string& chosen) {
+    platform::SetSaveFileNameSink([this, chosen](std::string_view caption,
+                                                 std::string_view suggested,
+                                                 std::string_view filter) {
+      asked_.push_back(std::string(caption) + "|" + std::string(suggested) + "|" +
+                       std::string(filter));
+      return chosen;
+    });
+    SaveCalendarFile(owner_, {engine_, settings_, home_, 3, 1996, run_, nullptr});
+  }
+
   platform::EngineLibrary engine_;
   settings::Settings settings_;
   location::HomeLocation home_;
@@ -98,6 +116,7 @@ class ReportsWindow : public zx_test::InScratchDirectory {
   platform::Window owner_{nullptr, "Zodiax"};
   std::vector<std::string> boxes_;
   std::vector<std::uint32_t> beeps_;
+  Names asked_;
 };
 
 TEST_F(ReportsWindow, DialogShowsLondonIn1996AndKeepsChoicesOnlyOnOk) {
@@ -227,6 +246,51 @@ TEST_F(ReportsWindow, AFileThatCannotBeWrittenIsNamedInABox) {
   EXPECT_EQ(boxes_[0].rfind("Disk error: The report file MOON.TXT could not be written (", 0), 0u)
       << boxes_[0];
   EXPECT_EQ(Entries(), (Names{"CALENDAR.TXT", "MOON.TXT"}));
+}
+
+// The file chosen holds what zx_reports --ics writes for the same settings,
+// but for the export time.
+TEST_F(ReportsWindow, CalendarFileIsWhatZxReportsWritesAtTheChosenPlace) {
+  const std::string chosen = (std::filesystem::current_path() / "my year.ics").string();
+  SaveCalendar(chosen);
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(asked_[0].rfind("Save as calendar file|/", 0), 0u) << asked_[0];
+  EXPECT_NE(asked_[0].find("/Zodiax-1996.ics|iCalendar files (*.ics)"), std::string::npos)
+      << asked_[0];
+  EXPECT_TRUE(boxes_.empty());
+  ASSERT_EQ(Entries(), Names{"my year.ics"});
+  std::filesystem::create_directory("cli");
+  const int exit = std::system("cd cli && " ZX_REPORTS_PROGRAM " --year 1996 --ics cli.ics");
+  ASSERT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0);
+  const std::regex stamp("DTSTAMP:[0-9T]+Z");
+  const std::string mine = std::regex_replace(zx_test::FileBytes(chosen), stamp, "DTSTAMP");
+  EXPECT_EQ(mine, std::regex_replace(zx_test::FileBytes("cli/cli.ics"), stamp, "DTSTAMP"));
+  // 28 list entries and 2 clock changes as days; 4 seasons and the year's
+  // 49 phases as instants.
+  const auto count = [&mine](const char* text) {
+    std::size_t n = 0;
+    for (std::size_t at = mine.find(text); at != std::string::npos; at = mine.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("BEGIN:VEVENT"), 28u + 2u + 4u + 49u);
+  EXPECT_EQ(count("DTSTART;VALUE=DATE:"), 28u + 2u);
+}
+
+// Cancel writes nothing; a file that cannot be written is named with the
+// reason and nothing is left behind.
+TEST_F(ReportsWindow, CalendarFileCancelledOrUnwritable) {
+  SaveCalendar("");
+  EXPECT_EQ(asked_.size(), 1u);
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_TRUE(boxes_.empty());
+
+  const std::string unwritable = (std::filesystem::current_path() / "gone" / "year.ics").string();
+  SaveCalendar(unwritable);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind("Save as calendar file: The calendar file " + unwritable +
+                                " could not be written (", 0), 0u)
+      << boxes_[0];
+  EXPECT_TRUE(Entries().empty());
 }
 
 }  // namespace

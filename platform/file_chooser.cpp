@@ -1,0 +1,36 @@
+#include "platform/file_chooser.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QString>
+
+#include "platform/window.h"
+
+namespace platform {
+
+namespace {
+
+SaveFileNameSink& ChooserSink() {
+  static SaveFileNameSink sink;
+  return sink;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void SetSaveFileNameSink(SaveFileNameSink sink) { ChooserSink() = std::move(sink); }
+
+std::string GetSaveFileName(Window* owner, std::string_view caption, std::string_view suggested,
+                            std::string_view filter) {
+  if (ChooserSink()) return ChooserSink()(caption, suggested, filter);
+  QWidget* parent = owner != nullptr && owner->IsCreated() ? owner->TopWidget() : nullptr;
+  const QString chosen =
+      QFileDialog::getSaveFileName(parent, FromUtf8(caption), FromUtf8(suggested), FromUtf8(filter));
+  if (chosen.isEmpty()) return {};
+  return QFile::encodeName(chosen).toStdString();
+}
+
+}  // namespace platform
