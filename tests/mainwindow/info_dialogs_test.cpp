@@ -22,6 +22,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/info_dialogs.h"
 #include "mainwindow/main_window.h"
+#include "main_window_fixture.h"
 #include "platform/dialog.h"
 #include "window_fixture.h"
 #include "scratch_directory.h"
@@ -32,30 +33,8 @@ namespace {
 using infowindows::AstroDataLines;
 using infowindows::kAstroFirstId;
 
-class InfoDialogsTest : public zx_test::InScratchDirectory {
+class InfoDialogsTest : public MainWindowTest {
  protected:
-  void Start(int year, int month, int day, int hour, int minute) {
-    RegisterProgramParts();
-    clock_ = std::make_unique<platform::FixedClock>(year, month, day, hour, minute);
-    state_.Clock = clock_.get();
-    LoadSettingsAtStart(state_);
-    state_.Run.FirstRun = false;
-    state_.Settings.ShowOnThisDayAtStartup = false;
-    window_ = std::make_unique<MainWindow>(state_);
-    ASSERT_TRUE(window_->Create());
-    ASSERT_TRUE(window_->EngineLoaded());
-    platform::Settle();
-    platform::UpdateWindow(window_.get());
-    platform::Settle();
-  }
-  void TearDown() override {
-    if (window_) window_->Destroy();
-    window_.reset();
-    // A destroyed main window asks the loop to end; let that request pass.
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
-    InScratchDirectory::TearDown();
-  }
   // The texts of the dialog's statics 8000..8016 once it shows, then OK.
   void ReadAstroDataWhenShown() {
     platform::WhenShown(platform::ModalWidget, [this](QWidget* widget) {
@@ -73,9 +52,6 @@ class InfoDialogsTest : public zx_test::InScratchDirectory {
     return infowindows::AstroDataLinesFor(state_.Engine, AstroInputsOf(state_), moment, *clock_);
   }
 
-  std::unique_ptr<platform::FixedClock> clock_;
-  AppState state_;
-  std::unique_ptr<MainWindow> window_;
   std::string caption_;
   AstroDataLines shown_;
   bool printHasPicture_ = false;
