@@ -3,16 +3,28 @@
 #include <string>
 
 #include "location/apply_city_record.h"
+#include "settings/text_numbers.h"
 
 namespace location {
 
+namespace {
+
+// A degrees or minutes field as it is kept: as typed when it is a whole
+// number, else the 0 it was read as when it was accepted, so that the file
+// always reads back under the rules it was checked by.
+std::string StoredInteger(const std::string& field) {
+  return settings::DecimalInteger(field) ? field : std::to_string(RecordInteger(field));
+}
+
+}  // namespace
+
 CityRecord TypedCityRecord(const TypedCity& city, bool north, bool west, int16_t country) {
   return {city.name,
-          city.latitudeDegrees,
-          city.latitudeMinutes,
+          StoredInteger(city.latitudeDegrees),
+          StoredInteger(city.latitudeMinutes),
           std::string(1, north ? 'N' : 'S') + (west ? 'W' : 'E'),
-          city.longitudeDegrees,
-          city.longitudeMinutes,
+          StoredInteger(city.longitudeDegrees),
+          StoredInteger(city.longitudeMinutes),
           std::to_string(country),
           city.zone};
 }

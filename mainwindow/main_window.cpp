@@ -14,6 +14,7 @@
 #include "mainwindow/timer_rules.h"
 #include "mainwindow/toolbar.h"
 #include "resources/toolbar_data.h"
+#include "mainwindow/application.h"
 #include "mainwindow/two_date_dialog.h"
 #include "mainwindow/two_date_text.h"
 #include "platform/message_box.h"
@@ -267,6 +268,12 @@ void MainWindow::OnTimer() {
                                     state_.Calendar.CalendarButtonDown,
                                     state_.Settings.HourlyChime);
   const bool minimized = platform::IsIconic(this);
+  if (d.dateChanged && (tick.date.Year < kFirstYear || tick.date.Year > kLastYear)) {
+    // The clock left the calendar's years (set back or forward while the
+    // program runs): nothing of today can be computed any more.
+    EndWithFatalMessage(ClockYearText(tick.date.Year), "Zodiax");
+    return;
+  }
   if (d.dateChanged) {
     state_.Run.Today = tick.date;
     OnDateChange();

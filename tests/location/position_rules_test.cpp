@@ -119,6 +119,14 @@ TEST_F(UserCityEntryTest, AcceptedCityBecomesHomeAndIsStoredAsTyped) {
   EXPECT_EQ(zx_test::FileBytes(kUserCityFileName),
             "Hereville, Nowhere\r\n5\r\n3\r\nSE\r\n174\r\n0\r\n10\r\n+12.0\r\n");
   EXPECT_EQ(TypedCityRecord(typed, true, true, 0)[kHemispheres], "NW");
+  // Degrees that are not a number are accepted as 0, and kept as 0, so the
+  // next start reads the file back as the city that was accepted.
+  const TypedCity word{"Hereville", "abc", "3", "174", "0", "+12.0"};
+  ASSERT_FALSE(ValidateUserCity(word).has_value());
+  ASSERT_TRUE(WriteUserCity(TypedCityRecord(word, false, false, 10)));
+  const UserCityFile back = ReadUserCityFile();
+  EXPECT_EQ(back.state, UserCityFileState::kUsable) << back.problem;
+  EXPECT_EQ(back.record[kLatitudeDegrees], "0");
 }
 
 TEST(AustralianDstRuleTest, SwitchesSavingOffWhereAustraliaKeepsNone) {

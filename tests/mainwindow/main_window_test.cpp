@@ -396,6 +396,22 @@ TEST_F(MainWindowTest, TheMoonIconIsReplacedOnlyWhenThePictureChanges) {
   EXPECT_EQ(large.pixelColor(1, 1), QColor(0, 0, 0));
 }
 
+TEST_F(MainWindowTest, AClockThatLeavesTheCalendarEndsTheProgram) {
+  Start(2153, 12, 31, 23, 59);
+  std::vector<std::string> boxes;
+  platform::SetMessageBoxSink([&](std::string_view text, std::string_view, std::uint32_t) {
+    boxes.emplace_back(text);
+    return platform::IDOK;
+  });
+  clock_->Set(2154, 1, 1, 0, 0, 5);
+  platform::SendMessage(window_.get(), platform::WM_TIMER, kTimerId, 0);
+  platform::SetMessageBoxSink(nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], ClockYearText(2154));
+  EXPECT_EQ(state_.Run.Today.Year, 2153);  // today was not moved into 2154
+  window_.reset();  // destroyed by the fatal message
+}
+
 class EngineMissingTest : public zx_test::InScratchDirectory {};
 
 TEST_F(EngineMissingTest, TheProgramSaysSoAndFails) {
