@@ -80,7 +80,7 @@ Cp1252Conversion Utf8ToCp1252(std::string_view utf8) {
     const int length = SequenceLength(lead);
     if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size())
       return fail(i, "malformed UTF-8");
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t c = length == 1 ? lead : static_cast<char32_t>(lead & (0x7F >> length));
     for (int k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
       if ((next & 0xC0) != 0x80) return fail(i, "malformed UTF-8");
