@@ -4,8 +4,12 @@ namespace settings {
 
 namespace {
 
-uint16_t Bit(bool set, int i) { return set ? static_cast<uint16_t>(1u << i) : 0; }
-bool Has(uint16_t word, int i) { return (word >> i) & 1u; }
+uint16_t Bit(bool set, int i) {
+  return set ? static_cast<uint16_t>(1u << static_cast<unsigned>(i)) : uint16_t{0};
+}
+bool Has(uint16_t word, int i) {
+  return ((static_cast<unsigned>(word) >> static_cast<unsigned>(i)) & 1u) != 0;
+}
 
 // The lowest set bit below `count`, else `count`: the group's last choice.
 int16_t Choice(uint16_t word, int count) {
