@@ -1,6 +1,7 @@
 #include "calendar/on_this_day_dialog.h"
 
 #include "calendar/daily_entries.h"
+#include "platform/dialog_template.h"
 #include "platform/dialog.h"
 #include "platform/styles.h"
 #include "resources/string_table.h"
@@ -20,13 +21,8 @@ constexpr int kEntryX = 8, kEntryWidth = 313, kEntryStep = 8;
 constexpr int kEventsTop = 52, kBirthsTop = 114;
 
 platform::DialogTemplate OnThisDayTemplate() {
-  platform::DialogTemplate t;
-  t.name = kOnThisDayTemplate;
-  t.caption = "On This Day";
-  t.cx = 329;
-  t.cy = 174;
-  t.style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_SYSMENU |
-            platform::DS_MODALFRAME;
+  platform::DialogTemplate t =
+      platform::ModalDialogTemplate(kOnThisDayTemplate, "On This Day", 329, 174);
   t.controls = {
       platform::ControlOf(-1, K::kStatic, "", 126, 11, 77, 14, platform::SS_BLACKFRAME),
       platform::ControlOf(kOnThisDayHeadingId, K::kStatic, "", 130, 14, 69, 8,

@@ -1,5 +1,6 @@
 #include "calendar/statistics_dialog.h"
 
+#include "platform/dialog_template.h"
 #include "platform/dialog.h"
 #include "platform/styles.h"
 
@@ -19,13 +20,8 @@ constexpr int kLineY[kStatisticsLineCount] = {9, 21, 33, 45, 57, 70, 83, 96, 109
 constexpr int kCreationOrder[kStatisticsLineCount] = {0, 1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11};
 
 platform::DialogTemplate StatisticsTemplate() {
-  platform::DialogTemplate t;
-  t.name = kStatisticsTemplate;
-  t.caption = "Calendar Statistics";
-  t.cx = 165;
-  t.cy = 193;
-  t.style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_SYSMENU |
-            platform::DS_MODALFRAME;
+  platform::DialogTemplate t =
+      platform::ModalDialogTemplate(kStatisticsTemplate, "Calendar Statistics", 165, 193);
   for (const int line : kCreationOrder) {
     t.controls.push_back(platform::ControlOf(kStatisticsFirstId + line, K::kStatic, "", kLineX,
                                              kLineY[line], kLineWidth, kLineHeight,

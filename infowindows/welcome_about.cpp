@@ -1,5 +1,6 @@
 #include "infowindows/welcome_about.h"
 
+#include "platform/dialog_template.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/styles.h"
@@ -10,18 +11,12 @@ namespace {
 
 using K = platform::ControlKind;
 
-constexpr std::uint32_t kBoxStyle =
-    platform::WS_POPUP | platform::WS_CAPTION | platform::WS_SYSMENU | platform::DS_MODALFRAME;
 constexpr int kIconSide = 20;  // an icon static in dialog units
 constexpr std::size_t kAboutTextSlot = 19;
 
 platform::DialogTemplate WelcomeTemplate() {
-  platform::DialogTemplate t;
-  t.name = kWelcomeTemplate;
-  t.caption = "Configuration";
-  t.cx = 263;
-  t.cy = 227;
-  t.style = kBoxStyle;
+  platform::DialogTemplate t =
+      platform::ModalDialogTemplate(kWelcomeTemplate, "Configuration", 263, 227);
   const int lineWidth = 258;
   t.controls = {
       platform::ControlOf(-1, K::kStatic, "", 61, 7, 140, 82, platform::SS_BLACKFRAME),
@@ -55,12 +50,8 @@ platform::DialogTemplate WelcomeTemplate() {
 }
 
 platform::DialogTemplate AboutTemplate() {
-  platform::DialogTemplate t;
-  t.name = kAboutTemplate;
-  t.caption = "About";
-  t.cx = 199;
-  t.cy = 178;
-  t.style = kBoxStyle;
+  platform::DialogTemplate t =
+      platform::ModalDialogTemplate(kAboutTemplate, "About", 199, 178);
   t.controls = {
       platform::ControlOf(-1, K::kStatic, "", 7, 7, 186, 31, platform::SS_BLACKFRAME),
       platform::ControlOf(-1, K::kStatic, "icon_1", 12, 13, kIconSide, kIconSide, platform::SS_ICON),

@@ -1,5 +1,6 @@
 #include "mainwindow/two_date_dialog.h"
 
+#include "platform/dialog_template.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/styles.h"
@@ -15,13 +16,8 @@ constexpr std::size_t kDateTextSlot = 51;
 
 void RegisterTwoDateTemplate() {
   using K = platform::ControlKind;
-  platform::DialogTemplate t;
-  t.name = kTwoDateTemplate;
-  t.caption = "Two Date Selection";
-  t.cx = 160;
-  t.cy = 100;
-  t.style = platform::WS_POPUP | platform::WS_CAPTION | platform::WS_SYSMENU |
-            platform::DS_MODALFRAME;
+  platform::DialogTemplate t =
+      platform::ModalDialogTemplate(kTwoDateTemplate, "Two Date Selection", 160, 100);
   t.controls = {
       platform::ControlOf(-1, K::kStatic, "Starting date selected!", 5, 8, 150, 8, platform::SS_CENTER),
       platform::ControlOf(kTwoDateTextId, K::kStatic, "Sunday, 23 September 1995", 5, 22, 150, 8,
