@@ -23,18 +23,6 @@ constexpr const char* kAnswer = "OK\n";
 constexpr const char* kLockFileSuffix = ".lock";
 constexpr int kRetryMilliseconds = 50;
 
-// The user's cache directory ($XDG_CACHE_HOME, else ~/.cache), or "".
-std::string CacheDirectory() {
-  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/') {
-    return cache;
-  }
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
-    return std::string(home) + "/.cache";
-  }
-  return {};
-}
-
-
 enum class SocketFile { kNone, kOurs, kForeign };
 
 SocketFile Inspect(const std::string& path) {
@@ -73,22 +61,35 @@ bool IsPrivateDirectory(const std::string& path) {
          (info.st_mode & 0777) == 0700;
 }
 
-std::string DefaultInstanceDirectory() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-      runtime != nullptr && *runtime == '/' && IsPrivateDirectory(runtime)) {
-    return runtime;
+std::string DefaultInstanceDirectory(const InstanceRoots& roots) {
+  if (!roots.runtime.empty() && roots.runtime.front() == '/' && IsPrivateDirectory(roots.runtime)) {
+    return roots.runtime;
   }
   // Made only when needed; one that someone else made first is passed over.
-  const std::string own = "/tmp/zodiax-" + std::to_string(getuid());
+  const std::string own = roots.tmp + "/zodiax-" + std::to_string(getuid());
   mkdir(own.c_str(), 0700);
   if (IsPrivateDirectory(own)) return own;
-  if (const std::string cache = CacheDirectory(); !cache.empty()) {
-    mkdir(cache.c_str(), 0700);
-    const std::string zodiax = cache + "/zodiax";
+  if (!roots.cache.empty() && roots.cache.front() == '/') {
+    mkdir(roots.cache.c_str(), 0700);
+    const std::string zodiax = roots.cache + "/zodiax";
     mkdir(zodiax.c_str(), 0700);
     if (IsPrivateDirectory(zodiax)) return zodiax;
   }
   return own;  // not private: the lock and the socket refuse it
+}
+
+InstanceRoots InstanceRootsOfThisSession() {
+  InstanceRoots roots;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr) {
+    roots.runtime = runtime;
+  }
+  roots.tmp = "/tmp";
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/') {
+    roots.cache = cache;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+    roots.cache = std::string(home) + "/.cache";
+  }
+  return roots;
 }
 
 struct SingleInstance::Server {
@@ -118,7 +119,7 @@ struct SingleInstance::Server {
 };
 
 SingleInstance::SingleInstance(std::string directory, std::string name)
-    : directory_(directory.empty() ? DefaultInstanceDirectory() : std::move(directory)),
+    : directory_(directory.empty() ? DefaultInstanceDirectory(InstanceRootsOfThisSession()) : std::move(directory)),
       path_(directory_ + "/" + name) {}
 
 SingleInstance::~SingleInstance() {

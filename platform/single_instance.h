@@ -69,10 +69,21 @@ class SingleInstance {
 // Whether `path` is a directory of this user with mode 0700.
 bool IsPrivateDirectory(const std::string& path);
 
+// Where the running copy may keep its lock and socket: the user's runtime
+// directory, the shared temporary directory and the user's cache directory
+// (each "" when there is none).
+struct InstanceRoots {
+  std::string runtime, tmp, cache;
+};
+
+// The roots of this login session: $XDG_RUNTIME_DIR, /tmp, and
+// $XDG_CACHE_HOME (else ~/.cache).
+InstanceRoots InstanceRootsOfThisSession();
+
 // The directory the running copy uses when none is given: the first
-// private one of the user's runtime directory, /tmp/zodiax-<uid> and
-// "zodiax" in the user's cache directory (the last two made when missing).
-std::string DefaultInstanceDirectory();
+// private one of the runtime root, <tmp>/zodiax-<uid> and "zodiax" in the
+// cache root (the last two made when missing).
+std::string DefaultInstanceDirectory(const InstanceRoots& roots);
 
 // Whether the process at the other end of the connected local socket `fd`
 // runs as this user.

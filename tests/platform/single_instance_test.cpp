@@ -84,51 +84,48 @@ TEST_F(HandOver, StartsAtTheSameMomentLeaveExactlyOneRunning) {
   EXPECT_EQ(handedOver, 3);
 }
 
-TEST_F(HandOver, ADirectoryNotOursOrNotPrivateIsNeverUsed) {
-  const std::string runtime = Directory() + "/runtime";
-  std::filesystem::create_directory(runtime);
-  chmod(runtime.c_str(), 0750);  // not mode 0700
-  const std::string cache = Directory() + "/cache";
-  const char* savedRuntime = std::getenv("XDG_RUNTIME_DIR");
-  const std::string runtimeBefore = savedRuntime != nullptr ? savedRuntime : "";
-  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-  const std::string tmp = "/tmp/zodiax-" + std::to_string(getuid());
-  const bool tmpWasPrivate = IsPrivateDirectory(tmp);
-  const std::string chosen = DefaultInstanceDirectory();
-  EXPECT_NE(chosen, runtime);
-  EXPECT_TRUE(IsPrivateDirectory(chosen)) << chosen;
-  if (!tmpWasPrivate) {
-    EXPECT_EQ(chosen, cache + "/zodiax");
-  }
-  chmod(runtime.c_str(), 0700);
-  EXPECT_EQ(DefaultInstanceDirectory(), runtime);
-  SingleInstance unsafe(Directory() + "/cache");  // made 0700 above, but try an open one
-  chmod((Directory() + "/cache").c_str(), 0755);
-  EXPECT_EQ(unsafe.Start(), SingleInstance::StartOutcome::kUnprotected);
-  if (savedRuntime != nullptr) {
-    setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
-  } else {
-    unsetenv("XDG_RUNTIME_DIR");
-  }
-  unsetenv("XDG_CACHE_HOME");
+// Scratch roots in place of the session's runtime directory, /tmp and the
+// cache directory, so that nothing outside the scratch directory is made.
+InstanceRoots ScratchRoots(const std::string& directory) {
+  InstanceRoots roots{directory + "/runtime", directory + "/tmp", directory + "/cache"};
+  std::filesystem::create_directory(roots.runtime);
+  std::filesystem::create_directory(roots.tmp);
+  chmod(roots.tmp.c_str(), 01777);  // shared by every user, as /tmp is
+  return roots;
 }
 
-// With no runtime directory, another user who made /tmp/zodiax-<uid> first
+TEST_F(HandOver, ADirectoryNotOursOrNotPrivateIsNeverUsed) {
+  const InstanceRoots roots = ScratchRoots(Directory());
+  const std::string own = roots.tmp + "/zodiax-" + std::to_string(getuid());
+  chmod(roots.runtime.c_str(), 0750);  // not mode 0700
+  EXPECT_EQ(DefaultInstanceDirectory(roots), own);
+  EXPECT_TRUE(IsPrivateDirectory(own));
+  chmod(own.c_str(), 0755);  // opened to others: the cache is next
+  EXPECT_EQ(DefaultInstanceDirectory(roots), roots.cache + "/zodiax");
+  EXPECT_TRUE(IsPrivateDirectory(roots.cache + "/zodiax"));
+  EXPECT_EQ(DefaultInstanceDirectory({"runtime", roots.tmp, "cache"}), own)
+      << "relative roots are not trusted";
+  chmod(roots.runtime.c_str(), 0700);
+  EXPECT_EQ(DefaultInstanceDirectory(roots), roots.runtime);
+
+  SingleInstance unsafe(roots.cache);  // made 0700 above, but try an open one
+  chmod(roots.cache.c_str(), 0755);
+  EXPECT_EQ(unsafe.Start(), SingleInstance::StartOutcome::kUnprotected);
+}
+
+// With no runtime directory, another user who made <tmp>/zodiax-<uid> first
 // once turned single instance off without a word.
 TEST_F(HandOver, APlantedTmpDirectoryIsPassedOverForTheCache) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to play the other user";
-  const std::string planted = "/tmp/zodiax-65534";  // the user InChildAsOrdinaryUser runs as
-  if (mkdir(planted.c_str(), 0700) != 0) GTEST_SKIP() << planted << " exists already";
-  const std::string cache = Directory() + "/cache";
-  const int outcome = zx_test::InChildAsOrdinaryUser([&cache] {
-    unsetenv("XDG_RUNTIME_DIR");
-    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-    SingleInstance instance;
-    if (instance.Directory() != cache + "/zodiax") return 1;
+  InstanceRoots roots = ScratchRoots(Directory());
+  roots.runtime.clear();
+  // Planted by root for the user InChildAsOrdinaryUser runs as.
+  ASSERT_EQ(mkdir((roots.tmp + "/zodiax-65534").c_str(), 0700), 0);
+  const int outcome = zx_test::InChildAsOrdinaryUser([&roots] {
+    SingleInstance instance(DefaultInstanceDirectory(roots));
+    if (instance.Directory() != roots.cache + "/zodiax") return 1;
     return instance.Start() == SingleInstance::StartOutcome::kFirst ? 0 : 2;
   });
-  rmdir(planted.c_str());
   EXPECT_EQ(outcome, 0);
 }
 
