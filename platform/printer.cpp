@@ -28,7 +28,14 @@ std::unique_ptr<Font> PageFont(const QPrinter& printer) {
   return CreateFontIndirect(logFont);
 }
 
+PrintDialogSink& DialogSink() {
+  static PrintDialogSink sink;
+  return sink;
+}
+
 }  // namespace
+
+void SetPrintDialogSink(PrintDialogSink sink) { DialogSink() = std::move(sink); }
 
 bool Printout::GetDialogInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) {
   *minPage = *maxPage = *fromPage = *toPage = 1;
@@ -52,15 +59,24 @@ bool Printer::Setup(Window* parent) {
   return dialog.exec() == QDialog::Accepted;
 }
 
+bool Printer::AskForPrinterAndPages(Window* parent, int minPage, int maxPage, int fromPage,
+                                    int toPage) {
+  if (DialogSink()) {
+    printer_->setFromTo(fromPage, toPage);
+    return DialogSink()(*printer_, minPage, maxPage);
+  }
+  QPrintDialog dialog(printer_.get(), ParentWidget(parent));
+  dialog.setMinMax(minPage, maxPage);
+  dialog.setFromTo(fromPage, toPage);
+  return dialog.exec() == QDialog::Accepted;
+}
+
 bool Printer::Print(Window* parent, Printout& printout) {
   int minPage = 1, maxPage = 1, fromPage = 1, toPage = 1;
   const bool prompt = printout.GetDialogInfo(&minPage, &maxPage, &fromPage, &toPage);
   printer_->setDocName(ToQString(printout.Title()));
   if (prompt) {
-    QPrintDialog dialog(printer_.get(), ParentWidget(parent));
-    dialog.setMinMax(minPage, maxPage);
-    dialog.setFromTo(fromPage, toPage);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!AskForPrinterAndPages(parent, minPage, maxPage, fromPage, toPage)) return false;
     if (printer_->fromPage() > 0) {
       fromPage = printer_->fromPage();
       toPage = printer_->toPage();

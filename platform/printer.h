@@ -9,6 +9,7 @@
 // Courier of 10 points in those pixels.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,8 +62,19 @@ class Printer {
   QPrinter& Device() { return *printer_; }
 
  private:
+  bool AskForPrinterAndPages(Window* parent, int minPage, int maxPage, int fromPage, int toPage);
+
   std::unique_ptr<QPrinter> printer_;
 };
+
+// Answers the print dialog without showing it, for tests: the sink gets the
+// printer as the dialog would find it, with the pages offered set as its
+// range (QPrinter::fromPage, toPage; the sink may change them), and returns
+// true for Print, false for Cancel. The printer's output stays as the test
+// set it, so a test never reaches the machine's own printers. An empty
+// function brings the dialog back.
+using PrintDialogSink = std::function<bool(QPrinter& printer, int minPage, int maxPage)>;
+void SetPrintDialogSink(PrintDialogSink sink);
 
 }  // namespace platform
 

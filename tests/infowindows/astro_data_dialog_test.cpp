@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPrinter>
@@ -17,6 +16,8 @@
 #include "infowindows/astro_data_dialog.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
 #include "window_fixture.h"
 #include "scratch_directory.h"
 
@@ -90,24 +91,38 @@ TEST_F(AstroDataDialogTest, ShowsEveryLineAndEndsWithTheButtonPressed) {
   EXPECT_EQ(RunAstroDataDialog(nullptr, lines), platform::IDCANCEL);
 }
 
+// While alive, answers the print dialog with `print` (Print or Cancel)
+// and counts how often it was asked; the printer keeps the PDF output the
+// test gave it, whatever printers the machine has.
+class PrintDialogAnswer {
+ public:
+  explicit PrintDialogAnswer(bool print) {
+    platform::SetPrintDialogSink([this, print](QPrinter&, int, int) {
+      ++asked;
+      return print;
+    });
+  }
+  ~PrintDialogAnswer() { platform::SetPrintDialogSink(nullptr); }
+  PrintDialogAnswer(const PrintDialogAnswer&) = delete;
+  PrintDialogAnswer& operator=(const PrintDialogAnswer&) = delete;
+  int asked = 0;
+};
+
+// A printer that prints into the PDF file `path`.
+void PrintToPdf(platform::Printer& printer, const std::string& path) {
+  printer.Device().setOutputFormat(QPrinter::PdfFormat);
+  printer.Device().setOutputFileName(QString::fromStdString(path));
+}
+
 TEST_F(AstroDataDialogTest, PrintSendsTheSnapshotToAPdfFile) {
   const AstroDataLines lines = SomeLines();
   const std::string pdf = (std::filesystem::current_path() / "snapshot.pdf").string();
   platform::Printer printer;
-  printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName(QString::fromStdString(pdf));
-  bool printDialogShown = false;
-  // Print in the dialog, then OK in the print dialog that follows.
-  PressWhenShown(kAstroPrintButton, [&](platform::Window*) {
-    platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
-      if (auto* printDialog = qobject_cast<QAbstractPrintDialog*>(widget)) {
-        printDialogShown = true;
-        printDialog->accept();
-      }
-    });
-  });
+  PrintToPdf(printer, pdf);
+  PrintDialogAnswer answer(true);
+  PressWhenShown(kAstroPrintButton);
   ShowAstroData(nullptr, printer, lines);
-  EXPECT_TRUE(printDialogShown);
+  EXPECT_EQ(answer.asked, 1);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("Zodiax Astronomical Snapshot"), std::string::npos) << text;
@@ -126,37 +141,37 @@ TEST_F(AstroDataDialogTest, PrintSendsTheSnapshotToAPdfFile) {
 TEST_F(AstroDataDialogTest, CancelInThePrintDialogPrintsNothing) {
   const std::string pdf = (std::filesystem::current_path() / "snapshot.pdf").string();
   platform::Printer printer;
-  printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName(QString::fromStdString(pdf));
-  PressWhenShown(kAstroPrintButton, [&](platform::Window*) {
-    platform::WhenShown(platform::ModalWidget, [](QWidget* widget) {
-      if (auto* printDialog = qobject_cast<QAbstractPrintDialog*>(widget)) printDialog->reject();
-    });
+  PrintToPdf(printer, pdf);
+  PrintDialogAnswer answer(false);
+  int boxes = 0;
+  platform::SetMessageBoxSink([&boxes](std::string_view, std::string_view, std::uint32_t) {
+    ++boxes;
+    return platform::IDOK;
   });
+  PressWhenShown(kAstroPrintButton);
   ShowAstroData(nullptr, printer, SomeLines());
+  platform::SetMessageBoxSink(nullptr);
+  EXPECT_EQ(answer.asked, 1);
+  EXPECT_EQ(boxes, 0) << "a cancel stays silent";
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST_F(AstroDataDialogTest, APrintThatFailsIsReported) {
   std::ofstream("not a directory") << "x";
   platform::Printer printer;
-  printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName("not a directory/snapshot.pdf");
+  PrintToPdf(printer, "not a directory/snapshot.pdf");
+  PrintDialogAnswer answer(true);
   std::string message;
   PressWhenShown(kAstroPrintButton, [&](platform::Window*) {
-    platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
-      // Ends the print dialog as chosen, without its own checks of the file.
-      if (auto* printDialog = qobject_cast<QAbstractPrintDialog*>(widget))
-        printDialog->done(QDialog::Accepted);
-      platform::WhenShown(platform::ModalWidget, [&](QWidget* box) {
-        if (auto* messageBox = qobject_cast<QMessageBox*>(box)) {
-          message = messageBox->text().toStdString();
-          messageBox->accept();
-        }
-      });
+    platform::WhenShown(platform::ModalWidget, [&](QWidget* box) {
+      if (auto* messageBox = qobject_cast<QMessageBox*>(box)) {
+        message = messageBox->text().toStdString();
+        messageBox->accept();
+      }
     });
   });
   ShowAstroData(nullptr, printer, SomeLines());
+  EXPECT_EQ(answer.asked, 1);
   EXPECT_EQ(message, kSnapshotNotPrinted);
 }
 

@@ -133,6 +133,27 @@ TEST(Printing, LineHeightAddsLeadingToSmallFonts) {
     EXPECT_EQ(PrintLineHeight(c.font), c.line) << c.font;
 }
 
+// The pages chosen in the print dialog are the pages printed.
+TEST_F(Files, ThePagesChosenInThePrintDialogArePrinted) {
+  Printer printer;
+  printer.Device().setOutputFormat(QPrinter::PdfFormat);
+  printer.Device().setOutputFileName("reports.pdf");
+  ThreePages printout(true);
+  SetPrintDialogSink([](QPrinter& device, int minPage, int maxPage) {
+    EXPECT_EQ(minPage, 1);
+    EXPECT_EQ(maxPage, 3);
+    EXPECT_EQ(device.fromPage(), 1);
+    EXPECT_EQ(device.toPage(), 3);
+    device.setFromTo(2, 3);
+    return true;
+  });
+  const bool printed = printer.Print(nullptr, printout);
+  SetPrintDialogSink(nullptr);
+  ASSERT_TRUE(printed);
+  EXPECT_EQ(printout.printed, (std::vector<int>{2, 3}));
+  EXPECT_EQ(PdfPages("reports.pdf"), 2);
+}
+
 TEST_F(Files, ThePrintDialogCanCancelTheJob) {
   Printer printer;
   printer.Device().setOutputFormat(QPrinter::PdfFormat);
