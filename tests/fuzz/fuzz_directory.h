@@ -13,21 +13,27 @@
 
 namespace zx_fuzz {
 
-// The scratch directory, removed with what the targets put in it when the
-// fuzzer ends normally.
-inline char scratchDirectory[] = "/tmp/zx_fuzz_XXXXXX";
+// The scratch directory (in $TMPDIR, else /tmp), removed with what the
+// targets put in it when the fuzzer ends normally.
+inline std::string& ScratchDirectory() {
+  static std::string directory;
+  return directory;
+}
 
 inline void RemoveScratchDirectory() {
   for (const char* name : {"zxalman3.ini", "ZX_ALMAN.ZON"}) {
-    const std::string path = std::string(scratchDirectory) + "/" + name;
+    const std::string path = ScratchDirectory() + "/" + name;
     std::remove(path.c_str());
   }
-  ::rmdir(scratchDirectory);
+  ::rmdir(ScratchDirectory().c_str());
 }
 
 inline void EnterScratchDirectory() {
   static const bool entered = [] {
-    if (::mkdtemp(scratchDirectory) == nullptr || ::chdir(scratchDirectory) != 0) return false;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp == '/' ? tmp : "/tmp") + "/zx_fuzz_XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0) return false;
+    ScratchDirectory() = pattern;
     std::atexit(RemoveScratchDirectory);
     return true;
   }();
