@@ -10,6 +10,7 @@
 
 namespace platform {
 class EngineLibrary;
+class TimeZone;
 }
 
 namespace settings {
@@ -32,6 +33,10 @@ struct PhaseInputs {
   bool Use24HourClock = false;
   bool ApproximatePhases = false;
   Real48 Zone{};  // home zone, hours east of Greenwich
+  // The home place's zone of the tz database, whose law then sets the
+  // local clock (calendar/legal_clock.h); nullptr: Zone and the country's
+  // summer-time rule.
+  const platform::TimeZone* LegalZone = nullptr;
 };
 
 PhaseInputs PhaseInputsFrom(const settings::Settings& settings, const location::HomeLocation& home);

@@ -2,6 +2,7 @@
 
 #include "calendar/country_code.h"
 #include "calendar/date_names.h"
+#include "calendar/legal_clock.h"
 #include "engine/real48.h"
 #include "platform/engine_library.h"
 
@@ -12,11 +13,19 @@ SeasonInstants SeasonInstantsOfYear(const platform::EngineLibrary& engine,
   SeasonInstants instants{};
   const auto firstEquinox = engine.Entry<FIRSTEQUINOX_PROC>("FIRSTEQUINOX");
   if (firstEquinox == nullptr) return instants;
+  // Each instant at the zone of its own day: asked first at the zone of
+  // the day the event usually falls on, and again if its day has another.
+  constexpr int kUsualDay = 21;
   for (int event = kMarchEquinox; event <= kDecemberSolstice; ++event) {
     int16_t day = 0, month = 0, outYear = 0, hour = 0, minute = 0;
-    firstEquinox(inputs.Zone, year, event, static_cast<int16_t>(jan1Weekday),
-                 static_cast<int16_t>(inputs.Country), inputs.DisableDst ? 1 : 0, &day, &month,
-                 &outYear, &hour, &minute);
+    EngineZone zone = EngineZoneOnDay(inputs, kUsualDay, 3 * (event + 1), year);
+    for (int asked = 0; asked < 2; ++asked) {
+      firstEquinox(zone.Zone, year, event, static_cast<int16_t>(jan1Weekday), zone.Country,
+                   zone.DisableDst, &day, &month, &outYear, &hour, &minute);
+      const EngineZone ofItsDay = EngineZoneOnDay(inputs, day, month, year);
+      if (real48::ToLongDouble(ofItsDay.Zone) == real48::ToLongDouble(zone.Zone)) break;
+      zone = ofItsDay;
+    }
     instants[static_cast<std::size_t>(event)] = {day, month, hour, minute};
   }
   return instants;

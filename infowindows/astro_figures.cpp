@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "calendar/date_helpers.h"
+#include "calendar/legal_clock.h"
 #include "calendar/next_phase_text.h"
 #include "engine/real48.h"
 #include "infowindows/astro_data.h"
@@ -48,12 +49,13 @@ RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
   Real48 riseAzimuth{}, setAzimuth{};
   CountedString text = {};
   uint8_t alwaysAbove = 0;
+  const calendar::EngineZone zone =
+      calendar::EngineZoneOnDay(inputs, moment.Day, moment.Month, moment.Year);
   engine.Call<RISEANDSET_PROC>(
       "RISEANDSET", static_cast<int16_t>(isSun),
-      static_cast<int16_t>(calendar::WeekdayOfJan1(moment.Year)),
-      static_cast<int16_t>(inputs.Country), static_cast<int16_t>(moment.Day),
-      static_cast<int16_t>(moment.Month), moment.Year, inputs.Latitude, inputs.Longitude,
-      inputs.Zone, uint16_t{inputs.DisableDst}, &riseHour, &riseMinute, &setHour, &setMinute,
+      static_cast<int16_t>(calendar::WeekdayOfJan1(moment.Year)), zone.Country,
+      static_cast<int16_t>(moment.Day), static_cast<int16_t>(moment.Month), moment.Year,
+      inputs.Latitude, inputs.Longitude, zone.Zone, zone.DisableDst, &riseHour, &riseMinute, &setHour, &setMinute,
       &riseAzimuth, &setAzimuth, &call.dayDeclination, &call.semiDiurnalArc, &call.sunRa,
       &call.sunDec, &call.moonRa, &call.moonDec, &call.moonParallax, text, &status, &alwaysAbove);
   call.figures = {riseHour,
@@ -105,7 +107,8 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
   f.EquationOfTime = ToLongDouble(equationOfTime);
   f.TwilightText = CountedText(twilightText);
 
-  const bool dst = DstInEffect(engine, inputs, moment.Day, moment.Month, moment.Year, moment.Hour);
+  const NowClock dst =
+      NowClockAt(engine, inputs, moment.Day, moment.Month, moment.Year, moment.Hour, moment.Minute);
   const NowPositions now = NowTimes(engine, inputs, jd, dst);
   f.SunAltitude = ToLongDouble(now.SunAltitude);
   f.SunAzimuth = ToLongDouble(now.SunAzimuth);

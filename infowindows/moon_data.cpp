@@ -42,7 +42,8 @@ MoonData MoonDataFor(const platform::EngineLibrary& engine, const AstroDataInput
   lines[kMoonPlaceLine] =
       "Latitude: " + inputs.LatitudeText + ", Longitude: " + inputs.LongitudeText;
 
-  const bool dst = DstInEffect(engine, inputs, moment.Day, moment.Month, moment.Year, moment.Hour);
+  const NowClock dst =
+      NowClockAt(engine, inputs, moment.Day, moment.Month, moment.Year, moment.Hour, moment.Minute);
   const NowPositions now = NowTimes(engine, inputs, jd, dst);
   const long double azimuth = ToLongDouble(now.MoonAzimuth);
   lines[kMoonAzimuthLine] =

@@ -18,10 +18,19 @@ namespace infowindows {
 Real48 LocalClockJulianDay(const platform::EngineLibrary& engine, int day, int month, int year,
                            int hour, int minute);
 
-// True when LOCAL_TIME moves the hour of that local date, under the
-// country's rule and the no-daylight-saving setting.
-bool DstInEffect(const platform::EngineLibrary& engine, const AstroDataInputs& inputs, int day,
-                 int month, int year, int hour);
+// The home clock at a local moment as NOWTIMES takes it: the zone, and
+// whether a saving hour is to be taken off on top of it.
+struct NowClock {
+  Real48 Zone{};
+  bool DstInEffect = false;
+};
+
+// With the home place's legal zone, the offset in force at that local
+// clock time and no saving on top; without one, the listed zone and
+// whether LOCAL_TIME moves the hour of that local date under the country's
+// rule and the no-daylight-saving setting.
+NowClock NowClockAt(const platform::EngineLibrary& engine, const AstroDataInputs& inputs, int day,
+                    int month, int year, int hour, int minute);
 
 struct NowPositions {
   Real48 SunRightAscension{}, SunDeclination{}, MoonRightAscension{}, MoonDeclination{};
@@ -31,6 +40,6 @@ struct NowPositions {
 
 // NOWTIMES at the home location for a local clock Julian Day.
 NowPositions NowTimes(const platform::EngineLibrary& engine, const AstroDataInputs& inputs,
-                      Real48 julianDay, bool dstInEffect);
+                      Real48 julianDay, const NowClock& clock);
 
 }  // namespace infowindows

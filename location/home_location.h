@@ -17,6 +17,9 @@ struct HomeLocation {
   // The zone text of the place applied last; it becomes the settings'
   // committed HomeZoneText when the choice is confirmed.
   std::string PickedZoneText;
+  // The place's zone of the tz database ("Europe/London"); "" when it has
+  // none, and then the zone above and the country's rule set its clock.
+  std::string TimeZoneName;
 };
 
 }  // namespace location

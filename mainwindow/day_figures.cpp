@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calendar/date_helpers.h"
+#include "calendar/legal_clock.h"
 #include "engine/real48.h"
 #include "infowindows/now_positions.h"
 
@@ -30,11 +31,13 @@ DayRiseSet RiseAndSetOn(const platform::EngineLibrary& engine, const settings::S
   Real48 values[9] = {};
   uint8_t text[256] = {};
   uint8_t above = 0;
+  const calendar::EngineZone zone =
+      calendar::EngineZoneOnDay(calendar::PhaseInputsFrom(s, home), day, month, year);
   engine.Call<RISEANDSET_PROC>(
       "RISEANDSET", static_cast<int16_t>(isSun ? 1 : 0),
-      static_cast<int16_t>(calendar::WeekdayOfJan1(year)), s.Country, static_cast<int16_t>(day),
-      static_cast<int16_t>(month), year, home.Latitude, home.Longitude, home.Zone,
-      static_cast<uint16_t>(s.DisableDst), &riseHour, &riseMinute, &setHour, &setMinute,
+      static_cast<int16_t>(calendar::WeekdayOfJan1(year)), zone.Country, static_cast<int16_t>(day),
+      static_cast<int16_t>(month), year, home.Latitude, home.Longitude, zone.Zone, zone.DisableDst,
+      &riseHour, &riseMinute, &setHour, &setMinute,
       &values[0], &values[1], &values[2], &values[3], &values[4], &values[5], &values[6],
       &values[7], &values[8], text, &status, &above);
   r.Status = status;

@@ -8,6 +8,7 @@
 
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
+#include "calendar/legal_clock.h"
 #include "calendar/no_event_mark.h"
 #include "engine/real48.h"
 #include "platform/engine_library.h"
@@ -92,10 +93,10 @@ class DayTable {
         parallax{};
     CountedString text{};
     uint8_t above = 0;
-    riseAndSet_(sun ? 1 : 0, static_cast<int16_t>(jan1Weekday),
-                static_cast<int16_t>(in_.Country), static_cast<int16_t>(day),
-                static_cast<int16_t>(month), year, in_.Latitude, in_.Longitude, in_.Zone,
-                in_.DisableDst, &r.FirstHour, &r.FirstMinute, &r.SecondHour, &r.SecondMinute,
+    const calendar::EngineZone zone = calendar::EngineZoneOnDay(in_, day, month, year);
+    riseAndSet_(sun ? 1 : 0, static_cast<int16_t>(jan1Weekday), zone.Country,
+                static_cast<int16_t>(day), static_cast<int16_t>(month), year, in_.Latitude,
+                in_.Longitude, zone.Zone, zone.DisableDst, &r.FirstHour, &r.FirstMinute, &r.SecondHour, &r.SecondMinute,
                 &riseAzimuth, &setAzimuth, &declination, &arc, &ra, &dec, &moonRa, &moonDec,
                 &parallax, text, &r.Status, &above);
     r.Declination = ToLongDouble(declination);

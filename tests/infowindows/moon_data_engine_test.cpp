@@ -3,6 +3,8 @@
 
 #include "engine_fixture.h"
 #include "greenwich.h"
+#include "engine/real48.h"
+#include "platform/time_zone.h"
 #include "infowindows/moon_data.h"
 #include "infowindows/now_positions.h"
 
@@ -57,13 +59,27 @@ TEST_P(MoonDataLinesTest, TimeLines) {
               c.text);
 }
 
-// Daylight saving is in effect when LOCAL_TIME moves the hour.
-TEST_P(MoonDataLinesTest, DaylightSavingInEffect) {
+// Without a legal zone, daylight saving is in effect when LOCAL_TIME moves
+// the hour; with one, the zone is the offset in force and no saving is
+// added on top.
+TEST_P(MoonDataLinesTest, TheClockOfTheMoment) {
   AstroDataInputs inputs = Greenwich(true, true);
-  EXPECT_TRUE(DstInEffect(engine().library(), inputs, 21, 7, 1996, 13));
-  EXPECT_FALSE(DstInEffect(engine().library(), inputs, 3, 3, 1996, 13));
+  const auto hours = [](const NowClock& clock) { return real48::ToLongDouble(clock.Zone); };
+  EXPECT_TRUE(NowClockAt(engine().library(), inputs, 21, 7, 1996, 13, 0).DstInEffect);
+  EXPECT_FALSE(NowClockAt(engine().library(), inputs, 3, 3, 1996, 13, 0).DstInEffect);
   inputs.DisableDst = true;
-  EXPECT_FALSE(DstInEffect(engine().library(), inputs, 21, 7, 1996, 13));
+  EXPECT_FALSE(NowClockAt(engine().library(), inputs, 21, 7, 1996, 13, 0).DstInEffect);
+
+  inputs.LegalZone = platform::TimeZone::Find("Europe/London");
+  inputs.DisableDst = false;
+  const NowClock summer = NowClockAt(engine().library(), inputs, 21, 7, 1996, 13, 0);
+  EXPECT_FALSE(summer.DstInEffect);
+  EXPECT_EQ(hours(summer), 1.0L);
+  EXPECT_EQ(hours(NowClockAt(engine().library(), inputs, 3, 3, 1996, 13, 0)), 0.0L);
+  inputs.DisableDst = true;
+  EXPECT_EQ(hours(NowClockAt(engine().library(), inputs, 21, 7, 1996, 13, 0)), 0.0L);
+  inputs.LegalZone = platform::TimeZone::Find("Asia/Kathmandu");
+  EXPECT_EQ(hours(NowClockAt(engine().library(), inputs, 21, 7, 1996, 13, 0)), 5.75L);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "calendar/legal_clock.h"
+
+#include <cmath>
+
+#include "engine/real48.h"
+
+namespace calendar {
+namespace {
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kNoon = 12 * kSecondsPerHour;
+
+EngineZone ListedZone(const PhaseInputs& inputs) {
+  return {inputs.Zone, static_cast<int16_t>(inputs.Country), uint16_t{inputs.DisableDst}};
+}
+
+int MinutesInForce(const platform::ZoneOffset& offset, bool disableDst) {
+  return disableDst ? offset.standardMinutes : offset.minutes;
+}
+
+EngineZone OffsetZone(const PhaseInputs& inputs, const platform::ZoneOffset& offset) {
+  return {ZoneHours(MinutesInForce(offset, inputs.DisableDst)),
+          static_cast<int16_t>(inputs.Country), 1};
+}
+
+}  // namespace
+
+Real48 ZoneHours(int minutes) { return real48::Make(static_cast<long double>(minutes) / 60.0L); }
+
+EngineZone EngineZoneOnDay(const PhaseInputs& inputs, int day, int month, int year) {
+  if (inputs.LegalZone == nullptr) return ListedZone(inputs);
+  return OffsetZone(inputs, inputs.LegalZone->AtLocal(platform::SecondsOf(year, month, day, kNoon)));
+}
+
+EngineZone EngineZoneAt(const PhaseInputs& inputs, platform::UtcSeconds utc) {
+  if (inputs.LegalZone == nullptr) return ListedZone(inputs);
+  return OffsetZone(inputs, inputs.LegalZone->At(utc));
+}
+
+int LegalOffsetMinutesAt(const PhaseInputs& inputs, platform::UtcSeconds utc) {
+  if (inputs.LegalZone == nullptr) {
+    return static_cast<int>(std::lround(static_cast<double>(real48::ToLongDouble(inputs.Zone)) * 60));
+  }
+  return MinutesInForce(inputs.LegalZone->At(utc), inputs.DisableDst);
+}
+
+}  // namespace calendar

@@ -1,0 +1,139 @@
+// The home place's legal clock on its way to the engine, in both builds.
+#include "calendar/legal_clock.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/country_code.h"
+#include "calendar/date_helpers.h"
+#include "calendar/month_phases.h"
+#include "calendar/seasons.h"
+#include "engine_fixture.h"
+
+namespace calendar {
+namespace {
+
+EventInputs At(int country, long double zone, const char* zoneName) {
+  EventInputs inputs;
+  inputs.Country = country;
+  inputs.Zone = real48::Make(zone);
+  inputs.LegalZone = zoneName != nullptr ? platform::TimeZone::Find(zoneName) : nullptr;
+  return inputs;
+}
+
+long double Hours(const EngineZone& zone) { return real48::ToLongDouble(zone.Zone); }
+
+TEST(LegalClock, TheZoneOfADay) {
+  struct Case {
+    const char* zone;
+    bool disableDst;
+    int day, month, year;
+    long double hours;
+  };
+  const Case cases[] = {
+      {"Europe/London", false, 15, 1, 2026, 0},   {"Europe/London", false, 15, 7, 2026, 1},
+      {"Europe/London", true, 15, 7, 2026, 0},    {"Europe/London", false, 29, 3, 2026, 1},
+      {"Europe/London", false, 25, 10, 2026, 0},  {"Australia/Brisbane", false, 15, 1, 2026, 10},
+      {"Europe/Moscow", false, 15, 1, 2012, 4},   {"Europe/Moscow", false, 15, 1, 2026, 3},
+      {"Asia/Kathmandu", false, 1, 6, 2026, 5.75L},
+  };
+  for (const Case& c : cases) {
+    EventInputs inputs = At(kWorld, 0, c.zone);
+    inputs.DisableDst = c.disableDst;
+    const EngineZone zone = EngineZoneOnDay(inputs, c.day, c.month, c.year);
+    EXPECT_EQ(Hours(zone), c.hours) << c.zone << " " << c.day << "." << c.month << "." << c.year;
+    EXPECT_EQ(zone.DisableDst, 1) << "the engine's own rule is off";
+  }
+  // Without a zone, the listed zone and the country's rule, as given.
+  EventInputs listed = At(kAustralia, 10, nullptr);
+  const EngineZone zone = EngineZoneOnDay(listed, 15, 1, 2026);
+  EXPECT_EQ(Hours(zone), 10);
+  EXPECT_EQ(zone.Country, kAustralia);
+  EXPECT_EQ(zone.DisableDst, 0);
+}
+
+class LegalClockWithEngine : public zx_test::EngineBuildTest {};
+ZX_FOR_BOTH_ENGINE_BUILDS(LegalClockWithEngine);
+
+void ExpectSamePhases(const MonthPhases& a, const MonthPhases& b, const std::string& where) {
+  ASSERT_EQ(a.PhaseCount, b.PhaseCount) << where;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(a.PhaseCount); ++i) {
+    EXPECT_EQ(a.PhaseDays[i], b.PhaseDays[i]) << where << " #" << i;
+    EXPECT_EQ(a.PhaseKinds[i], b.PhaseKinds[i]) << where << " #" << i;
+    EXPECT_EQ(a.PhaseTimes[i], b.PhaseTimes[i]) << where << " #" << i;
+  }
+  EXPECT_EQ(a.NextPhaseDay, b.NextPhaseDay) << where;
+  EXPECT_EQ(a.NextPhaseMonth, b.NextPhaseMonth) << where;
+  EXPECT_EQ(a.NextPhaseYear, b.NextPhaseYear) << where;
+  EXPECT_EQ(a.PhaseTimes[kNextMonthEntry], b.PhaseTimes[kNextMonthEntry]) << where;
+}
+
+// Where the tz database and the engine's rule for the country agree (the
+// European law in England since 1996), the legal clock gives the phases and
+// seasons the country's rule gives, month by month, clock changes included.
+TEST_P(LegalClockWithEngine, LondonAgreesWithTheEnglishRule) {
+  const EventInputs rule = At(kEngland, 0, nullptr);
+  EventInputs legal = At(kEngland, 0, "Europe/London");
+  for (const bool clock24 : {false, true}) {
+    legal.Use24HourClock = clock24;
+    EventInputs byRule = rule;
+    byRule.Use24HourClock = clock24;
+    for (int year = 2000; year <= 2030; ++year) {
+      for (int month = 1; month <= 12; ++month) {
+        ExpectSamePhases(CalcNextMoonPhases(engine().library(), legal, month, year),
+                         CalcNextMoonPhases(engine().library(), byRule, month, year),
+                         std::to_string(month) + "/" + std::to_string(year));
+      }
+      const SeasonInstants a = SeasonInstantsOfYear(engine().library(), legal, year, WeekdayOfJan1(year));
+      const SeasonInstants b = SeasonInstantsOfYear(engine().library(), byRule, year, WeekdayOfJan1(year));
+      for (std::size_t event = 0; event < 4; ++event) {
+        EXPECT_EQ(a[event].Day, b[event].Day) << year << " " << event;
+        EXPECT_EQ(a[event].Hour, b[event].Hour) << year << " " << event;
+        EXPECT_EQ(a[event].Minute, b[event].Minute) << year << " " << event;
+      }
+    }
+  }
+}
+
+// Queensland keeps no summer time: its phases are those of +10 all year,
+// where Australia's rule would move the summer ones on by an hour.
+TEST_P(LegalClockWithEngine, BrisbaneKeepsItsStandardTime) {
+  const EventInputs legal = At(kAustralia, 10, "Australia/Brisbane");
+  EventInputs standard = At(kAustralia, 10, nullptr);
+  standard.DisableDst = true;
+  for (int month = 1; month <= 12; ++month) {
+    ExpectSamePhases(CalcNextMoonPhases(engine().library(), legal, month, 2026),
+                     CalcNextMoonPhases(engine().library(), standard, month, 2026),
+                     std::to_string(month));
+  }
+}
+
+// Summer time can carry a phase past midnight into the next month, or
+// back: in every zone, each phase is shown once, in the month of its local
+// date, and the months' phases follow each other without a gap or a repeat.
+TEST_P(LegalClockWithEngine, EachPhaseIsShownOnceInItsOwnMonth) {
+  for (const char* zone : {"America/New_York", "Australia/Sydney", "Pacific/Auckland",
+                           "America/Santiago", "Asia/Kathmandu"}) {
+    const EventInputs legal = At(kWorld, 0, zone);
+    int lastKind = -1;
+    for (int year = 2025; year <= 2027; ++year) {
+      for (int month = 1; month <= 12; ++month) {
+        const MonthPhases phases = CalcNextMoonPhases(engine().library(), legal, month, year);
+        ASSERT_GE(phases.PhaseCount, 3) << zone << " " << month << "/" << year;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(phases.PhaseCount); ++i) {
+          if (lastKind >= 0) {
+            EXPECT_EQ(phases.PhaseKinds[i], (lastKind + 1) % 4)
+                << zone << " " << month << "/" << year << " #" << i;
+          }
+          lastKind = phases.PhaseKinds[i];
+          EXPECT_GE(phases.PhaseDays[i], 1);
+          EXPECT_LE(phases.PhaseDays[i], DaysInMonth(month, year));
+        }
+        EXPECT_EQ(phases.NextPhaseMonth, month % 12 + 1) << zone << " " << month << "/" << year;
+        EXPECT_EQ(phases.PhaseKinds[kNextMonthEntry], (lastKind + 1) % 4);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace calendar
