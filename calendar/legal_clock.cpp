@@ -44,4 +44,14 @@ int LegalOffsetMinutesAt(const PhaseInputs& inputs, platform::UtcSeconds utc) {
   return MinutesInForce(inputs.LegalZone->At(utc), inputs.DisableDst);
 }
 
+platform::CivilTime OnLegalClock(const PhaseInputs& inputs, const platform::CivilTime& atZone,
+                                 int zoneMinutes) {
+  constexpr int kSecondsPerMinute = 60;
+  const std::int64_t local = platform::SecondsOf(atZone.year, atZone.month, atZone.day,
+                                                 (atZone.hour * 60 + atZone.minute) * 60 + atZone.second);
+  const platform::UtcSeconds utc = local - std::int64_t{zoneMinutes} * kSecondsPerMinute;
+  const int shift = LegalOffsetMinutesAt(inputs, utc) - zoneMinutes;
+  return platform::CivilTimeOf(local + std::int64_t{shift} * kSecondsPerMinute);
+}
+
 }  // namespace calendar

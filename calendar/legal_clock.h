@@ -38,6 +38,11 @@ EngineZone EngineZoneAt(const PhaseInputs& inputs, platform::UtcSeconds utc);
 // listed zone (whole minutes) with no summer time.
 int LegalOffsetMinutesAt(const PhaseInputs& inputs, platform::UtcSeconds utc);
 
+// A clock time at the fixed zone `zoneMinutes` moved onto the home place's
+// legal clock (the offset in force then, or none without a zone).
+platform::CivilTime OnLegalClock(const PhaseInputs& inputs, const platform::CivilTime& atZone,
+                                 int zoneMinutes);
+
 // Hours as the engine takes them, from minutes.
 Real48 ZoneHours(int minutes);
 

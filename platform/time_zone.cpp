@@ -126,4 +126,14 @@ std::int64_t SecondsOf(int year, int month, int day, std::int64_t secondsOfDay) 
   return std::int64_t{days.time_since_epoch().count()} * 86400 + secondsOfDay;
 }
 
+CivilTime CivilTimeOf(std::int64_t seconds) {
+  const date::sys_seconds instant{std::chrono::seconds{seconds}};
+  const date::sys_days day = date::floor<date::days>(instant);
+  const date::year_month_day ymd{day};
+  const auto ofDay = static_cast<int>((instant - day).count());
+  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day())), ofDay / 3600, ofDay / 60 % 60,
+          ofDay % 60};
+}
+
 }  // namespace platform

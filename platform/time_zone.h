@@ -74,4 +74,12 @@ const std::vector<std::string>& TimeZoneNames();
 // time of day in seconds (any sign; used for UT and for local clocks).
 std::int64_t SecondsOf(int year, int month, int day, std::int64_t secondsOfDay = 0);
 
+// The date and the time of day of a count of SecondsOf.
+struct CivilTime {
+  int year = 0, month = 0, day = 0;
+  int hour = 0, minute = 0, second = 0;
+  friend bool operator==(const CivilTime&, const CivilTime&) = default;
+};
+CivilTime CivilTimeOf(std::int64_t seconds);
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
+#include "calendar/legal_clock.h"
 #include "engine/real48.h"
 #include "platform/engine_library.h"
 #include "reports/report_format.h"
@@ -44,6 +45,7 @@ std::vector<LocalPhase> MoonPhasesOfYear(const platform::EngineLibrary& engine,
   const uint16_t approximate = in.ApproximatePhases;
 
   const long double zoneDays = Stored(ToLongDouble(in.Zone) / 24);
+  const int zoneMinutes = static_cast<int>(std::lround(ToLongDouble(in.Zone) * 60));
   long double deltaHours = 0;
   if (!in.ApproximatePhases) {
     Real48 deltaT{};
@@ -83,15 +85,26 @@ std::vector<LocalPhase> MoonPhasesOfYear(const platform::EngineLibrary& engine,
     julToGreg(real48::Make(dayNumber), &day, &month, &phaseYear, &fraction);
     int16_t hour = static_cast<int16_t>(Trunc(t));
     local.Minute = Trunc((t - hour) * 60);
-    const int16_t monthBefore = month;
-    localTime(phaseYear, static_cast<int16_t>(in.Country), jan1Weekday, in.DisableDst, &day,
-              &month, &hour);
-    // Daylight saving can carry 31 December past midnight; the engine then
-    // gives 1 January and leaves the year to us.
-    local.Year = (monthBefore == 12 && month == 1) ? phaseYear + 1 : phaseYear;
-    local.Day = day;
-    local.Month = month;
-    local.Hour = hour;
+    if (in.LegalZone != nullptr) {
+      // On the home place's legal clock: the offset in force at the phase.
+      const platform::CivilTime legal = calendar::OnLegalClock(
+          in, {phaseYear, month, day, hour, local.Minute, 0}, zoneMinutes);
+      local.Year = legal.year;
+      local.Month = legal.month;
+      local.Day = legal.day;
+      local.Hour = legal.hour;
+      local.Minute = legal.minute;
+    } else {
+      const int16_t monthBefore = month;
+      localTime(phaseYear, static_cast<int16_t>(in.Country), jan1Weekday, in.DisableDst, &day,
+                &month, &hour);
+      // Daylight saving can carry 31 December past midnight; the engine then
+      // gives 1 January and leaves the year to us.
+      local.Year = (monthBefore == 12 && month == 1) ? phaseYear + 1 : phaseYear;
+      local.Day = day;
+      local.Month = month;
+      local.Hour = hour;
+    }
     if (local.Year > year) break;
     if (local.Year == year) phases.push_back(local);
     if (++phase == kPhasesPerLunation) {
