@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -285,7 +286,7 @@ TEST_P(Accuracy, MoonPhases) {
 }
 
 // ---------------------------------------------------------------------------
-// The present moment's positions.
+// The present moment's positions, and the lit fraction of the Moon at it.
 
 double AngleDifference(double a, double b) {
   double d = std::fmod(a - b, 360.0);
@@ -297,33 +298,50 @@ double AngleDifference(double a, double b) {
 TEST_P(Accuracy, PositionsNow) {
   const auto rows = ReadTable("sky_now.csv");
   ASSERT_FALSE(rows.empty());
-  const char* names[] = {"sun altitude", "moon right ascension", "moon declination",
-                         "moon altitude", "lit percent"};
-  Share within[5];
-  Worst worst[5];
+  // Each quantity: the error nearly all cases keep within, and for the lit
+  // percentage also a bound no case may pass, the worst of now with a
+  // margin: 0.011 for NOWTIMES, 0.341 for CALCMOONSFRACTION (the short
+  // formula, at the same instant, times 100).
+  struct Quantity {
+    const char* name;
+    double tolerance, worstBound;
+  };
+  constexpr double kNoBound = HUGE_VAL;
+  const Quantity quantities[] = {
+      {"sun altitude within 0.1 deg", 0.1, kNoBound},
+      {"moon right ascension within 0.1 deg", 0.1, kNoBound},
+      {"moon declination within 0.1 deg", 0.1, kNoBound},
+      {"moon altitude within 0.1 deg", 0.1, kNoBound},
+      {"lit percent within 0.5", 0.5, 0.015},
+      {"CALCMOONSFRACTION % within 0.5", 0.5, 0.4},
+  };
+  constexpr int kCount = std::size(quantities);
+  Share within[kCount];
+  Worst worst[kCount];
   for (const auto& row : rows) {
     const double jdUt = row[0], zone = row[3];
     const bool dst = row[4] != 0;
     const Place place{row[1], row[2], zone};
     const auto now = engine().NowTimes(jdUt + (zone + (dst ? 1 : 0)) / 24, place, dst);
-    const double errors[5] = {
+    const double errors[kCount] = {
         static_cast<double>(now.sunAlt) - row[5],
         AngleDifference(static_cast<double>(now.moonRa), row[6]),
         static_cast<double>(now.moonDec) - row[7],
         static_cast<double>(now.moonAlt) - row[8],
-        static_cast<double>(now.lit) - row[9]};
+        static_cast<double>(now.lit) - row[9],
+        static_cast<double>(engine().MoonFraction(jdUt)) * 100 - row[9]};
     const Civil c = CivilOf(jdUt);
     const std::string what = DateText(c.day, c.month, c.year) + " zone " +
                              std::to_string(static_cast<int>(zone));
-    for (int i = 0; i < 5; ++i) {
-      within[i].Add(std::fabs(errors[i]) <= (i == 4 ? 0.5 : 0.1));
+    for (int i = 0; i < kCount; ++i) {
+      within[i].Add(std::fabs(errors[i]) <= quantities[i].tolerance);
       worst[i].Add(errors[i], what);
     }
   }
-  for (int i = 0; i < 5; ++i) {
-    Report(std::string(names[i]) + (i == 4 ? " within 0.5" : " within 0.1 deg"), within[i],
-           worst[i]);
-    EXPECT_GE(within[i].Percent(), 99) << names[i];
+  for (int i = 0; i < kCount; ++i) {
+    Report(quantities[i].name, within[i], worst[i]);
+    EXPECT_GE(within[i].Percent(), 99) << quantities[i].name;
+    EXPECT_LE(std::fabs(worst[i].error), quantities[i].worstBound) << quantities[i].name;
   }
 }
 
