@@ -84,6 +84,7 @@ TEST(DayEvent, CountryCases) {
       {kScotland, 2, 1, 1996, "New Year Bank Holiday"},
       {kScotland, 5, 8, 1996, "August Bank Holiday"},
       {kScotland, 30, 11, 1996, "St. Andrew's Day"},
+      {kScotland, 20, 2, 1996, "Shrove Tuesday"},
       {kScotland, 8, 4, 1996, ""},   // no Easter Monday
       {kScotland, 26, 8, 1996, ""},  // August's holiday is the first Monday
       {kNorthernIreland, 12, 7, 1996, "Orangeman's Day"},

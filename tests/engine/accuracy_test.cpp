@@ -1,10 +1,12 @@
 // The engine against an independent ephemeris (PyEphem): the committed
 // tables in tests/reference, made once by make_reference.py beside them.
-// Each test prints its worst error and the shares it holds to the targets.
+// Each test prints its worst error and the shares it holds to the targets;
+// where a fault would hide inside a share, the worst error has a bound too.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -75,6 +77,12 @@ struct Worst {
   }
 };
 
+// The most negative and the most positive error, with where each was.
+struct Extremes {
+  Worst early, late;
+  void Add(double e, const std::string& what) { (e < 0 ? early : late).Add(e, what); }
+};
+
 std::string DateText(int day, int month, int year) {
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
@@ -84,6 +92,11 @@ std::string DateText(int day, int month, int year) {
 void Report(const std::string& what, const Share& share, const Worst& worst) {
   std::printf("%-34s %7.2f %% of %6ld   worst %9.3f at %s\n", what.c_str(), share.Percent(),
               share.all, worst.error, worst.where.c_str());
+}
+void Report(const std::string& what, const Share& share, const Extremes& extremes) {
+  std::printf("%-34s %7.2f %% of %6ld   from %9.3f at %s to %9.3f at %s\n", what.c_str(),
+              share.Percent(), share.all, extremes.early.error, extremes.early.where.c_str(),
+              extremes.late.error, extremes.late.where.c_str());
 }
 
 class Accuracy : public EngineBuildTest {};
@@ -227,8 +240,18 @@ TEST_P(Accuracy, MoonPhases) {
                                                false)).first;
     return it->second;
   };
-  Share within;
+  // Each phase's error, in minutes, stays between bounds about a quarter of
+  // a minute beyond the earliest and the latest of now: new moons -2.760 and
+  // 2.438, first quarters -3.046 and 1.233, full moons -2.562 and 2.038,
+  // last quarters -1.812 and 2.912. First quarters come early and last
+  // quarters late, so a wrong term in the quarters' own correction (added at
+  // the first, taken off at the last) shows on the short side of one of
+  // them: each phase has bounds of its own.
+  const char* const phaseNames[] = {"new moons", "first quarters", "full moons", "last quarters"};
+  const double bounds[4][2] = {{-3.0, 2.7}, {-3.3, 1.5}, {-2.8, 2.3}, {-2.1, 3.2}};
+  Share all, within[4];
   Worst worst;
+  Extremes extremes[4];
   for (const auto& row : rows) {
     const int kind = static_cast<int>(row[0]);
     const Civil ref = CivilOf(row[1]);
@@ -247,15 +270,23 @@ TEST_P(Accuracy, MoonPhases) {
         if (std::fabs(jd - row[1]) * 1440 < std::fabs(error)) error = (jd - row[1]) * 1440;
       }
     }
-    within.Add(std::fabs(error) <= 2);
-    worst.Add(error, DateText(ref.day, ref.month, ref.year) + " phase " + std::to_string(kind));
+    all.Add(std::fabs(error) <= 2);
+    within[kind].Add(std::fabs(error) <= 2);
+    const std::string date = DateText(ref.day, ref.month, ref.year);
+    worst.Add(error, date + " phase " + std::to_string(kind));
+    extremes[kind].Add(error, date);
   }
-  Report("phases within 2 min", within, worst);
-  EXPECT_GE(within.Percent(), 95);
+  for (int kind = 0; kind < 4; ++kind) {
+    Report(std::string(phaseNames[kind]) + " within 2 min", within[kind], extremes[kind]);
+    EXPECT_GE(extremes[kind].early.error, bounds[kind][0]) << phaseNames[kind];
+    EXPECT_LE(extremes[kind].late.error, bounds[kind][1]) << phaseNames[kind];
+  }
+  Report("phases within 2 min", all, worst);
+  EXPECT_GE(all.Percent(), 95);
 }
 
 // ---------------------------------------------------------------------------
-// The present moment's positions.
+// The present moment's positions, and the lit fraction of the Moon at it.
 
 double AngleDifference(double a, double b) {
   double d = std::fmod(a - b, 360.0);
@@ -267,33 +298,50 @@ double AngleDifference(double a, double b) {
 TEST_P(Accuracy, PositionsNow) {
   const auto rows = ReadTable("sky_now.csv");
   ASSERT_FALSE(rows.empty());
-  const char* names[] = {"sun altitude", "moon right ascension", "moon declination",
-                         "moon altitude", "lit percent"};
-  Share within[5];
-  Worst worst[5];
+  // Each quantity: the error nearly all cases keep within, and for the lit
+  // percentage also a bound no case may pass, the worst of now with a
+  // margin: 0.011 for NOWTIMES, 0.341 for CALCMOONSFRACTION (the short
+  // formula, at the same instant, times 100).
+  struct Quantity {
+    const char* name;
+    double tolerance, worstBound;
+  };
+  constexpr double kNoBound = HUGE_VAL;
+  const Quantity quantities[] = {
+      {"sun altitude within 0.1 deg", 0.1, kNoBound},
+      {"moon right ascension within 0.1 deg", 0.1, kNoBound},
+      {"moon declination within 0.1 deg", 0.1, kNoBound},
+      {"moon altitude within 0.1 deg", 0.1, kNoBound},
+      {"lit percent within 0.5", 0.5, 0.015},
+      {"CALCMOONSFRACTION % within 0.5", 0.5, 0.4},
+  };
+  constexpr int kCount = std::size(quantities);
+  Share within[kCount];
+  Worst worst[kCount];
   for (const auto& row : rows) {
     const double jdUt = row[0], zone = row[3];
     const bool dst = row[4] != 0;
     const Place place{row[1], row[2], zone};
     const auto now = engine().NowTimes(jdUt + (zone + (dst ? 1 : 0)) / 24, place, dst);
-    const double errors[5] = {
+    const double errors[kCount] = {
         static_cast<double>(now.sunAlt) - row[5],
         AngleDifference(static_cast<double>(now.moonRa), row[6]),
         static_cast<double>(now.moonDec) - row[7],
         static_cast<double>(now.moonAlt) - row[8],
-        static_cast<double>(now.lit) - row[9]};
+        static_cast<double>(now.lit) - row[9],
+        static_cast<double>(engine().MoonFraction(jdUt)) * 100 - row[9]};
     const Civil c = CivilOf(jdUt);
     const std::string what = DateText(c.day, c.month, c.year) + " zone " +
                              std::to_string(static_cast<int>(zone));
-    for (int i = 0; i < 5; ++i) {
-      within[i].Add(std::fabs(errors[i]) <= (i == 4 ? 0.5 : 0.1));
+    for (int i = 0; i < kCount; ++i) {
+      within[i].Add(std::fabs(errors[i]) <= quantities[i].tolerance);
       worst[i].Add(errors[i], what);
     }
   }
-  for (int i = 0; i < 5; ++i) {
-    Report(std::string(names[i]) + (i == 4 ? " within 0.5" : " within 0.1 deg"), within[i],
-           worst[i]);
-    EXPECT_GE(within[i].Percent(), 99) << names[i];
+  for (int i = 0; i < kCount; ++i) {
+    Report(quantities[i].name, within[i], worst[i]);
+    EXPECT_GE(within[i].Percent(), 99) << quantities[i].name;
+    EXPECT_LE(std::fabs(worst[i].error), quantities[i].worstBound) << quantities[i].name;
   }
 }
 

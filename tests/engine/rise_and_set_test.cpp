@@ -115,6 +115,32 @@ TEST_P(RiseAndSet, EventsOfTheLocalDayAwayFromGreenwich) {
   EXPECT_EQ(before.text.substr(before.text.size() - 4), "N/A)");
 }
 
+// Far north the Moon's rise and set move by hours from one day to the next.
+// A UT day's first approximation just over 0.9 of the day (within 0.1 of
+// its end, not within 0.05) may stand for an event late on the day before,
+// which only its correction from there, as m - 1, finds. Anchorage in
+// standard time (US rules), a modern ephemeris in the comments, "found"
+// marking the event so found.
+TEST_P(RiseAndSet, MoonEventFoundFromTheNextUtDay) {
+  const Place anchorage{61.22L, 149.9L, -9};
+  struct Case {
+    int day, month, year, status, firstHour, firstMinute, secondHour, secondMinute;
+  };
+  const Case cases[] = {
+      {24, 2, 2025, 0, 8, 39, 12, 28},   // rise 08:39:12, set 12:26:29 (found)
+      {9, 2, 2025, 2, 9, 30, 12, 42},    // set 09:30:14, rise 12:40:52 (found)
+      {16, 1, 2026, 0, 10, 34, 12, 33},  // rise 10:40:20, set 12:31:29 (found)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" +
+                 std::to_string(c.year));
+    const RiseSet r = engine().RiseAndSet(false, Jan1Weekday(c.year), 5, c.day, c.month, c.year,
+                                          anchorage, false);
+    EXPECT_EQ(r.status, c.status);
+    ExpectTimes(r, c.firstHour, c.firstMinute, c.secondHour, c.secondMinute);
+  }
+}
+
 TEST_P(RiseAndSet, MoonParallaxAndPlace) {
   const RiseSet r = engine().RiseAndSet(false, 0, 0, 5, 1, 1996, kLondon, false);
   EXPECT_GT(r.moonParallax, 0.89L);
