@@ -1,5 +1,7 @@
 #include "location/city_record.h"
 
+#include "resources/string_ids.h"
+
 namespace location {
 
 namespace {
@@ -18,6 +20,12 @@ constexpr CityGroup kCityGroups[] = {
 const CityGroup* CityGroupOf(int continent) {
   if (continent < kFirstDatabaseContinent || continent > kLastDatabaseContinent) return nullptr;
   return &kCityGroups[continent - kFirstDatabaseContinent];
+}
+
+int CityDatabasePosition(int continent, int cityIndex) {
+  const CityGroup* group = CityGroupOf(continent);
+  if (group == nullptr || cityIndex < 0 || cityIndex >= group->cityCount) return -1;
+  return (group->firstId - resources::kCityFirstId) / resources::kCityFieldCount + cityIndex;
 }
 
 CityRecord CityRecordAt(const resources::StringTable& strings, int continent, int cityIndex) {

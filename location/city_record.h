@@ -42,6 +42,11 @@ struct CityGroup {
 // The group of `continent` 1..9, or nullptr for any other value.
 const CityGroup* CityGroupOf(int continent);
 
+// The position of the city at `cityIndex` of `continent`'s group over the
+// whole database, 0..681 in continent order; -1 for a continent outside
+// 1..9 or an index outside its group.
+int CityDatabasePosition(int continent, int cityIndex);
+
 // Room given to LoadString for one field: the text limit of the dialog's
 // edit fields. Names in the database are at most 34 characters.
 inline constexpr int kCityFieldRoom = 80;

@@ -7,6 +7,7 @@
 #include "engine/real48.h"
 #include "fixture_cities.h"
 #include "location/apply_city_record.h"
+#include "location/city_time_zone.h"
 
 namespace location {
 namespace {
@@ -70,6 +71,40 @@ TEST(CityRecordAtTest, CompiledTableHoldsTheFixedPlaces) {
   EXPECT_EQ(country, 9);
   // The last city of the last group ends at id 8749.
   EXPECT_FALSE(CityRecordAt(compiled, 9, 165)[kCityZone].empty());
+}
+
+TEST(CityTimeZoneTest, EveryGroupPositionHasItsZone) {
+  const struct {
+    int continent, cityIndex, position;
+    const char* zone;
+  } cases[] = {
+      {1, 0, 0, "America/Chicago"},        // Abilene, the first city
+      {1, 83, 83, "America/New_York"},     // New York
+      {2, 135, 265, "Europe/London"},      // London
+      {3, 0, 351, "Africa/Abidjan"},       // the first of Africa
+      {4, 5, 400, "Australia/Sydney"},     // Canberra
+      {6, 38, 483, "Asia/Tokyo"},          // Tokyo
+      {9, 108, 624, "Europe/Paris"},       // Paris
+      {9, 165, 681, "Europe/Zurich"},      // Zurich, the last city
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zone);
+    EXPECT_EQ(CityDatabasePosition(c.continent, c.cityIndex), c.position);
+    EXPECT_EQ(CityTimeZoneName(c.continent, c.cityIndex), c.zone);
+    EXPECT_EQ(CityTimeZoneNameAt(c.position), c.zone);
+  }
+}
+
+TEST(CityTimeZoneTest, OutsideTheDatabaseIsEmpty) {
+  const struct {
+    int continent, cityIndex;
+  } outside[] = {{0, 0}, {10, 0}, {2, -1}, {3, 44}, {9, 166}};
+  for (const auto& o : outside) {
+    EXPECT_EQ(CityDatabasePosition(o.continent, o.cityIndex), -1) << o.continent << " " << o.cityIndex;
+    EXPECT_EQ(CityTimeZoneName(o.continent, o.cityIndex), "") << o.continent << " " << o.cityIndex;
+  }
+  EXPECT_EQ(CityTimeZoneNameAt(-1), "");
+  EXPECT_EQ(CityTimeZoneNameAt(682), "");
 }
 
 struct ApplyCase {
