@@ -42,7 +42,9 @@ long double RecordZone(std::string_view zoneText) {
   return settings::DecimalNumber(zoneText).value_or(0.0L);
 }
 
-void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& country) {
+void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& country,
+                     std::string_view timeZoneName) {
+  home.TimeZoneName = timeZoneName;
   home.LatitudeText = "[" + ZeroPadded(record[kLatitudeDegrees], 2) + kDegreeSign +
                       ZeroPadded(record[kLatitudeMinutes], 2) + "'";
   long double latitude = Degrees(record[kLatitudeDegrees], record[kLatitudeMinutes]);

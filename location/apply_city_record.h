@@ -29,7 +29,10 @@ long double RecordZone(std::string_view zoneText);
 // coordinates or a zone outside the ranges above are held at their limits.
 // The same wherever a place is applied: at the first paint, in the
 // Position-on-Earth dialog and when switching to a recent place. The
-// caller sets HomeContinent and HomeCityIndex.
-void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& country);
+// caller sets HomeContinent and HomeCityIndex. `timeZoneName` is the
+// place's zone of the tz database (CityTimeZoneName; "" for a place without
+// one), kept as the home location's TimeZoneName.
+void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& country,
+                     std::string_view timeZoneName = {});
 
 }  // namespace location

@@ -1,6 +1,7 @@
 #include "location/home_city.h"
 
 #include "location/apply_city_record.h"
+#include "location/city_time_zone.h"
 #include "location/user_city_file.h"
 
 namespace location {
@@ -21,7 +22,8 @@ HomeLoad LoadHomeLocation(const resources::StringTable& strings, settings::Setti
       ReadUserCityFile().state != UserCityFileState::kUsable) {
     return HomeLoad::UserCityFileUnusable;
   }
-  ApplyCityRecord(HomeCityRecord(strings, settings), home, settings.Country);
+  ApplyCityRecord(HomeCityRecord(strings, settings), home, settings.Country,
+                  CityTimeZoneName(settings.HomeContinent, settings.HomeCityIndex));
   settings.HomeZoneText = home.PickedZoneText;
   return HomeLoad::Loaded;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "location/apply_city_record.h"
+#include "location/city_time_zone.h"
 #include "location/city_record.h"
 #include "location/user_city_check.h"
 #include "location/user_city_entry.h"
@@ -259,7 +260,7 @@ void PositionDialog::Open() {
   Enable(platform::IDOK, true);
   platform::SetDlgItemText(this, kCityNameEdit, "");
   settings_.HomeCityIndex = index;
-  ApplyCityRecord(record, home_, settings_.Country);
+  ApplyCityRecord(record, home_, settings_.Country, CityTimeZoneName(continent, index));
   shownContinent_ = continent;
   shownCityIndex_ = index;
 }
@@ -301,7 +302,8 @@ void PositionDialog::OnCityChosen() {
   if (index < 0) return;
   const CityRecord record = CityRecordAt(strings_, settings_.HomeContinent, index);
   ShowFields(record);
-  ApplyCityRecord(record, home_, settings_.Country);
+  ApplyCityRecord(record, home_, settings_.Country,
+                  CityTimeZoneName(settings_.HomeContinent, index));
   settings_.HomeCityIndex = index;
   shownContinent_ = settings_.HomeContinent;
   shownCityIndex_ = index;

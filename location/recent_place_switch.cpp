@@ -1,6 +1,7 @@
 #include "location/recent_place_switch.h"
 
 #include "location/apply_city_record.h"
+#include "location/city_time_zone.h"
 #include "location/user_city_file.h"
 #include "settings/settings_file.h"
 
@@ -15,7 +16,8 @@ bool SwitchToRecentPlace(int entry, const resources::StringTable& strings, setti
   const CityRecord record = place.Continent < settings::kUserCityContinent
                                 ? CityRecordAt(strings, place.Continent, place.CityIndex)
                                 : ReadUserCity();
-  ApplyCityRecord(record, home, settings.Country);
+  ApplyCityRecord(record, home, settings.Country,
+                  CityTimeZoneName(place.Continent, place.CityIndex));
   settings.HomeZoneText = home.PickedZoneText;
   return settings::WriteSettingsFile(settings, settings.HomeZoneText);
 }

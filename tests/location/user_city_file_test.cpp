@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "fixture_cities.h"
+#include "location/city_time_zone.h"
 #include "location/home_city.h"
 #include "scratch_directory.h"
 
@@ -156,6 +157,9 @@ TEST_F(HomeCityTest, DatabaseHomeCity) {
   EXPECT_EQ(home.LatitudeText, "[35\xb0" "17'S]");
   EXPECT_EQ(s.HomeContinent, 4);
   EXPECT_EQ(s.HomeCityIndex, 5);
+  // The zone of the database's city at that place.
+  EXPECT_EQ(home.TimeZoneName, CityTimeZoneName(4, 5));
+  EXPECT_FALSE(home.TimeZoneName.empty());
 }
 
 TEST_F(HomeCityTest, DefaultsLoadLondon) {
@@ -163,6 +167,7 @@ TEST_F(HomeCityTest, DefaultsLoadLondon) {
   EXPECT_EQ(home.LongitudeText, "[000\xb0" "10'W]");
   EXPECT_EQ(s.HomeZoneText, "+00.0");
   EXPECT_EQ(HomeCityName(cities, s), "London, England");
+  EXPECT_EQ(home.TimeZoneName, "Europe/London");
 }
 
 TEST_F(HomeCityTest, UserHomeCity) {
@@ -176,6 +181,7 @@ TEST_F(HomeCityTest, UserHomeCity) {
   EXPECT_EQ(s.Country, 10);
   EXPECT_EQ(s.HomeZoneText, "+12.0");
   EXPECT_EQ(home.LongitudeText, "[359\xb0" "07'E]");
+  EXPECT_EQ(home.TimeZoneName, "") << "a typed city keeps the zone and rule it was given";
 }
 
 TEST_F(HomeCityTest, MissingUserCityFileLoadsNothing) {

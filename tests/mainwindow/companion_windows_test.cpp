@@ -365,6 +365,7 @@ TEST_F(CompanionWindowsTest, BothWindowsFollowTheMonthTheYearAndThePlace) {
   // the zone.
   state_.Settings.HomeZoneText = "+10.0";
   state_.Home.Zone = real48::Make(10);
+  state_.Home.TimeZoneName = "Australia/Brisbane";
   CompanionsFollowPlace(*window_);
   Settle();
   platform::UpdateWindow(moon);
