@@ -6,8 +6,12 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
+
+#include "platform/posix_zone_rule.h"
 
 namespace platform {
 namespace {
@@ -35,28 +39,75 @@ int Minutes(seconds offset) { return static_cast<int>(offset.count() / 60); }
 
 bool IsSummerFlag(const date::sys_info& info) { return info.save != std::chrono::minutes{0}; }
 
-// The period next to `info` whose summer-time flag is the other one: the
-// one before, else the one after; `info` itself when neither is.
-date::sys_info OtherHalf(const date::time_zone& zone, const date::sys_info& info) {
-  const date::sys_info before = zone.get_info(info.begin - seconds{1});
-  if (IsSummerFlag(before) != IsSummerFlag(info) && before.end == info.begin) return before;
-  const date::sys_info after = zone.get_info(info.end);
-  if (IsSummerFlag(after) != IsSummerFlag(info) && after.begin == info.end) return after;
-  return info;
+// The periods of the zone's file end with the last change it lists (2037
+// for zones with summer time); the rule after it, a POSIX TZ string on the
+// file's last line, gives the periods from then on.
+constexpr const char* kZoneDirectory = "/usr/share/zoneinfo/";
+
+std::string RuleAfterTheListedChanges(const std::string& name) {
+  std::ifstream file(kZoneDirectory + name, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // Version 2 and later files end in "\n<TZ string>\n".
+  if (bytes.size() < 6 || bytes.compare(0, 4, "TZif") != 0 || bytes[4] < '2' ||
+      bytes.back() != '\n') {
+    return {};
+  }
+  const std::size_t start = bytes.rfind('\n', bytes.size() - 2);
+  if (start == std::string::npos) return {};
+  return bytes.substr(start + 1, bytes.size() - start - 2);
 }
 
-ZoneOffset OffsetOf(const date::time_zone& zone, const date::sys_info& info) {
-  const date::sys_info other = OtherHalf(zone, info);
-  ZoneOffset offset;
-  offset.minutes = Minutes(info.offset);
-  offset.standardMinutes = std::min(offset.minutes, Minutes(other.offset));
-  offset.summerTime = offset.minutes > offset.standardMinutes;
-  return offset;
+// Whether a period goes on for ever: the last listed one, after whose start
+// only the rule counts, or one of a rule without summer time.
+bool EndsNever(const date::sys_info& info) {
+  return info.end >= date::sys_days{date::year{9999} / 1 / 1};
 }
 
 }  // namespace
 
-TimeZone::TimeZone(const date::time_zone* zone) : zone_(zone), name_(zone->name()) {}
+struct TimeZone::Source {
+  const date::time_zone* listed;
+  std::unique_ptr<PosixZoneRule> rule;
+
+  date::sys_info Info(Instant at) const {
+    date::sys_info info = listed->get_info(at);
+    if (!rule || !EndsNever(info)) return info;
+    date::sys_info ruled = rule->InfoAt(at);
+    ruled.begin = std::max(ruled.begin, info.begin);  // the listed change comes first
+    return ruled;
+  }
+
+  date::local_info Info(date::local_seconds at) const {
+    const date::local_info local = listed->get_info(at);
+    if (!rule || !EndsNever(local.first)) return local;
+    return rule->InfoAt(at);
+  }
+
+  // The period next to `info` whose summer-time flag is the other one: the
+  // one before, else the one after; `info` itself when neither is.
+  date::sys_info OtherHalf(const date::sys_info& info) const {
+    const date::sys_info before = Info(info.begin - seconds{1});
+    if (IsSummerFlag(before) != IsSummerFlag(info)) return before;
+    if (EndsNever(info)) return info;  // nothing comes after it
+    const date::sys_info after = Info(info.end);
+    if (IsSummerFlag(after) != IsSummerFlag(info)) return after;
+    return info;
+  }
+
+  ZoneOffset OffsetOf(const date::sys_info& info) const {
+    const date::sys_info other = OtherHalf(info);
+    ZoneOffset offset;
+    offset.minutes = Minutes(info.offset);
+    offset.standardMinutes = std::min(offset.minutes, Minutes(other.offset));
+    offset.summerTime = offset.minutes > offset.standardMinutes;
+    return offset;
+  }
+};
+
+TimeZone::TimeZone(std::unique_ptr<Source> source)
+    : source_(std::move(source)), name_(source_->listed->name()) {}
+
+TimeZone::~TimeZone() = default;
 
 const TimeZone* TimeZone::Find(std::string_view name) {
   static std::map<std::string, std::unique_ptr<TimeZone>, std::less<>> found;
@@ -64,7 +115,13 @@ const TimeZone* TimeZone::Find(std::string_view name) {
   std::unique_ptr<TimeZone> zone;
   if (HasTimeZoneDatabase() && !name.empty()) {
     try {
-      zone = std::make_unique<TimeZone>(date::locate_zone(name));
+      auto source = std::make_unique<Source>(Source{date::locate_zone(name), nullptr});
+      // A rule the reader does not take leaves the listed changes only.
+      if (const std::string rule = RuleAfterTheListedChanges(source->listed->name());
+          !rule.empty()) {
+        source->rule = PosixZoneRule::Parse(rule);
+      }
+      zone = std::make_unique<TimeZone>(std::move(source));
     } catch (...) {
       // not in the database
     }
@@ -73,24 +130,24 @@ const TimeZone* TimeZone::Find(std::string_view name) {
 }
 
 ZoneOffset TimeZone::At(UtcSeconds utc) const {
-  return OffsetOf(*zone_, zone_->get_info(Instant{seconds{utc}}));
+  return source_->OffsetOf(source_->Info(Instant{seconds{utc}}));
 }
 
 ZoneOffset TimeZone::AtLocal(std::int64_t localSeconds) const {
-  const date::local_info local = zone_->get_info(date::local_seconds{seconds{localSeconds}});
+  const date::local_info local = source_->Info(date::local_seconds{seconds{localSeconds}});
   // Unique and ambiguous times take the first period (for a repeated hour
   // the earlier, summer one); a skipped time the period before the change.
-  return OffsetOf(*zone_, local.first);
+  return source_->OffsetOf(local.first);
 }
 
 std::vector<OffsetChange> TimeZone::Changes(UtcSeconds from, UtcSeconds to) const {
   std::vector<OffsetChange> changes;
-  date::sys_info info = zone_->get_info(Instant{seconds{from}});
+  date::sys_info info = source_->Info(Instant{seconds{from}});
   int minutes = Minutes(info.offset);
   while (info.end < Instant{seconds{to}}) {
-    info = zone_->get_info(info.end);
+    info = source_->Info(info.end);
     if (Minutes(info.offset) != minutes) {
-      changes.push_back({info.begin.time_since_epoch().count(), OffsetOf(*zone_, info)});
+      changes.push_back({info.begin.time_since_epoch().count(), source_->OffsetOf(info)});
       minutes = Minutes(info.offset);
     }
   }

@@ -3,6 +3,10 @@
 // force at any instant, the place's standard offset then, and whether
 // summer time is in force.
 //
+// The zone files hold the changes up to 2037 and, after them, the rule that
+// goes on (a POSIX TZ string); both are read, so the years up to the
+// calendar's end keep their summer time.
+//
 // Standard time is the lower of the two offsets a zone's summer-time flag
 // alternates between. That is what a user means by "standard": Ireland's
 // GMT in winter (which the tz database files as a negative saving under
@@ -11,13 +15,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace date {
-class time_zone;
-}
 
 namespace platform {
 
@@ -56,10 +58,14 @@ class TimeZone {
   // The changes of the offset in force in [from, to), in time order.
   std::vector<OffsetChange> Changes(UtcSeconds from, UtcSeconds to) const;
 
-  explicit TimeZone(const date::time_zone* zone);
+  struct Source;
+  explicit TimeZone(std::unique_ptr<Source> source);
+  ~TimeZone();
+  TimeZone(const TimeZone&) = delete;
+  TimeZone& operator=(const TimeZone&) = delete;
 
  private:
-  const date::time_zone* zone_;
+  std::unique_ptr<Source> source_;
   std::string name_;
 };
 

@@ -40,6 +40,12 @@ TEST(TimeZone, OffsetsOfPlacesAndYears) {
       {"Europe/Moscow", 2026, 7, 15, 180, 180, false},
       {"Europe/Istanbul", 2010, 7, 15, 180, 120, true},
       {"Europe/Istanbul", 2026, 1, 15, 180, 180, false},
+      // Past the changes the files list (2037), the rule that goes on.
+      {"Europe/London", 2040, 7, 15, 60, 0, true},
+      {"Europe/London", 2153, 12, 15, 0, 0, false},
+      {"Europe/Dublin", 2100, 7, 15, 60, 0, true},
+      {"Australia/Sydney", 2100, 1, 15, 660, 600, true},
+      {"America/Santiago", 2100, 7, 15, -240, -240, false},
   };
   for (const OffsetCase& c : cases) {
     const TimeZone* zone = TimeZone::Find(c.zone);
@@ -67,6 +73,10 @@ TEST(TimeZone, ChangesOfAYear) {
   EXPECT_EQ(changes[0].after, (ZoneOffset{60, 0, true}));
   EXPECT_EQ(changes[1].at, SecondsOf(2026, 10, 25, 1 * kHour));
   EXPECT_EQ(changes[1].after, (ZoneOffset{0, 0, false}));
+  const auto later = london->Changes(SecondsOf(2100, 1, 1), SecondsOf(2101, 1, 1));
+  ASSERT_EQ(later.size(), 2u);
+  EXPECT_EQ(later[0].at, SecondsOf(2100, 3, 28, 1 * kHour));
+  EXPECT_EQ(later[1].at, SecondsOf(2100, 10, 31, 1 * kHour));
   EXPECT_TRUE(TimeZone::Find("Asia/Kathmandu")
                   ->Changes(SecondsOf(2026, 1, 1), SecondsOf(2027, 1, 1))
                   .empty());
