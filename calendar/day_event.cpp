@@ -12,6 +12,7 @@
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/easter.h"
 #include "calendar/holiday_rules.h"
+#include "calendar/legal_saving_days.h"
 
 namespace calendar {
 
@@ -38,11 +39,11 @@ struct YearRules {
   DaylightSavingDays Saving;
   int ChristmasWeekday;
 
-  YearRules(int year, int jan1)
+  YearRules(int year, int jan1, const PhaseInputs& inputs)
       : Year(year),
         Jan1(jan1),
         Feasts(EasterFeasts(year, jan1)),
-        Saving(DaylightSavingDaysOfYear(year, jan1)),
+        Saving(SavingDaysOfHome(inputs, year, jan1)),
         ChristmasWeekday(calendar::ChristmasWeekday(year, jan1)) {}
 
   DayMonth Feast(EasterFeast feast) const { return Feasts[feast]; }
@@ -199,7 +200,7 @@ std::string DayEventTextFor(int day, int month, int year, const EventInputs& inp
                             const SeasonInstants& seasons) {
   const DayMonth asked{day, month};
   const int country = inputs.Country;
-  const YearRules r(year, WeekdayOfJan1(year));
+  const YearRules r(year, WeekdayOfJan1(year), inputs);
   std::string text;
   const auto replace = [&text](const char* found) {
     if (found != nullptr) text = found;

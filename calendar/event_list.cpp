@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "calendar/country_code.h"
+#include "calendar/legal_saving_days.h"
 #include "calendar/date_names.h"
 #include "calendar/easter.h"
 #include "calendar/holiday_rules.h"
@@ -43,6 +44,7 @@ class ListBuilder {
   }
 
   void Add(const std::string& name, int spaces, int labelX, DayMonth date, bool holiday) {
+    if (date.Day == 0) return;  // a clock change the home place does not make
     EventEntry entry;
     entry.Label = std::string(static_cast<std::size_t>(spaces), ' ') + name + ":  " +
                   ShortWeekdayName(WeekdayOfDate(date.Day, date.Month, year_, jan1_));
@@ -100,9 +102,13 @@ std::string EventWeekday(const EventEntry& entry) {
 
 EventList BuildEventListFor(int y, int j1, int country, bool southern,
                             const SeasonInstants& seasons) {
+  return BuildEventListFor(y, j1, country, southern, seasons, DaylightSavingDaysOfYear(y, j1));
+}
+
+EventList BuildEventListFor(int y, int j1, int country, bool southern,
+                            const SeasonInstants& seasons, const DaylightSavingDays& s) {
   ListBuilder b(y, j1);
   const EasterFeastDates e = EasterFeasts(y, j1);
-  const DaylightSavingDays s = DaylightSavingDaysOfYear(y, j1);
   const bool british = IsBritishIsles(country);
   const bool au = country == kAustralia, nz = country == kNewZealand;
   const bool europeOrWorld = In(country, {kEurope, kWorld});
@@ -249,9 +255,10 @@ EventList BuildEventListFor(int y, int j1, int country, bool southern,
 
 EventList BuildEventList(const platform::EngineLibrary& engine, int year, int jan1Weekday,
                          const EventInputs& inputs, DaylightSavingDays& savingDays) {
-  savingDays = DaylightSavingDaysOfYear(year, jan1Weekday);
+  savingDays = SavingDaysOfHome(inputs, year, jan1Weekday);
   const SeasonInstants seasons = SeasonInstantsOfYear(engine, inputs, year, jan1Weekday);
-  return BuildEventListFor(year, jan1Weekday, inputs.Country, IsSouthern(inputs), seasons);
+  return BuildEventListFor(year, jan1Weekday, inputs.Country, IsSouthern(inputs), seasons,
+                           savingDays);
 }
 
 EventRange NextEventRange(const EventList& list, int displayedYear, const CalendarDate& today) {

@@ -48,13 +48,18 @@ std::string EventListTitle(int country);
 std::string EventName(const EventEntry& entry);
 std::string EventWeekday(const EventEntry& entry);
 
-// The list of `year` with the season instants of that year already known.
+// The list of `year` with the season instants of that year already known,
+// the clock changes on the days of `saving` (a change whose day is 0 is
+// left out) or of the year's rules.
+EventList BuildEventListFor(int year, int jan1Weekday, int country, bool southern,
+                            const SeasonInstants& seasons, const DaylightSavingDays& saving);
 EventList BuildEventListFor(int year, int jan1Weekday, int country, bool southern,
                             const SeasonInstants& seasons);
 
 // The list for the inputs' country and home place, with the engine's
-// season instants. Also stores the year's five daylight-saving pairs into
-// `savingDays`, whatever the country.
+// season instants and the home place's clock changes (SavingDaysOfHome).
+// Also stores the year's five daylight-saving pairs into `savingDays`,
+// whatever the country.
 EventList BuildEventList(const platform::EngineLibrary& engine, int year, int jan1Weekday,
                          const EventInputs& inputs, DaylightSavingDays& savingDays);
 

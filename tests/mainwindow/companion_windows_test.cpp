@@ -159,9 +159,10 @@ TEST_F(CompanionWindowsTest, EnglandAndNewZealand1996SeenFromAnotherYear) {
                         {"New Year's Eve", "Tue", "31  December", kBlack}});
   EXPECT_LT(LineOf(*events, "BST Begins")->Y, LineOf(*events, "Palm Sunday")->Y);
 
-  // Another country (as the preferences set it) is shown when the place
-  // changes.
+  // Another country is shown when the place changes; the clock changes are
+  // the new place's own.
   state_.Settings.Country = 10;
+  state_.Home.TimeZoneName = "Pacific/Auckland";
   CompanionsFollowPlace(*window_);
   EXPECT_EQ(platform::GetWindowText(events), "Events (New Zealand): 1996");
   ExpectLines(*events, {{"Waitangi Day", "Tue", "06  February", kRed},
