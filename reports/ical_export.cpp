@@ -14,6 +14,7 @@
 #include "calendar/day_event.h"
 #include "engine/real48.h"
 #include "platform/engine_library.h"
+#include "platform/time_zone.h"
 #include "reports/ical_text.h"
 #include "reports/moon_report.h"
 #include "reports/reports_command_line.h"
@@ -105,6 +106,7 @@ calendar::EventInputs EventInputsAt(const ReportInputs& in, long double zone, bo
   calendar::EventInputs events = EventInputsOf(in);
   events.Zone = real48::Make(zone);
   events.DisableDst = disableDst;
+  events.LegalZone = nullptr;  // that fixed zone, not the home place's law
   return events;
 }
 
@@ -131,13 +133,19 @@ void AddEventList(const platform::EngineLibrary& engine, const ReportInputs& in,
   }
 }
 
-// The days the clocks change, as the engine's LOCAL_TIME applies summer
-// time: the days whose noon is an hour ahead of the noon before, or back.
+// The days the clocks change: the days whose noon is in summer time when
+// the noon before was not, or back; summer time as the home place's tz zone
+// has it, else as the engine's LOCAL_TIME applies the country's rule.
 void AddClockChanges(const platform::EngineLibrary& engine, const ReportInputs& in,
                      const calendar::SeasonInstants& seasons, std::vector<AlmanacEvent>& events) {
   const auto localTime = engine.Entry<LOCAL_TIME_PROC>("LOCAL_TIME");
   const int16_t jan1Weekday = static_cast<int16_t>(calendar::WeekdayOfJan1(in.Year));
   const auto summerTime = [&](int day, int month) {
+    if (in.LegalZone != nullptr) {
+      constexpr int kNoonSeconds = kNoonHour * 3600;
+      return !in.DisableDst &&
+             in.LegalZone->AtLocal(platform::SecondsOf(in.Year, month, day, kNoonSeconds)).summerTime;
+    }
     int16_t d = static_cast<int16_t>(day), m = static_cast<int16_t>(month), hour = kNoonHour;
     localTime(static_cast<int16_t>(in.Year), static_cast<int16_t>(in.Country), jan1Weekday,
               in.DisableDst, &d, &m, &hour);
@@ -188,12 +196,13 @@ void AddSeasons(const platform::EngineLibrary& engine, const ReportInputs& in,
 
 // The moon report's phases with their UTC instants. The same phases
 // computed at zone 0 without summer time tell, for each local one, whether
-// summer time moved it.
+// summer time moved it (or, on the home place's legal clock, by how much).
 void AddMoonPhases(const platform::EngineLibrary& engine, const ReportInputs& in,
                    std::vector<AlmanacEvent>& events) {
   ReportInputs universal = in;
   universal.Zone = real48::Make(0);
   universal.DisableDst = true;
+  universal.LegalZone = nullptr;
   std::vector<std::pair<int, SysMinutes>> instants;
   for (int year = in.Year - 1; year <= in.Year + 1; ++year) {
     if (year < kFirstReportYear || year > kLastReportYear) continue;
@@ -211,8 +220,13 @@ void AddMoonPhases(const platform::EngineLibrary& engine, const ReportInputs& in
         nearest = standard - at;
       }
     }
+    // On a legal clock the shift is whatever the zone's law made it: the
+    // same phase at zone 0 is the instant itself.
     const bool summer = nearest != minutes::max() && nearest > kSummerTimeShift / 2;
-    AlmanacEvent event = InstantAt(standard - (summer ? kSummerTimeShift : minutes{0}));
+    const minutes shift = in.LegalZone != nullptr && nearest != minutes::max()
+                              ? nearest
+                              : (summer ? kSummerTimeShift : minutes{0});
+    AlmanacEvent event = InstantAt(standard - shift);
     event.Summary = kPhaseNames[static_cast<std::size_t>(p.Phase)];
     event.Description = LocalTimeText(in, p.Year, p.Month, p.Day, p.Hour, p.Minute);
     event.Category = "Moon phase";

@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "london.h"
+#include "report_fixture.h"
+#include "platform/time_zone.h"
 #include "reports/ical_text.h"
 #include "resources/cp1252.h"
 #include "settings/settings_file.h"
@@ -97,6 +100,50 @@ TEST_F(IcalExport, NewZealandReadByAnIndependentParser) {
                         zx_test::CrLfLines({"Wellington; Te Aro, Nouvelle-Z\xe9lande", "41", "17",
                                             "SE", "174", "46", "10", "+12.0"}));
   EXPECT_EQ(Checked("2026", "12", "Wellington; Te Aro, Nouvelle-Z\xc3\xa9lande"), 0);
+}
+
+// On the home place's legal clock: London's year is the one the English
+// rule gives; Brisbane's has no clock change; Moscow's 2010 has the two its
+// law then had.
+TEST(IcalLegalClock, TheClockChangesAndInstantsOfTheHomePlace) {
+  const platform::EngineLibrary& engine = zx_test::HardwareEngine();
+  const auto changes = [&](const ReportInputs& in) {
+    std::vector<std::string> days;
+    for (const AlmanacEvent& e : AlmanacEvents(engine, in))
+      if (e.Category == "Daylight saving")
+        days.push_back(std::to_string(e.Day) + "." + std::to_string(e.Month) + " " + e.Summary);
+    return days;
+  };
+  ReportInputs rule = zx_test::London(1, 2026);
+  rule.Year = 2026;
+  ReportInputs legal = rule;
+  legal.LegalZone = platform::TimeZone::Find("Europe/London");
+  const std::vector<AlmanacEvent> a = AlmanacEvents(engine, rule), b = AlmanacEvents(engine, legal);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].Summary, b[i].Summary) << i;
+    EXPECT_EQ(a[i].Description, b[i].Description) << i;
+    EXPECT_EQ((std::vector<int>{a[i].Year, a[i].Month, a[i].Day, a[i].Hour, a[i].Minute}),
+              (std::vector<int>{b[i].Year, b[i].Month, b[i].Day, b[i].Hour, b[i].Minute}))
+        << a[i].Summary;
+  }
+  EXPECT_EQ(changes(legal).size(), 2u);
+
+  ReportInputs brisbane = legal;
+  brisbane.Country = 9;
+  brisbane.Zone = real48::Make(10);
+  brisbane.LegalZone = platform::TimeZone::Find("Australia/Brisbane");
+  EXPECT_TRUE(changes(brisbane).empty());
+
+  ReportInputs moscow = legal;
+  moscow.Year = 2010;
+  moscow.Country = 8;
+  moscow.Zone = real48::Make(3);
+  moscow.LegalZone = platform::TimeZone::Find("Europe/Moscow");
+  // (on the days the World calendar names after Europe's)
+  EXPECT_EQ(changes(moscow),
+            (std::vector<std::string>{"28.3 European Summer Time Begins (2:00 am)",
+                                      "31.10 European Summer Time Ends (2:00 am)"}));
 }
 
 // A file that cannot be written: status 1, a message, and nothing left
