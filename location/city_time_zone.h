@@ -16,4 +16,9 @@ std::string_view CityTimeZoneName(int continent, int cityIndex);
 // CityDatabasePosition); "" outside it.
 std::string_view CityTimeZoneNameAt(int position);
 
+// The zone of the database's city named `name` ("London, England", as the
+// city's record names it); "" when the database has no city of that name.
+// A record read from any table of the same cities finds its zone so.
+std::string_view CityTimeZoneNameOf(std::string_view name);
+
 }  // namespace location

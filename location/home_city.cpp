@@ -22,8 +22,10 @@ HomeLoad LoadHomeLocation(const resources::StringTable& strings, settings::Setti
       ReadUserCityFile().state != UserCityFileState::kUsable) {
     return HomeLoad::UserCityFileUnusable;
   }
-  ApplyCityRecord(HomeCityRecord(strings, settings), home, settings.Country,
-                  CityTimeZoneName(settings.HomeContinent, settings.HomeCityIndex));
+  const CityRecord record = HomeCityRecord(strings, settings);
+  const bool userCity = settings.HomeContinent == settings::kUserCityContinent;
+  ApplyCityRecord(record, home, settings.Country,
+                  userCity ? std::string_view{} : CityTimeZoneNameOf(record[kCityName]));
   settings.HomeZoneText = home.PickedZoneText;
   return HomeLoad::Loaded;
 }

@@ -260,7 +260,7 @@ void PositionDialog::Open() {
   Enable(platform::IDOK, true);
   platform::SetDlgItemText(this, kCityNameEdit, "");
   settings_.HomeCityIndex = index;
-  ApplyCityRecord(record, home_, settings_.Country, CityTimeZoneName(continent, index));
+  ApplyCityRecord(record, home_, settings_.Country, CityTimeZoneNameOf(record[kCityName]));
   shownContinent_ = continent;
   shownCityIndex_ = index;
 }
@@ -302,8 +302,7 @@ void PositionDialog::OnCityChosen() {
   if (index < 0) return;
   const CityRecord record = CityRecordAt(strings_, settings_.HomeContinent, index);
   ShowFields(record);
-  ApplyCityRecord(record, home_, settings_.Country,
-                  CityTimeZoneName(settings_.HomeContinent, index));
+  ApplyCityRecord(record, home_, settings_.Country, CityTimeZoneNameOf(record[kCityName]));
   settings_.HomeCityIndex = index;
   shownContinent_ = settings_.HomeContinent;
   shownCityIndex_ = index;

@@ -16,8 +16,9 @@ bool SwitchToRecentPlace(int entry, const resources::StringTable& strings, setti
   const CityRecord record = place.Continent < settings::kUserCityContinent
                                 ? CityRecordAt(strings, place.Continent, place.CityIndex)
                                 : ReadUserCity();
+  const bool userCity = place.Continent >= settings::kUserCityContinent;
   ApplyCityRecord(record, home, settings.Country,
-                  CityTimeZoneName(place.Continent, place.CityIndex));
+                  userCity ? std::string_view{} : CityTimeZoneNameOf(record[kCityName]));
   settings.HomeZoneText = home.PickedZoneText;
   return settings::WriteSettingsFile(settings, settings.HomeZoneText);
 }

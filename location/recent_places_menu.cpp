@@ -7,8 +7,10 @@
 #include "calendar/date_helpers.h"
 #include "engine/real48.h"
 #include "location/apply_city_record.h"
+#include "location/city_time_zone.h"
 #include "location/home_city.h"
 #include "location/user_city_file.h"
+#include "platform/time_zone.h"
 
 namespace location {
 
@@ -38,6 +40,26 @@ bool InSavingTime(LOCAL_TIME_PROC localTime, const ClockReading& now, const City
   localTime(now.year, static_cast<int16_t>(RecordInteger(record[kCityCountry])),
             static_cast<int16_t>(jan1), noSaving, &day, &month, &clock);
   return clock != hour;
+}
+
+// The clock at a place of the tz zone `place` when the home clock, of the
+// tz zone `home` (in standard time all year when `homeStandard`), shows
+// `now`.
+PlaceTime LegalPlaceClockTime(const ClockReading& now, const platform::TimeZone& home,
+                              bool homeStandard, const platform::TimeZone& place) {
+  constexpr int kSecondsPerMinute = 60, kSecondsPerDay = 86400;
+  const std::int64_t local =
+      platform::SecondsOf(now.year, now.month, now.day, (now.hour * 60 + now.minute) * 60);
+  const platform::ZoneOffset homeOffset = home.AtLocal(local);
+  const platform::UtcSeconds utc =
+      local - std::int64_t{homeStandard ? homeOffset.standardMinutes : homeOffset.minutes} *
+                  kSecondsPerMinute;
+  const std::int64_t there = utc + std::int64_t{place.At(utc).minutes} * kSecondsPerMinute;
+  const platform::CivilTime clock = platform::CivilTimeOf(there);
+  const auto days = [](std::int64_t seconds) {
+    return seconds >= 0 ? seconds / kSecondsPerDay : (seconds - kSecondsPerDay + 1) / kSecondsPerDay;
+  };
+  return {clock.hour, clock.minute, static_cast<int>(days(there) - days(local))};
 }
 
 }  // namespace
@@ -106,6 +128,8 @@ RecentPlacesMenu BuildRecentPlacesMenu(const resources::StringTable& strings,
       KeepsNoDaylightSaving(homeRecord, kHomeQueenslandDegrees) || settings.DisableDst;
   const bool homeInSaving = InSavingTime(localTime, now, homeRecord, jan1, homeNoSaving, now.hour);
   const long double homeZone = real48::ToLongDouble(home.Zone);
+  // Between two places of the tz database, each clock keeps its own law.
+  const platform::TimeZone* homeLegal = platform::TimeZone::Find(home.TimeZoneName);
 
   for (int i = 0; i < settings::kRecentPlaceCount; ++i) {
     const settings::RecentPlace& place = settings.RecentPlaces[static_cast<std::size_t>(i)];
@@ -116,7 +140,11 @@ RecentPlacesMenu BuildRecentPlacesMenu(const resources::StringTable& strings,
     const bool isHome =
         place.Continent == settings.HomeContinent && place.CityIndex == settings.HomeCityIndex;
     PlaceTime time{now.hour, now.minute, 0};
-    if (!isHome) {
+    const platform::TimeZone* placeLegal =
+        place.CityIndex < 0 ? nullptr : platform::TimeZone::Find(CityTimeZoneNameOf(record[kCityName]));
+    if (!isHome && homeLegal != nullptr && placeLegal != nullptr) {
+      time = LegalPlaceClockTime(now, *homeLegal, settings.DisableDst, *placeLegal);
+    } else if (!isHome) {
       const long double zone = RecordZone(record[kCityZone]);
       const PlaceTime standard = PlaceClockTime(now.hour, now.minute, zone, homeZone, false, false);
       const bool placeInSaving =

@@ -107,6 +107,16 @@ TEST(CityTimeZoneTest, OutsideTheDatabaseIsEmpty) {
   EXPECT_EQ(CityTimeZoneNameAt(682), "");
 }
 
+// A record is matched to its zone by the city's name, so a record from any
+// table of the database's cities finds it.
+TEST(CityTimeZoneTest, ByTheCitysName) {
+  EXPECT_EQ(CityTimeZoneNameOf("London, England"), "Europe/London");
+  EXPECT_EQ(CityTimeZoneNameOf("Zurich, Switzerland"), CityTimeZoneNameAt(681));
+  EXPECT_EQ(CityTimeZoneNameOf("Abilene, Tex - USA"), "America/Chicago");
+  EXPECT_EQ(CityTimeZoneNameOf("Hereville, Nowhere"), "");
+  EXPECT_EQ(CityTimeZoneNameOf(""), "");
+}
+
 struct ApplyCase {
   const char* name;
   CityRecord record;

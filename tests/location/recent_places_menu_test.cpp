@@ -140,10 +140,12 @@ TEST_F(RecentPlacesMenuTest, DayMarks) {
 
 TEST_F(RecentPlacesMenuTest, QueenslandThresholdDiffersForHomeAndPlaces) {
   const ClockReading noon{12, 0, 15, 1, 1996};  // Australian summer
-  // Home Brisbane keeps saving time (27 is not below 23); Perth keeps none.
+  // Between places of the tz database each clock keeps its own law: home
+  // Brisbane keeps no summer time (the old threshold gave it some), Perth
+  // none, Canberra its own.
   EXPECT_EQ(Texts(Menu(4, 8, {{4, 7}, {4, 5}}, noon)),
-            (std::vector<std::string>{"(09:00)  Perth, Australia ",
-                                      "(12:00)  Canberra, Australia "}));
+            (std::vector<std::string>{"(10:00)  Perth, Australia ",
+                                      "(13:00)  Canberra, Australia "}));
   // As a place, Brisbane keeps none (27 is below 29); nor does Darwin.
   EXPECT_EQ(Texts(Menu(4, 5, {{4, 8}, {4, 6}}, noon)),
             (std::vector<std::string>{"(11:00)  Brisbane, Australia ",

@@ -158,8 +158,7 @@ TEST_F(HomeCityTest, DatabaseHomeCity) {
   EXPECT_EQ(s.HomeContinent, 4);
   EXPECT_EQ(s.HomeCityIndex, 5);
   // The zone of the database's city at that place.
-  EXPECT_EQ(home.TimeZoneName, CityTimeZoneName(4, 5));
-  EXPECT_FALSE(home.TimeZoneName.empty());
+  EXPECT_EQ(home.TimeZoneName, "Australia/Sydney");
 }
 
 TEST_F(HomeCityTest, DefaultsLoadLondon) {
