@@ -18,6 +18,20 @@
  * state, so calls are independent of each other and of their order. The
  * arithmetic faults that remain end the process through the run-time error
  * hook declared at the end of this header.
+ *
+ * Local clocks. Every export that gives or takes a local clock time has a
+ * Zone (hours east of Greenwich) and applies one of the countries' built-in
+ * summer-time rules unless DisableDst (or DstInEffect) says otherwise. The
+ * program keeps each place's own law from the system's tz database: for a
+ * place with a tz zone it passes, as Zone, the UTC offset in force (on a
+ * local day, the one at that day's local noon; at an instant, the one then;
+ * with "Disable DST" the place's standard offset) and switches the rule off
+ * with DisableDst 1 (DstInEffect 0). A month of moon phases is asked at
+ * each offset in force around the month, and each phase is kept from the
+ * call whose offset is in force at its instant. Without a tz zone it passes
+ * the listed zone and the country's rule, as these exports always had
+ * them. The exports themselves know nothing of the tz database, and both
+ * builds compute the same either way.
  */
 #ifndef ZODIAX_ENGINE_EPHEM_H
 #define ZODIAX_ENGINE_EPHEM_H
