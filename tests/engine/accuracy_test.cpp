@@ -4,33 +4,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine_fixture.h"
+#include "reference_table.h"
 
 namespace zx_test {
 namespace {
-
-// One CSV file of numbers, the header line skipped.
-std::vector<std::vector<double>> ReadTable(const std::string& name) {
-  std::ifstream in(std::string(ZX_REFERENCE_DIR) + "/" + name);
-  EXPECT_TRUE(in.good()) << name;
-  std::vector<std::vector<double>> rows;
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::vector<double> row;
-    std::stringstream fields(line);
-    std::string field;
-    while (std::getline(fields, field, ',')) row.push_back(std::stod(field));
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 constexpr double kUnixEpochJd = 2440587.5;  // 1970 January 1, 0h
 
@@ -120,7 +102,7 @@ Civil LocalClock(const Engine& engine, double jdUt, const RefPlace& p) {
 }
 
 TEST_P(Accuracy, RiseAndSetOnTheLocalDay) {
-  const auto rows = ReadTable("rise_set.csv");
+  const auto rows = ReadReferenceTable("rise_set.csv");
   ASSERT_FALSE(rows.empty());
   // Minutes after local midnight of each reference event, by local day:
   // [place][body: 0 Sun, 1 Moon][event: 0 rise, 1 set][day number].
@@ -193,7 +175,7 @@ TEST_P(Accuracy, RiseAndSetOnTheLocalDay) {
 // Equinoxes and solstices.
 
 TEST_P(Accuracy, EquinoxesAndSolstices) {
-  const auto rows = ReadTable("seasons.csv");
+  const auto rows = ReadReferenceTable("seasons.csv");
   ASSERT_EQ(rows.size(), 401u * 4);
   Share within, sameDay;
   Worst worst;
@@ -216,7 +198,7 @@ TEST_P(Accuracy, EquinoxesAndSolstices) {
 // Moon phases, at zone 0 without daylight saving.
 
 TEST_P(Accuracy, MoonPhases) {
-  const auto rows = ReadTable("phases.csv");
+  const auto rows = ReadReferenceTable("phases.csv");
   ASSERT_FALSE(rows.empty());
   std::map<long, PhaseResult> months;  // by year * 12 + month - 1
   auto monthPhases = [&](int year, int month) -> const PhaseResult& {
@@ -265,7 +247,7 @@ double AngleDifference(double a, double b) {
 }
 
 TEST_P(Accuracy, PositionsNow) {
-  const auto rows = ReadTable("sky_now.csv");
+  const auto rows = ReadReferenceTable("sky_now.csv");
   ASSERT_FALSE(rows.empty());
   const char* names[] = {"sun altitude", "moon right ascension", "moon declination",
                          "moon altitude", "lit percent"};
@@ -301,7 +283,7 @@ TEST_P(Accuracy, PositionsNow) {
 // Delta T against the reference's own measured values.
 
 TEST_P(Accuracy, DeltaT) {
-  const auto rows = ReadTable("delta_t.csv");
+  const auto rows = ReadReferenceTable("delta_t.csv");
   ASSERT_EQ(rows.size(), 401u);
   Share within;
   Worst worst;
