@@ -8,9 +8,16 @@
 // GMT in winter (which the tz database files as a negative saving under
 // Irish Standard Time in summer) is its standard time here, as London's is.
 // A zone without summer time around an instant has its offset as standard.
+//
+// A zone file lists its changes one by one only up to a year (2037 in
+// Debian's), then closes with a rule for every later year (a POSIX TZ
+// string, "<-04>4<-03>,M9.1.6/24,M4.1.6/24"). date/tz carries the last
+// listed offset on for ever; after the last listed change the offsets here
+// come from that closing rule, so summer time goes on to 2153 and beyond.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +44,9 @@ struct OffsetChange {
   ZoneOffset after;
 };
 
+// A zone file's closing rule with summer time (time_zone.cpp).
+struct ClosingRule;
+
 class TimeZone {
  public:
   // The zone `name` ("Europe/London") of the system's tz database, or
@@ -61,6 +71,7 @@ class TimeZone {
  private:
   const date::time_zone* zone_;
   std::string name_;
+  std::shared_ptr<const ClosingRule> closingRule_;  // nullptr: none with summer time
 };
 
 // Whether the system has a tz database at all (tzdata installed).
