@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <string>
-
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/easter.h"
 #include "reference_dates.h"
+#include "reference_table.h"
 
 namespace calendar {
 namespace {
@@ -81,23 +78,20 @@ TEST(DaylightSavingRules, EachYearUnderItsOwnLaw) {
 // Under today's laws, against the system's time-zone database (the
 // committed table in tests/reference) up to 2153.
 TEST(DaylightSavingRules, TodaysLawsAgreeWithTheTimeZoneDatabase) {
-  std::ifstream in(std::string(ZX_REFERENCE_DIR) + "/saving_days.csv");
-  ASSERT_TRUE(in.good());
-  std::string line;
-  std::getline(in, line);
-  int rows = 0;
-  while (std::getline(in, line)) {
-    int rule, year;
+  const auto rows = zx_test::ReadReferenceTable("saving_days.csv");
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 6u);
+    const int rule = static_cast<int>(row[0]), year = static_cast<int>(row[1]);
     SavingDays expected;
-    ASSERT_EQ(std::sscanf(line.c_str(), "%d,%d,%d,%d,%d,%d", &rule, &year, &expected.BeginMonth,
-                          &expected.BeginDay, &expected.EndMonth, &expected.EndDay),
-              6);
+    expected.BeginMonth = static_cast<int>(row[2]);
+    expected.BeginDay = static_cast<int>(row[3]);
+    expected.EndMonth = static_cast<int>(row[4]);
+    expected.EndDay = static_cast<int>(row[5]);
     EXPECT_EQ(DaylightSavingDaysOfYear(year, WeekdayOfJan1(year))[static_cast<SavingRule>(rule)],
               expected)
         << year << " rule " << rule;
-    ++rows;
   }
-  EXPECT_GT(rows, 600);
+  EXPECT_GT(rows.size(), 600u);
 }
 
 TEST(DaylightSavingRules, DisplayedYearRecomputesOnlyTheCountrysRule) {

@@ -5,34 +5,19 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "calendar/country_code.h"
+#include "calendar/legal_clock.h"
 #include "engine_fixture.h"
+#include "platform/time_zone.h"
+#include "reference_table.h"
 
 namespace zx_test {
 namespace {
-
-// One CSV file of numbers, the header line skipped.
-std::vector<std::vector<double>> ReadTable(const std::string& name) {
-  std::ifstream in(std::string(ZX_REFERENCE_DIR) + "/" + name);
-  EXPECT_TRUE(in.good()) << name;
-  std::vector<std::vector<double>> rows;
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::vector<double> row;
-    std::stringstream fields(line);
-    std::string field;
-    while (std::getline(fields, field, ',')) row.push_back(std::stod(field));
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 constexpr double kUnixEpochJd = 2440587.5;  // 1970 January 1, 0h
 
@@ -132,12 +117,44 @@ Civil LocalClock(const Engine& engine, double jdUt, const RefPlace& p) {
   return h != before ? CivilOf(jdUt + (zone + 1) / 24) : standard;
 }
 
+// Reference events by local day: minutes after local midnight of each
+// event of one body and kind, by day number.
+using DayEvents = std::map<long, std::vector<double>>;
+
+// How one of RISEANDSET's events (kind 0 the rise, 1 the set) on local day
+// `day` compares with the reference's events of that body and kind.
+struct SlotOutcome {
+  bool inReference = false, shown = false;
+  double error = 0;  // shown minus the nearest reference event, minutes; both there
+  const char* Miss() const { return inReference ? " missing" : " extra"; }
+};
+SlotOutcome CompareSlot(const RiseSet& r, int kind, const DayEvents& events, long day) {
+  SlotOutcome o;
+  // Minutes of the rise and of the set on the engine's side, or -1.
+  int shownMinutes[2] = {-1, -1};
+  if (r.status != 1) {
+    const int firstSlot = r.riseHour == 88 ? -1 : r.riseHour * 60 + r.riseMinute;
+    const int secondSlot = r.setHour == 88 ? -1 : r.setHour * 60 + r.setMinute;
+    shownMinutes[0] = r.status == 2 ? secondSlot : firstSlot;
+    shownMinutes[1] = r.status == 2 ? firstSlot : secondSlot;
+  }
+  const auto found = events.find(day);
+  o.inReference = found != events.end();
+  o.shown = shownMinutes[kind] >= 0;
+  if (!o.inReference || !o.shown) return o;
+  o.error = 1e9;
+  for (double minutes : found->second)
+    if (std::fabs(shownMinutes[kind] - minutes) < std::fabs(o.error))
+      o.error = shownMinutes[kind] - minutes;
+  return o;
+}
+
 TEST_P(Accuracy, RiseAndSetOnTheLocalDay) {
-  const auto rows = ReadTable("rise_set.csv");
+  const auto rows = ReadReferenceTable("rise_set.csv");
   ASSERT_FALSE(rows.empty());
   // Minutes after local midnight of each reference event, by local day:
   // [place][body: 0 Sun, 1 Moon][event: 0 rise, 1 set][day number].
-  std::map<long, std::vector<double>> events[kPlaceCount][2][2];
+  DayEvents events[kPlaceCount][2][2];
   for (const auto& row : rows) {
     const int p = static_cast<int>(row[0]), body = static_cast<int>(row[1]);
     const int kind = static_cast<int>(row[2]);
@@ -161,30 +178,16 @@ TEST_P(Accuracy, RiseAndSetOnTheLocalDay) {
             const RiseSet r = engine().RiseAndSet(sun, Jan1Weekday(date.year), place.country,
                                                   date.day, date.month, date.year, place.place,
                                                   false);
-            // Minutes of the rise and of the set on the engine's side, or -1.
-            int shownMinutes[2] = {-1, -1};
-            if (r.status != 1) {
-              const int firstSlot = r.riseHour == 88 ? -1 : r.riseHour * 60 + r.riseMinute;
-              const int secondSlot = r.setHour == 88 ? -1 : r.setHour * 60 + r.setMinute;
-              shownMinutes[0] = r.status == 2 ? secondSlot : firstSlot;
-              shownMinutes[1] = r.status == 2 ? firstSlot : secondSlot;
-            }
             for (int kind = 0; kind < 2; ++kind) {
               const std::string what = std::string(place.name) + " " +
                                        DateText(date.day, date.month, date.year) +
                                        (kind == 0 ? " rise" : " set");
-              const auto found = events[p][body][kind].find(n);
-              const bool exists = found != events[p][body][kind].end();
-              const bool isShown = shownMinutes[kind] >= 0;
-              shown.Add(exists == isShown);
-              if (exists != isShown) worstShown.Add(1, what + (exists ? " missing" : " extra"));
-              if (!exists || !isShown) continue;
-              double error = 1e9;
-              for (double minutes : found->second)
-                if (std::fabs(shownMinutes[kind] - minutes) < std::fabs(error))
-                  error = shownMinutes[kind] - minutes;
-              within.Add(std::fabs(error) <= tolerance);
-              worst.Add(error, what);
+              const SlotOutcome o = CompareSlot(r, kind, events[p][body][kind], n);
+              shown.Add(o.inReference == o.shown);
+              if (o.inReference != o.shown) worstShown.Add(1, what + o.Miss());
+              if (!o.inReference || !o.shown) continue;
+              within.Add(std::fabs(o.error) <= tolerance);
+              worst.Add(o.error, what);
             }
           }
         }
@@ -203,10 +206,119 @@ TEST_P(Accuracy, RiseAndSetOnTheLocalDay) {
 }
 
 // ---------------------------------------------------------------------------
+// Rise and set on each place's own legal clock, from the tz database, as
+// the program asks for them: the engine gets the day's offset in force as
+// its zone, its own summer-time rule off (calendar/legal_clock.h). The Sun
+// is held to the target at every place; the Moon, whose method is held to
+// 8 minutes on the local day above, is reported.
+
+struct LegalPlace {
+  const char* name;
+  const char* zone;
+  long double latitude, longitude;  // degrees, north and west positive
+  // Why the Sun falls short of the target here, for a known fault of the
+  // engine's own; nullptr where it reaches the target.
+  const char* shortfall = nullptr;
+};
+// As make_reference.py has them (the city database's degrees and minutes).
+const LegalPlace kLegalPlaces[] = {
+    {"Brisbane", "Australia/Brisbane", -(27 + 28 / 60.0L), -(153 + 2 / 60.0L)},
+    {"Perth", "Australia/Perth", -(31 + 57 / 60.0L), -(115 + 52 / 60.0L)},
+    {"Darwin", "Australia/Darwin", -(12 + 28 / 60.0L), -(130 + 51 / 60.0L)},
+    {"Honolulu", "Pacific/Honolulu", 21 + 18 / 60.0L, 157 + 51 / 60.0L},
+    {"Phoenix", "America/Phoenix", 33 + 27 / 60.0L, 112 + 4 / 60.0L},
+    {"Regina", "America/Regina", 50 + 27 / 60.0L, 104 + 37 / 60.0L},
+    {"Reykjavik", "Atlantic/Reykjavik", 64 + 8 / 60.0L, 21 + 54 / 60.0L,
+     "for some 25 days around midsummer the Sun sets just after local midnight; RISEANDSET "
+     "then has the set before the rise, a negative day length, and reports no rise and set "
+     "(status 1, always above)"},
+    {"Moscow", "Europe/Moscow", 55 + 45 / 60.0L, -(37 + 37 / 60.0L)},
+    {"Istanbul", "Europe/Istanbul", 41 + 1 / 60.0L, -(28 + 57 / 60.0L)},
+    {"Minsk", "Europe/Minsk", 53 + 54 / 60.0L, -(27 + 34 / 60.0L)},
+    {"Santiago", "America/Santiago", -(33 + 27 / 60.0L), 70 + 39 / 60.0L},
+    {"Kathmandu", "Asia/Kathmandu", 27 + 43 / 60.0L, -(85 + 19 / 60.0L)},
+};
+constexpr std::size_t kLegalPlaceCount = std::size(kLegalPlaces);
+const int kLegalYears[] = {2010, 2026, 2040};
+
+TEST_P(Accuracy, RiseAndSetOnTheLegalClock) {
+  const auto rows = ReadReferenceTable("legal_rise_set.csv");
+  ASSERT_FALSE(rows.empty());
+  // [place][body: 0 Sun, 1 Moon][event: 0 rise, 1 set]; the rows carry the
+  // local date and the minutes after local midnight.
+  DayEvents events[kLegalPlaceCount][2][2];
+  for (const auto& row : rows) {
+    const auto place = static_cast<std::size_t>(row[0]);
+    const int body = static_cast<int>(row[4]), kind = static_cast<int>(row[5]);
+    const long day =
+        DayNumber(static_cast<int>(row[3]), static_cast<int>(row[2]), static_cast<int>(row[1]));
+    events[place][body][kind][day].push_back(row[6]);
+  }
+
+  for (std::size_t p = 0; p < kLegalPlaceCount; ++p) {
+    const LegalPlace& place = kLegalPlaces[p];
+    calendar::PhaseInputs inputs;
+    inputs.Country = calendar::kWorld;
+    inputs.LegalZone = platform::TimeZone::Find(place.zone);
+    ASSERT_NE(inputs.LegalZone, nullptr) << place.zone;
+    // By body: an event counts when both sides have it on the day within
+    // 2 (or the Moon's 8) minutes; one that only one side has is a miss.
+    Share within2[2], within8[2];
+    Worst worst[2], firstOneSided[2];
+    long oneSided[2] = {};
+    for (int year : kLegalYears) {
+      for (long n = DayNumber(1, 1, year); n < DayNumber(1, 1, year + 1); ++n) {
+        const Civil date = CivilOf(kUnixEpochJd + static_cast<double>(n));
+        const calendar::EngineZone zone =
+            calendar::EngineZoneOnDay(inputs, date.day, date.month, date.year);
+        const Place at{place.latitude, place.longitude, Val(zone.Zone)};
+        for (int body = 0; body < 2; ++body) {
+          const RiseSet r =
+              engine().RiseAndSet(body == 0, Jan1Weekday(date.year), zone.Country, date.day,
+                                  date.month, date.year, at, zone.DisableDst != 0);
+          for (int kind = 0; kind < 2; ++kind) {
+            const SlotOutcome o = CompareSlot(r, kind, events[p][body][kind], n);
+            if (!o.inReference && !o.shown) continue;
+            const std::string what =
+                DateText(date.day, date.month, date.year) + (kind == 0 ? " rise" : " set");
+            const bool both = o.inReference && o.shown;
+            within2[body].Add(both && std::fabs(o.error) <= 2);
+            within8[body].Add(both && std::fabs(o.error) <= 8);
+            if (both) {
+              worst[body].Add(o.error, what);
+            } else {
+              ++oneSided[body];
+              firstOneSided[body].Add(1, what + o.Miss());
+            }
+          }
+        }
+      }
+    }
+    const std::string name = place.name;
+    Report(name + " sun within 2 min", within2[0], worst[0]);
+    Report(name + " moon within 2 min", within2[1], worst[1]);
+    Report(name + " moon within 8 min", within8[1], worst[1]);
+    for (int body = 0; body < 2; ++body) {
+      if (oneSided[body] > 0) {
+        std::printf("  %s %s: %ld on one side only, the first %s\n", place.name,
+                    body == 0 ? "sun" : "moon", oneSided[body], firstOneSided[body].where.c_str());
+      }
+    }
+    if (place.shortfall != nullptr) {
+      std::printf("  %s sun short of the target, known: %s\n", place.name, place.shortfall);
+    }
+    EXPECT_EQ(within2[0].Percent() >= 99, place.shortfall == nullptr)
+        << name << " sun within 2 min: " << within2[0].Percent() << " %"
+        << (place.shortfall != nullptr ? ", no longer short for the fault noted" : "");
+    EXPECT_LE(std::fabs(worst[0].error), 2) << name << " sun " << worst[0].where;
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Equinoxes and solstices.
 
 TEST_P(Accuracy, EquinoxesAndSolstices) {
-  const auto rows = ReadTable("seasons.csv");
+  const auto rows = ReadReferenceTable("seasons.csv");
   ASSERT_EQ(rows.size(), 401u * 4);
   Share within, sameDay;
   Worst worst;
@@ -229,7 +341,7 @@ TEST_P(Accuracy, EquinoxesAndSolstices) {
 // Moon phases, at zone 0 without daylight saving.
 
 TEST_P(Accuracy, MoonPhases) {
-  const auto rows = ReadTable("phases.csv");
+  const auto rows = ReadReferenceTable("phases.csv");
   ASSERT_FALSE(rows.empty());
   std::map<long, PhaseResult> months;  // by year * 12 + month - 1
   auto monthPhases = [&](int year, int month) -> const PhaseResult& {
@@ -296,7 +408,7 @@ double AngleDifference(double a, double b) {
 }
 
 TEST_P(Accuracy, PositionsNow) {
-  const auto rows = ReadTable("sky_now.csv");
+  const auto rows = ReadReferenceTable("sky_now.csv");
   ASSERT_FALSE(rows.empty());
   // Each quantity: the error nearly all cases keep within, and for the lit
   // percentage also a bound no case may pass, the worst of now with a
@@ -349,7 +461,7 @@ TEST_P(Accuracy, PositionsNow) {
 // Delta T against the reference's own measured values.
 
 TEST_P(Accuracy, DeltaT) {
-  const auto rows = ReadTable("delta_t.csv");
+  const auto rows = ReadReferenceTable("delta_t.csv");
   ASSERT_EQ(rows.size(), 401u);
   Share within;
   Worst worst;

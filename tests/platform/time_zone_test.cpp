@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <string>
+
+#include "reference_table.h"
 
 namespace platform {
 namespace {
@@ -40,12 +44,16 @@ TEST(TimeZone, OffsetsOfPlacesAndYears) {
       {"Europe/Moscow", 2026, 7, 15, 180, 180, false},
       {"Europe/Istanbul", 2010, 7, 15, 180, 120, true},
       {"Europe/Istanbul", 2026, 1, 15, 180, 180, false},
-      // Past the changes the files list (2037), the rule that goes on.
+      // After the zone files' last listed change (2037), their closing rule.
       {"Europe/London", 2040, 7, 15, 60, 0, true},
-      {"Europe/London", 2153, 12, 15, 0, 0, false},
+      {"Europe/London", 2153, 1, 15, 0, 0, false},
+      {"Europe/Dublin", 2100, 1, 15, 0, 0, false},
       {"Europe/Dublin", 2100, 7, 15, 60, 0, true},
-      {"Australia/Sydney", 2100, 1, 15, 660, 600, true},
-      {"America/Santiago", 2100, 7, 15, -240, -240, false},
+      {"America/Santiago", 2040, 1, 15, -180, -240, true},
+      {"America/Santiago", 2040, 7, 15, -240, -240, false},
+      {"Australia/Sydney", 2100, 7, 15, 600, 600, false},
+      {"Australia/Sydney", 2153, 12, 15, 660, 600, true},
+      {"Asia/Kathmandu", 2100, 7, 15, 345, 345, false},
   };
   for (const OffsetCase& c : cases) {
     const TimeZone* zone = TimeZone::Find(c.zone);
@@ -82,6 +90,42 @@ TEST(TimeZone, ChangesOfAYear) {
                   .empty());
 }
 
+// The local days the clocks go forward and back in the five zones of the
+// committed table (tests/reference, from Python's zoneinfo on the same
+// tz database), each year of today's laws up to 2153.
+TEST(TimeZone, ChangeDaysAgreeWithTheReference) {
+  const char* const zones[] = {"Europe/London", "America/New_York", "Europe/Berlin",
+                               "Australia/Sydney", "Pacific/Auckland"};
+  const auto rows = zx_test::ReadReferenceTable("saving_days.csv");
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 6u);
+    const int year = static_cast<int>(row[1]);
+    const char* name = zones[static_cast<std::size_t>(row[0])];
+    const TimeZone* zone = TimeZone::Find(name);
+    ASSERT_NE(zone, nullptr) << name;
+    // Begin month and day, end month and day.
+    double found[4] = {};
+    ZoneOffset before = zone->At(SecondsOf(year, 1, 1, -14 * kHour));
+    for (const OffsetChange& change :
+         zone->Changes(SecondsOf(year, 1, 1, -14 * kHour), SecondsOf(year + 1, 1, 1, 14 * kHour))) {
+      // The local date on the clock after the change.
+      const std::chrono::sys_days day{
+          std::chrono::days{(change.at + change.after.minutes * 60) / (24 * kHour)}};
+      const std::chrono::year_month_day date{day};
+      if (static_cast<int>(date.year()) == year) {
+        double* slot = change.after.minutes > before.minutes ? &found[0] : &found[2];
+        slot[0] = static_cast<unsigned>(date.month());
+        slot[1] = static_cast<unsigned>(date.day());
+      }
+      before = change.after;
+    }
+    EXPECT_TRUE(std::equal(std::begin(found), std::end(found), row.begin() + 2))
+        << name << " " << year << ": " << found[0] << "/" << found[1] << " " << found[2] << "/"
+        << found[3];
+  }
+  EXPECT_GT(rows.size(), 600u);
+}
+
 TEST(TimeZone, LocalClockTimesAroundAChange) {
   const TimeZone* london = TimeZone::Find("Europe/London");
   // 01:30 on 29 March 2026 never shows: read with the offset before.
@@ -90,6 +134,11 @@ TEST(TimeZone, LocalClockTimesAroundAChange) {
   // 01:30 on 25 October 2026 shows twice: the first, in summer time.
   EXPECT_EQ(london->AtLocal(SecondsOf(2026, 10, 25, 1 * kHour + 1800)).minutes, 60);
   EXPECT_EQ(london->AtLocal(SecondsOf(2026, 10, 25, 3 * kHour)).minutes, 0);
+  // The same under the closing rule: 25 March and 28 October 2040.
+  EXPECT_EQ(london->AtLocal(SecondsOf(2040, 3, 25, 1 * kHour + 1800)).minutes, 0);
+  EXPECT_EQ(london->AtLocal(SecondsOf(2040, 3, 25, 3 * kHour)).minutes, 60);
+  EXPECT_EQ(london->AtLocal(SecondsOf(2040, 10, 28, 1 * kHour + 1800)).minutes, 60);
+  EXPECT_EQ(london->AtLocal(SecondsOf(2040, 10, 28, 3 * kHour)).minutes, 0);
 }
 
 TEST(TimeZone, NamesAreTheZonesWithoutTheirOldAliases) {

@@ -5,7 +5,7 @@ Run once, by hand, with PyEphem (Debian package python3-ephem):
 
     tests/reference/make_reference.py tests/reference
 
-It writes six CSV files beside this script; the tests read them and need
+It writes seven CSV files beside this script; the tests read them and need
 nothing but the files. Every instant is a Julian Day in universal time
 (PyEphem's own Delta T turns it into dynamical time). Longitudes are
 degrees west positive, as the engine takes them.
@@ -27,6 +27,12 @@ degrees west positive, as the engine takes them.
                    for each rule from the first year of its present law
                    to 2153 (rule: 0 British, 1 North American, 2 European,
                    3 Australian, 4 New Zealand)
+  legal_rise_set.csv  every rise and set of the Sun and the Moon on every
+                   local day of three whole years at twelve places, on each
+                   place's own legal clock from the time-zone database: the
+                   local date, and the clock time in minutes after local
+                   midnight with the offset in force at that instant (body,
+                   event and altitudes as in rise_set.csv)
 """
 import csv
 import math
@@ -103,6 +109,57 @@ def write_rise_set(folder):
                     for name, body in ((0, ephem.Sun()), (1, ephem.Moon())):
                         for kind, when in events(body, o, start, end):
                             w.writerow([index, name, kind, "%.6f" % jd(when)])
+
+
+LEGAL_PLACES = [
+    # name, tz zone, latitude and longitude as the city database holds them
+    # (degrees, minutes, hemisphere); Kathmandu, which it lacks, at the
+    # city's own position.
+    ("Brisbane", "Australia/Brisbane", (27, 28, "S"), (153, 2, "E")),
+    ("Perth", "Australia/Perth", (31, 57, "S"), (115, 52, "E")),
+    ("Darwin", "Australia/Darwin", (12, 28, "S"), (130, 51, "E")),
+    ("Honolulu", "Pacific/Honolulu", (21, 18, "N"), (157, 51, "W")),
+    ("Phoenix", "America/Phoenix", (33, 27, "N"), (112, 4, "W")),
+    ("Regina", "America/Regina", (50, 27, "N"), (104, 37, "W")),
+    ("Reykjavik", "Atlantic/Reykjavik", (64, 8, "N"), (21, 54, "W")),
+    ("Moscow", "Europe/Moscow", (55, 45, "N"), (37, 37, "E")),
+    ("Istanbul", "Europe/Istanbul", (41, 1, "N"), (28, 57, "E")),
+    ("Minsk", "Europe/Minsk", (53, 54, "N"), (27, 34, "E")),
+    ("Santiago", "America/Santiago", (33, 27, "S"), (70, 39, "W")),
+    ("Kathmandu", "Asia/Kathmandu", (27, 43, "N"), (85, 19, "E")),
+]
+# 2010 under the laws before Moscow and Minsk kept summer time all year
+# (2011) and Istanbul did (2016); 2040 beyond the changes the zone files
+# list one by one (to 2037), where each file's closing rule holds.
+LEGAL_YEARS = [2010, 2026, 2040]
+
+
+def degrees(whole, minutes, hemisphere):
+    """Degrees north or west positive, as the city database's are read."""
+    value = whole + minutes / 60
+    return -value if hemisphere in "SE" else value
+
+
+def write_legal_rise_set(folder):
+    with open(os.path.join(folder, "legal_rise_set.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["place", "year", "month", "day", "body", "event", "minutes"])
+        for index, (_, name, latitude, longitude) in enumerate(LEGAL_PLACES):
+            zone = ZoneInfo(name)
+            o = observer(degrees(*latitude), degrees(*longitude))
+            for year in LEGAL_YEARS:
+                # Two days of margin either side of the year's local days.
+                start = ephem.Date("%d/1/1" % year) - 2
+                end = ephem.Date(ephem.Date("%d/1/1" % (year + 1)) + 2)
+                for body, which in ((0, ephem.Sun()), (1, ephem.Moon())):
+                    for kind, when in events(which, o, start, end):
+                        local = when.datetime().replace(tzinfo=timezone.utc).astimezone(zone)
+                        if local.year != year:
+                            continue
+                        minutes = (local.hour * 60 + local.minute +
+                                   (local.second + local.microsecond / 1e6) / 60)
+                        w.writerow([index, year, local.month, local.day, body, kind,
+                                    "%.2f" % minutes])
 
 
 def write_seasons(folder):
@@ -224,6 +281,7 @@ def main():
     write_phases(folder)
     write_sky_now(folder)
     write_rise_set(folder)
+    write_legal_rise_set(folder)
 
 
 if __name__ == "__main__":
