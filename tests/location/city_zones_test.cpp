@@ -18,6 +18,8 @@
 #include "location/apply_city_record.h"
 #include "location/city_record.h"
 #include "location/city_time_zone.h"
+#include "platform/time_zone.h"
+#include "reference_table.h"
 #include "resources/cp1252.h"
 #include "resources/string_table.h"
 
@@ -102,6 +104,33 @@ TEST(CityZonesTest, EveryCityHasItsZoneAndItsListedZoneIsTheStandardOffset) {
   }
   EXPECT_EQ(cities, 682);
   EXPECT_TRUE(failures.empty()) << "city  zone  what is wrong:\n" << failures;
+}
+
+// The program's legal time against Python's zoneinfo (an independent
+// reader of the same zone files): every city's offset in force on a winter
+// and a summer day of 2010, 2026 and 2040, the last past the changes the
+// files list one by one.
+TEST(CityZonesTest, EveryCitysOffsetAsAnIndependentReaderHasIt) {
+  std::string failures;
+  int rows = 0;
+  for (const std::vector<double>& row : zx_test::ReadReferenceTable("city_offsets.csv")) {
+    ASSERT_EQ(row.size(), 5u);
+    ++rows;
+    const int position = static_cast<int>(row[0]);
+    const int year = static_cast<int>(row[1]), month = static_cast<int>(row[2]);
+    const int day = static_cast<int>(row[3]), expected = static_cast<int>(row[4]);
+    const std::string name(CityTimeZoneNameAt(position));
+    const platform::TimeZone* zone = platform::TimeZone::Find(name);
+    const int found =
+        zone == nullptr ? -9999 : zone->At(platform::SecondsOf(year, month, day, 12 * 3600)).minutes;
+    if (found != expected) {
+      failures += name + " " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                  std::to_string(day) + ": " + std::to_string(found) + " minutes, zoneinfo " +
+                  std::to_string(expected) + "\n";
+    }
+  }
+  EXPECT_EQ(rows, 682 * 6);
+  EXPECT_TRUE(failures.empty()) << failures;
 }
 
 }  // namespace

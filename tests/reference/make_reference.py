@@ -27,6 +27,10 @@ degrees west positive, as the engine takes them.
                    for each rule from the first year of its present law
                    to 2153 (rule: 0 British, 1 North American, 2 European,
                    3 Australian, 4 New Zealand)
+  city_offsets.csv the UTC offset in force (minutes east) at noon UT of a
+                   winter and a summer day of 2010, 2026 and 2040 at each
+                   city of the database, by its zone in
+                   resources/strings/city_zones.txt (position 0..681)
   legal_rise_set.csv  every rise and set of the Sun and the Moon on every
                    local day of three whole years at twelve places, on each
                    place's own legal clock from the time-zone database: the
@@ -273,6 +277,26 @@ def write_saving_days(folder):
                 w.writerow([rule, year, begin[0], begin[1], end[0], end[1]])
 
 
+# A winter and a summer day of a year before several laws changed, of this
+# year and of one past the changes the zone files list one by one (2037).
+CITY_OFFSET_DAYS = [(year, month, 15) for year in (2010, 2026, 2040) for month in (1, 7)]
+
+
+def write_city_offsets(folder):
+    zones = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
+                         "strings", "city_zones.txt")
+    with open(zones, encoding="utf-8") as source, \
+            open(os.path.join(folder, "city_offsets.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["position", "year", "month", "day", "offset_minutes"])
+        for position, line in enumerate(source):
+            zone = ZoneInfo(line.rstrip("\n").split("\t")[1])
+            for year, month, day in CITY_OFFSET_DAYS:
+                noon = datetime(year, month, day, 12, tzinfo=timezone.utc)
+                w.writerow([position, year, month, day,
+                            int(noon.astimezone(zone).utcoffset().total_seconds() // 60)])
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     write_delta_t(folder)
@@ -282,6 +306,7 @@ def main():
     write_sky_now(folder)
     write_rise_set(folder)
     write_legal_rise_set(folder)
+    write_city_offsets(folder)
 
 
 if __name__ == "__main__":
