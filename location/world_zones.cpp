@@ -26,9 +26,9 @@ constexpr WorldZoneRow kColumn3[] = {
     {"New Zealand", "+12.0", false}, {"Nigeria", "+01.0", false},     {"Norway", "+01.0", false},
     {"Pakistan", "+05.0", false},    {"Poland", "+01.0", false},      {"Portugal", "+00.0", false},
     {"Romania", "+02.0", false},     {"Russia", "", false},           {"Moscow", "+03.0", true},
-    {"Tashkent", "+06.0", true},     {"Vladivostok", "+10.0", true},  {"Saudi Arabia", "+03.0", false},
+    {"Yekaterinburg", "+05.0", true}, {"Vladivostok", "+10.0", true},  {"Saudi Arabia", "+03.0", false},
     {"Singapore", "+08.0", false},   {"South Africa", "+02.0", false}, {"Spain", "+01.0", false},
-    {"Sweden", "+01.0", false},      {"Switzerland", "+01.0", false}, {"Turkey", "+02.0", false},
+    {"Sweden", "+01.0", false},      {"Switzerland", "+01.0", false}, {"Turkey", "+03.0", false},
 };
 
 constexpr WorldZoneRow kColumn4[] = {

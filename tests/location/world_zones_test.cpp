@@ -29,9 +29,9 @@ TEST(WorldZonesTest, FourColumnsInTheirOrder) {
             "Netherlands +01.0|");
   EXPECT_EQ(ColumnText(2),
             "New Zealand +12.0|Nigeria +01.0|Norway +01.0|Pakistan +05.0|Poland +01.0|"
-            "Portugal +00.0|Romania +02.0|Russia |>Moscow +03.0|>Tashkent +06.0|"
+            "Portugal +00.0|Romania +02.0|Russia |>Moscow +03.0|>Yekaterinburg +05.0|"
             ">Vladivostok +10.0|Saudi Arabia +03.0|Singapore +08.0|South Africa +02.0|"
-            "Spain +01.0|Sweden +01.0|Switzerland +01.0|Turkey +02.0|");
+            "Spain +01.0|Sweden +01.0|Switzerland +01.0|Turkey +03.0|");
   EXPECT_EQ(ColumnText(3),
             "United Kingdom +00.0|USA |>Detroit -05.0|>New York |>Philadelphia |>Washington |"
             ">Chicago -06.0|>Dallas |>Houston |>Colorado -07.0|>Phoenix |>Santa Fe |"
