@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "location/world_zone_text.h"
+#include "platform/time_zone.h"
+
 namespace location {
 namespace {
 
@@ -38,6 +41,41 @@ TEST(WorldZonesTest, FourColumnsInTheirOrder) {
             ">Los Angeles -08.0|>Portland |>S. Francisco |>Alaska -09.0|>Honolulu -10.0|"
             "Venezuela -04.0|");
   EXPECT_TRUE(WorldZoneColumn(4).empty());
+}
+
+// Every row but the country headings names a zone of the system's tz
+// database, and the text the table falls back on is that zone's standard
+// offset in 2026 (at a date of each hemisphere's winter), so the table
+// does not go stale behind the database.
+TEST(WorldZonesTest, EachZoneIsInTheDatabaseWithItsStandardOffsetAsTheText) {
+  constexpr int kHour = 3600;
+  const platform::UtcSeconds instants[] = {platform::SecondsOf(2026, 1, 15, 12 * kHour),
+                                           platform::SecondsOf(2026, 7, 15, 12 * kHour)};
+  std::string headings, failures;
+  for (int c = 0; c < kWorldZoneColumns; ++c) {
+    const auto column = WorldZoneColumn(c);
+    for (std::size_t i = 0; i < column.size(); ++i) {
+      const WorldZoneRow& row = column[i];
+      if (row.timeZone[0] == '\0') {
+        headings += std::string(row.name) + "|";
+        continue;
+      }
+      const platform::TimeZone* zone = platform::TimeZone::Find(row.timeZone);
+      if (zone == nullptr) {
+        failures += std::string(row.name) + ": no zone " + row.timeZone + "\n";
+        continue;
+      }
+      for (platform::UtcSeconds at : instants) {
+        const std::string standard = WorldZoneText(zone->At(at).standardMinutes);
+        if (standard != WorldZoneStandardText(column, i)) {
+          failures += std::string(row.name) + ": " + row.timeZone + " keeps " + standard +
+                      ", the table says " + WorldZoneStandardText(column, i) + "\n";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(headings, "Australia|Canada|Russia|USA|");
+  EXPECT_EQ(failures, "");
 }
 
 }  // namespace
