@@ -7,11 +7,17 @@
 namespace calendar {
 namespace {
 
+constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kNoon = 12 * kSecondsPerHour;
 
 EngineZone ListedZone(const PhaseInputs& inputs) {
   return {inputs.Zone, static_cast<int16_t>(inputs.Country), uint16_t{inputs.DisableDst}};
+}
+
+// The listed zone in whole minutes.
+int ListedMinutes(const PhaseInputs& inputs) {
+  return static_cast<int>(std::lround(static_cast<double>(real48::ToLongDouble(inputs.Zone)) * 60));
 }
 
 int MinutesInForce(const platform::ZoneOffset& offset, bool disableDst) {
@@ -38,15 +44,23 @@ EngineZone EngineZoneAt(const PhaseInputs& inputs, platform::UtcSeconds utc) {
 }
 
 int LegalOffsetMinutesAt(const PhaseInputs& inputs, platform::UtcSeconds utc) {
-  if (inputs.LegalZone == nullptr) {
-    return static_cast<int>(std::lround(static_cast<double>(real48::ToLongDouble(inputs.Zone)) * 60));
-  }
+  if (inputs.LegalZone == nullptr) return ListedMinutes(inputs);
   return MinutesInForce(inputs.LegalZone->At(utc), inputs.DisableDst);
+}
+
+platform::UtcSeconds InstantOnLegalClock(const PhaseInputs& inputs,
+                                         const platform::LocalDateTime& now) {
+  const std::int64_t local = platform::SecondsOf(
+      now.date.year, now.date.month, now.date.day,
+      (now.time.hour * 60 + now.time.minute) * kSecondsPerMinute + now.time.second);
+  const int minutes = inputs.LegalZone == nullptr
+                          ? ListedMinutes(inputs)
+                          : MinutesInForce(inputs.LegalZone->AtLocal(local), inputs.DisableDst);
+  return local - std::int64_t{minutes} * kSecondsPerMinute;
 }
 
 platform::CivilTime OnLegalClock(const PhaseInputs& inputs, const platform::CivilTime& atZone,
                                  int zoneMinutes) {
-  constexpr int kSecondsPerMinute = 60;
   const std::int64_t local = platform::SecondsOf(atZone.year, atZone.month, atZone.day,
                                                  (atZone.hour * 60 + atZone.minute) * 60 + atZone.second);
   const platform::UtcSeconds utc = local - std::int64_t{zoneMinutes} * kSecondsPerMinute;

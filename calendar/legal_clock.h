@@ -1,4 +1,5 @@
-// How the home place's legal clock reaches the engine.
+// How the home place's legal clock reaches the engine, and the instant a
+// reading of that clock stands for.
 //
 // With a zone of the tz database (PhaseInputs::LegalZone), the engine is
 // given the UTC offset in force as its Zone and its own summer-time rule
@@ -16,6 +17,7 @@
 
 #include "calendar/month_phases.h"
 #include "engine/ephem.h"
+#include "platform/clock.h"
 #include "platform/time_zone.h"
 
 namespace calendar {
@@ -37,6 +39,14 @@ EngineZone EngineZoneAt(const PhaseInputs& inputs, platform::UtcSeconds utc);
 // place (summer time included unless switched off); without a zone, the
 // listed zone (whole minutes) with no summer time.
 int LegalOffsetMinutesAt(const PhaseInputs& inputs, platform::UtcSeconds utc);
+
+// The instant at which the home place's legal clock reads `now` (the
+// program's clock shows that clock): `now` less the offset in force then,
+// summer time included unless switched off, a time the clock skips or
+// shows twice read as TimeZone::AtLocal reads it; without a zone, less the
+// listed zone.
+platform::UtcSeconds InstantOnLegalClock(const PhaseInputs& inputs,
+                                         const platform::LocalDateTime& now);
 
 // A clock time at the fixed zone `zoneMinutes` moved onto the home place's
 // legal clock (the offset in force then, or none without a zone).

@@ -5,39 +5,87 @@ namespace location {
 namespace {
 
 constexpr WorldZoneRow kColumn1[] = {
-    {"Australia", "", false},       {"Perth", "+08.0", true},      {"Adelaide", "+09.5", true},
-    {"Sydney", "+10.0", true},      {"Austria", "+01.0", false},   {"Belgium", "+01.0", false},
-    {"Brazil", "-03.0", false},     {"Bulgaria", "+02.0", false},  {"Canada", "", false},
-    {"Montreal", "-05.0", true},    {"Winnipeg", "-06.0", true},   {"Calgary", "-07.0", true},
-    {"Vancouver", "-08.0", true},   {"China", "+08.0", false},     {"Czech Republic", "+01.0", false},
-    {"Denmark", "+01.0", false},    {"Egypt", "+02.0", false},     {"Eire", "+00.0", false},
+    {"Australia", "", "", false},
+    {"Perth", "+08.0", "Australia/Perth", true},
+    {"Adelaide", "+09.5", "Australia/Adelaide", true},
+    {"Sydney", "+10.0", "Australia/Sydney", true},
+    {"Austria", "+01.0", "Europe/Vienna", false},
+    {"Belgium", "+01.0", "Europe/Brussels", false},
+    {"Brazil", "-03.0", "America/Sao_Paulo", false},
+    {"Bulgaria", "+02.0", "Europe/Sofia", false},
+    {"Canada", "", "", false},
+    {"Montreal", "-05.0", "America/Toronto", true},
+    {"Winnipeg", "-06.0", "America/Winnipeg", true},
+    {"Calgary", "-07.0", "America/Edmonton", true},
+    {"Vancouver", "-08.0", "America/Vancouver", true},
+    {"China", "+08.0", "Asia/Shanghai", false},
+    {"Czech Republic", "+01.0", "Europe/Prague", false},
+    {"Denmark", "+01.0", "Europe/Copenhagen", false},
+    {"Egypt", "+02.0", "Africa/Cairo", false},
+    {"Eire", "+00.0", "Europe/Dublin", false},
 };
 
 constexpr WorldZoneRow kColumn2[] = {
-    {"Finland", "+02.0", false},    {"France", "+01.0", false},    {"Germany", "+01.0", false},
-    {"Greece", "+02.0", false},     {"Hong Kong", "+08.0", false}, {"Hungary", "+01.0", false},
-    {"Iceland", "+00.0", false},    {"India", "+05.5", false},     {"Israel", "+02.0", false},
-    {"Italy", "+01.0", false},      {"Japan", "+09.0", false},     {"Kenya", "+03.0", false},
-    {"South Korea", "+09.0", false}, {"Kuwait", "+03.0", false},   {"Luxembourg", "+01.0", false},
-    {"Malaysia", "+08.0", false},   {"Mexico", "-06.0", false},    {"Netherlands", "+01.0", false},
+    {"Finland", "+02.0", "Europe/Helsinki", false},
+    {"France", "+01.0", "Europe/Paris", false},
+    {"Germany", "+01.0", "Europe/Berlin", false},
+    {"Greece", "+02.0", "Europe/Athens", false},
+    {"Hong Kong", "+08.0", "Asia/Hong_Kong", false},
+    {"Hungary", "+01.0", "Europe/Budapest", false},
+    {"Iceland", "+00.0", "Atlantic/Reykjavik", false},
+    {"India", "+05.5", "Asia/Kolkata", false},
+    {"Israel", "+02.0", "Asia/Jerusalem", false},
+    {"Italy", "+01.0", "Europe/Rome", false},
+    {"Japan", "+09.0", "Asia/Tokyo", false},
+    {"Kenya", "+03.0", "Africa/Nairobi", false},
+    {"South Korea", "+09.0", "Asia/Seoul", false},
+    {"Kuwait", "+03.0", "Asia/Kuwait", false},
+    {"Luxembourg", "+01.0", "Europe/Luxembourg", false},
+    {"Malaysia", "+08.0", "Asia/Kuala_Lumpur", false},
+    {"Mexico", "-06.0", "America/Mexico_City", false},
+    {"Netherlands", "+01.0", "Europe/Amsterdam", false},
 };
 
 constexpr WorldZoneRow kColumn3[] = {
-    {"New Zealand", "+12.0", false}, {"Nigeria", "+01.0", false},     {"Norway", "+01.0", false},
-    {"Pakistan", "+05.0", false},    {"Poland", "+01.0", false},      {"Portugal", "+00.0", false},
-    {"Romania", "+02.0", false},     {"Russia", "", false},           {"Moscow", "+03.0", true},
-    {"Tashkent", "+06.0", true},     {"Vladivostok", "+10.0", true},  {"Saudi Arabia", "+03.0", false},
-    {"Singapore", "+08.0", false},   {"South Africa", "+02.0", false}, {"Spain", "+01.0", false},
-    {"Sweden", "+01.0", false},      {"Switzerland", "+01.0", false}, {"Turkey", "+02.0", false},
+    {"New Zealand", "+12.0", "Pacific/Auckland", false},
+    {"Nigeria", "+01.0", "Africa/Lagos", false},
+    {"Norway", "+01.0", "Europe/Oslo", false},
+    {"Pakistan", "+05.0", "Asia/Karachi", false},
+    {"Poland", "+01.0", "Europe/Warsaw", false},
+    {"Portugal", "+00.0", "Europe/Lisbon", false},
+    {"Romania", "+02.0", "Europe/Bucharest", false},
+    {"Russia", "", "", false},
+    {"Moscow", "+03.0", "Europe/Moscow", true},
+    {"Yekaterinburg", "+05.0", "Asia/Yekaterinburg", true},
+    {"Vladivostok", "+10.0", "Asia/Vladivostok", true},
+    {"Saudi Arabia", "+03.0", "Asia/Riyadh", false},
+    {"Singapore", "+08.0", "Asia/Singapore", false},
+    {"South Africa", "+02.0", "Africa/Johannesburg", false},
+    {"Spain", "+01.0", "Europe/Madrid", false},
+    {"Sweden", "+01.0", "Europe/Stockholm", false},
+    {"Switzerland", "+01.0", "Europe/Zurich", false},
+    {"Turkey", "+03.0", "Europe/Istanbul", false},
 };
 
 constexpr WorldZoneRow kColumn4[] = {
-    {"United Kingdom", "+00.0", false}, {"USA", "", false},             {"Detroit", "-05.0", true},
-    {"New York", "", true},             {"Philadelphia", "", true},     {"Washington", "", true},
-    {"Chicago", "-06.0", true},         {"Dallas", "", true},           {"Houston", "", true},
-    {"Colorado", "-07.0", true},        {"Phoenix", "", true},          {"Santa Fe", "", true},
-    {"Los Angeles", "-08.0", true},     {"Portland", "", true},         {"S. Francisco", "", true},
-    {"Alaska", "-09.0", true},          {"Honolulu", "-10.0", true},    {"Venezuela", "-04.0", false},
+    {"United Kingdom", "+00.0", "Europe/London", false},
+    {"USA", "", "", false},
+    {"Detroit", "-05.0", "America/Detroit", true},
+    {"New York", "", "America/New_York", true},
+    {"Philadelphia", "", "America/New_York", true},
+    {"Washington", "", "America/New_York", true},
+    {"Chicago", "-06.0", "America/Chicago", true},
+    {"Dallas", "", "America/Chicago", true},
+    {"Houston", "", "America/Chicago", true},
+    {"Colorado", "-07.0", "America/Denver", true},
+    {"Phoenix", "", "America/Phoenix", true},
+    {"Santa Fe", "", "America/Denver", true},
+    {"Los Angeles", "-08.0", "America/Los_Angeles", true},
+    {"Portland", "", "America/Los_Angeles", true},
+    {"S. Francisco", "", "America/Los_Angeles", true},
+    {"Alaska", "-09.0", "America/Anchorage", true},
+    {"Honolulu", "-10.0", "Pacific/Honolulu", true},
+    {"Venezuela", "-04.0", "America/Caracas", false},
 };
 
 }  // namespace
@@ -50,6 +98,12 @@ std::span<const WorldZoneRow> WorldZoneColumn(int column) {
     case 3: return kColumn4;
     default: return {};
   }
+}
+
+const char* WorldZoneStandardText(std::span<const WorldZoneRow> column, std::size_t row) {
+  if (column[row].timeZone[0] == '\0') return column[row].zone;
+  while (row > 0 && column[row].zone[0] == '\0') --row;
+  return column[row].zone;
 }
 
 }  // namespace location

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "location/world_zones.h"
+#include "location/world_zones_at.h"
 #include "platform/dialog.h"
 #include "platform/styles.h"
 
@@ -17,10 +18,14 @@ constexpr int kColumnLeft = 5, kColumnWidth = 98, kColumnGap = 3;
 constexpr int kColumnTop = 5;
 constexpr int kHeadingHeight = 12;  // the headings and the line under them
 constexpr int kRowHeight = 8;
-constexpr int kZoneX = 68;  // the zone column inside a frame
+// The zone column inside a frame; the 26 units right of it hold the
+// widest offset text, a quarter hour's "+05.75".
+constexpr int kZoneX = 68;
 constexpr int kIndent = 6;  // a city under its heading
 
-platform::DialogTemplate WorldZonesTemplate() {
+// The template of the table at `utc`; the rows' texts are made for that
+// instant, so each showing has its own.
+platform::DialogTemplate WorldZonesTemplate(platform::UtcSeconds utc) {
   using platform::ControlOf;
   std::size_t rows = 0;
   for (int c = 0; c < kWorldZoneColumns; ++c) rows = std::max(rows, WorldZoneColumn(c).size());
@@ -41,11 +46,11 @@ platform::DialogTemplate WorldZonesTemplate() {
     t.controls.push_back(ControlOf(-1, K::kStatic, "", x + 1, kColumnTop + kHeadingHeight - 2,
                                    kColumnWidth - 2, 1, platform::SS_BLACKRECT));
     int y = kColumnTop + kHeadingHeight;
-    for (const WorldZoneRow& row : WorldZoneColumn(c)) {
+    for (const ShownWorldZoneRow& row : WorldZoneRowsAt(WorldZoneColumn(c), utc)) {
       const int nameX = x + 4 + (row.indented ? kIndent : 0);
       t.controls.push_back(ControlOf(-1, K::kStatic, row.name, nameX, y, x + kZoneX - nameX, 8,
                                      platform::SS_LEFTNOWORDWRAP | platform::SS_NOPREFIX));
-      if (row.zone[0] != '\0') {
+      if (!row.zone.empty()) {
         t.controls.push_back(ControlOf(-1, K::kStatic, row.zone, x + kZoneX + 2, y,
                                        kColumnWidth - kZoneX - 4, 8, platform::SS_LEFT));
       }
@@ -63,11 +68,8 @@ platform::DialogTemplate WorldZonesTemplate() {
 
 }  // namespace
 
-void RegisterWorldZonesTemplate() { platform::RegisterDialogTemplate(WorldZonesTemplate()); }
-
-void ShowWorldZones(platform::Window* owner) {
-  if (platform::FindDialogTemplate(kWorldZonesTemplate) == nullptr) RegisterWorldZonesTemplate();
-  platform::Dialog dialog(owner, kWorldZonesTemplate);
+void ShowWorldZones(platform::Window* owner, platform::UtcSeconds utc) {
+  platform::Dialog dialog(owner, WorldZonesTemplate(utc));
   dialog.Execute();
 }
 

@@ -1,5 +1,7 @@
 #include "mainwindow/place_commands.h"
 
+#include "calendar/legal_clock.h"
+#include "calendar/month_phases.h"
 #include "location/country_dialog.h"
 #include "location/position_choice.h"
 #include "location/position_dialog.h"
@@ -88,6 +90,13 @@ void PreferencesCommand(MainWindow& window) {
   if (!written) window.ReportSettingsNotSaved();
 }
 
-void WorldZonesCommand(MainWindow& window) { location::ShowWorldZones(&window); }
+// The table as it stands now: the program's clock read on the home
+// place's legal clock.
+void WorldZonesCommand(MainWindow& window) {
+  const AppState& state = window.State();
+  location::ShowWorldZones(
+      &window, calendar::InstantOnLegalClock(calendar::PhaseInputsFrom(state.Settings, state.Home),
+                                             state.ClockInUse().Now()));
+}
 
 }  // namespace mainwindow

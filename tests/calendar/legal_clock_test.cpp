@@ -51,6 +51,40 @@ TEST(LegalClock, TheZoneOfADay) {
   EXPECT_EQ(zone.DisableDst, 0);
 }
 
+TEST(LegalClock, TheInstantOfAClockReading) {
+  constexpr int kHour = 3600, kMinute = 60;
+  struct Case {
+    const char* zone;  // nullptr: the listed zone alone
+    long double listed;
+    bool disableDst;
+    int year, month, day, hour, minute, second;
+    int utSeconds;  // the instant, as a time of the same day in UT
+  };
+  const Case cases[] = {
+      {"Europe/London", 0, false, 2026, 1, 15, 12, 0, 30, 12 * kHour + 30},
+      {"Europe/London", 0, false, 2026, 7, 15, 13, 0, 0, 12 * kHour},
+      {"Europe/London", 0, true, 2026, 7, 15, 12, 0, 0, 12 * kHour},
+      {"Australia/Sydney", 10, false, 2026, 1, 15, 23, 0, 0, 12 * kHour},
+      {"Asia/Kathmandu", 5.75L, false, 2026, 7, 15, 17, 45, 0, 12 * kHour},
+      {"America/Phoenix", -7, false, 2026, 7, 16, 0, 30, 0, 7 * kHour + 30 * kMinute},
+      // The hour London's clock skips is read on winter time, the hour it
+      // shows twice on summer time.
+      {"Europe/London", 0, false, 2026, 3, 29, 1, 30, 0, 1 * kHour + 30 * kMinute},
+      {"Europe/London", 0, false, 2026, 10, 25, 1, 30, 0, 30 * kMinute},
+      {nullptr, 5.5L, false, 2026, 7, 15, 17, 30, 0, 12 * kHour},
+      {nullptr, -3, false, 2026, 1, 15, 9, 0, 0, 12 * kHour},
+  };
+  for (const Case& c : cases) {
+    EventInputs inputs = At(kWorld, c.listed, c.zone);
+    inputs.DisableDst = c.disableDst;
+    const platform::LocalDateTime now{{c.year, c.month, c.day, 0}, {c.hour, c.minute, c.second, 0}};
+    EXPECT_EQ(InstantOnLegalClock(inputs, now),
+              platform::SecondsOf(c.year, c.month, c.day, c.utSeconds))
+        << (c.zone != nullptr ? c.zone : "listed") << " " << c.day << "." << c.month << " "
+        << c.hour << ":" << c.minute;
+  }
+}
+
 class LegalClockWithEngine : public zx_test::EngineBuildTest {};
 ZX_FOR_BOTH_ENGINE_BUILDS(LegalClockWithEngine);
 

@@ -9,7 +9,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "window_fixture.h"
 #include "engine/real48.h"
@@ -492,6 +495,54 @@ TEST_F(PlaceCommandsTest, PreferencesTakeEffectAtOnceAndCancelChangesNothing) {
   EXPECT_EQ(Bands().Event, "");
   EXPECT_FALSE(state_.Settings.IconShowsMoon);
   EXPECT_EQ(window_->ClassAttr().icon, platform::LoadIcon("icon_1"));
+}
+
+// The texts of a dialog's labels in the order they were made: each name of
+// the World Time Zones table is followed by its zone, if it shows one.
+std::vector<std::string> LabelTexts(platform::Dialog& d) {
+  std::vector<std::string> texts;
+  for (const QLabel* label : d.Widget()->findChildren<QLabel*>()) {
+    texts.push_back(label->text().toStdString());
+  }
+  return texts;
+}
+
+// The text after `name`, or "(none)".
+std::string After(const std::vector<std::string>& texts, const std::string& name) {
+  const auto at = std::find(texts.begin(), texts.end(), name);
+  return at == texts.end() || at + 1 == texts.end() ? "(none)" : *(at + 1);
+}
+
+// World Time Zones shows the offsets in force at the program's clock, read
+// on the home place's clock (London): summer time in July, Sydney's in
+// January, Phoenix apart from Colorado only while Colorado keeps summer time.
+TEST_F(PlaceCommandsTest, WorldTimeZonesShowTheOffsetsInForceAtTheClock) {
+  Start(false);
+  const struct {
+    int month, hour;
+    const char* unitedKingdom;
+    const char* sydney;
+    const char* colorado;
+    const char* phoenix;  // the text after the name: its zone, or the next name
+  } cases[] = {{1, 12, "+00.0", "+11.0", "-07.0", "Santa Fe"},
+               {7, 13, "+01.0", "+10.0", "-06.0", "-07.0"}};
+  for (const auto& c : cases) {
+    clock_->Set(2026, c.month, 15, c.hour, 0);
+    std::vector<std::string> labels;
+    WhenDialog("WORLD_ZONES", [&](platform::Dialog& d) {
+      labels = LabelTexts(d);
+      Click(d, platform::IDOK);
+    });
+    window_->RunCommand(kCmdWorldZones);
+    EXPECT_EQ(After(labels, "United Kingdom"), c.unitedKingdom) << c.month;
+    EXPECT_EQ(After(labels, "Sydney"), c.sydney) << c.month;
+    EXPECT_EQ(After(labels, "Colorado"), c.colorado) << c.month;
+    EXPECT_EQ(After(labels, "Phoenix"), c.phoenix) << c.month;
+    EXPECT_EQ(After(labels, "Turkey"), "+03.0") << c.month;
+    EXPECT_NE(std::find(labels.begin(), labels.end(),
+                        "All time zones are shown in hours relative to Greenwich Mean Time (GMT)."),
+              labels.end());
+  }
 }
 
 TEST_F(PlaceCommandsTest, TheFunctionKeysOpenTheirDialogs) {
