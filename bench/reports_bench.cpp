@@ -1,5 +1,5 @@
 // The three yearly reports of 1996 for London (March for the sunrise
-// report), built in memory and written to disk by the disk run, in each
+// report), on the country's rule and on London's legal clock, built in memory and written to disk by the disk run, in each
 // engine build. Run by hand: build/bin/reports_bench
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 
 #include "bench_engine.h"
 #include "engine/real48.h"
+#include "platform/time_zone.h"
 #include "reports/calendar_report.h"
 #include "reports/disk_run.h"
 #include "london.h"
@@ -20,6 +21,13 @@ namespace {
 
 using zx_bench::Engine;
 
+// London on its own legal clock (the tz database), as a database city is.
+reports::ReportInputs LondonOnItsLegalClock() {
+  reports::ReportInputs in = zx_test::London(3, 1996);
+  in.LegalZone = platform::TimeZone::Find("Europe/London");
+  return in;
+}
+
 void ThreeReports(benchmark::State& state, const char* file) {
   const platform::EngineLibrary& engine = Engine(file);
   const reports::ReportInputs in = zx_test::London(3, 1996);
@@ -27,6 +35,27 @@ void ThreeReports(benchmark::State& state, const char* file) {
     benchmark::DoNotOptimize(reports::CalendarReport(engine, in));
     benchmark::DoNotOptimize(reports::MoonReport(engine, in));
     benchmark::DoNotOptimize(reports::SunriseReport(engine, in));
+  }
+}
+
+void ThreeReportsOnTheLegalClock(benchmark::State& state, const char* file) {
+  const platform::EngineLibrary& engine = Engine(file);
+  const reports::ReportInputs in = LondonOnItsLegalClock();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reports::CalendarReport(engine, in));
+    benchmark::DoNotOptimize(reports::MoonReport(engine, in));
+    benchmark::DoNotOptimize(reports::SunriseReport(engine, in));
+  }
+}
+
+// The offset in force at one instant, as every engine call of a legal
+// clock asks it.
+void OffsetLookUp(benchmark::State& state) {
+  const platform::TimeZone* london = platform::TimeZone::Find("Europe/London");
+  platform::UtcSeconds at = platform::SecondsOf(1996, 1, 1);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(london->At(at));
+    at += 86400;
   }
 }
 
@@ -65,6 +94,9 @@ void DiskRun(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(ThreeReports, hw, platform::kHardwareEngineFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ThreeReports, sw, platform::kSoftwareEngineFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ThreeReportsOnTheLegalClock, hw, platform::kHardwareEngineFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OffsetLookUp);
 BENCHMARK_CAPTURE(OneReport, calendar_hw, reports::CalendarReport)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OneReport, moon_hw, reports::MoonReport)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OneReport, sunrise_hw, reports::SunriseReport)->Unit(benchmark::kMillisecond);
