@@ -102,8 +102,9 @@ void ExpectSamePhases(const MonthPhases& a, const MonthPhases& b, const std::str
 }
 
 // Where the tz database and the engine's rule for the country agree (the
-// European law in England since 1996), the legal clock gives the phases and
-// seasons the country's rule gives, month by month, clock changes included.
+// European law in England since 1996, and the zone file's closing rule
+// after 2037), the legal clock gives the phases and seasons the country's
+// rule gives, month by month, clock changes included.
 TEST_P(LegalClockWithEngine, LondonAgreesWithTheEnglishRule) {
   const EventInputs rule = At(kEngland, 0, nullptr);
   EventInputs legal = At(kEngland, 0, "Europe/London");
@@ -111,7 +112,7 @@ TEST_P(LegalClockWithEngine, LondonAgreesWithTheEnglishRule) {
     legal.Use24HourClock = clock24;
     EventInputs byRule = rule;
     byRule.Use24HourClock = clock24;
-    for (int year = 2000; year <= 2030; ++year) {
+    for (int year = 1996; year <= 2153; ++year) {
       for (int month = 1; month <= 12; ++month) {
         ExpectSamePhases(CalcNextMoonPhases(engine().library(), legal, month, year),
                          CalcNextMoonPhases(engine().library(), byRule, month, year),
