@@ -4,6 +4,7 @@
 
 #include "calendar/date_helpers.h"
 #include "calendar/legal_clock.h"
+#include "calendar/legal_rise_and_set.h"
 #include "calendar/next_phase_text.h"
 #include "engine/real48.h"
 #include "infowindows/astro_data.h"
@@ -44,29 +45,26 @@ struct RiseSetCall {
 
 RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
                        const AstroDataInputs& inputs, const AstroMoment& moment) {
+  const calendar::RiseSetOutputs out =
+      calendar::RiseAndSetOnLocalDay(engine, isSun == kSun, inputs, inputs.Latitude,
+                                     inputs.Longitude, moment.Day, moment.Month, moment.Year);
   RiseSetCall call;
-  int16_t riseHour = 0, riseMinute = 0, setHour = 0, setMinute = 0, status = 0;
-  Real48 riseAzimuth{}, setAzimuth{};
-  CountedString text = {};
-  uint8_t alwaysAbove = 0;
-  const calendar::EngineZone zone =
-      calendar::EngineZoneOnDay(inputs, moment.Day, moment.Month, moment.Year);
-  engine.Call<RISEANDSET_PROC>(
-      "RISEANDSET", static_cast<int16_t>(isSun),
-      static_cast<int16_t>(calendar::WeekdayOfJan1(moment.Year)), zone.Country,
-      static_cast<int16_t>(moment.Day), static_cast<int16_t>(moment.Month), moment.Year,
-      inputs.Latitude, inputs.Longitude, zone.Zone, zone.DisableDst, &riseHour, &riseMinute, &setHour, &setMinute,
-      &riseAzimuth, &setAzimuth, &call.dayDeclination, &call.semiDiurnalArc, &call.sunRa,
-      &call.sunDec, &call.moonRa, &call.moonDec, &call.moonParallax, text, &status, &alwaysAbove);
-  call.figures = {riseHour,
-                  riseMinute,
-                  setHour,
-                  setMinute,
-                  ToLongDouble(riseAzimuth),
-                  ToLongDouble(setAzimuth),
-                  CountedText(text),
-                  status,
-                  (alwaysAbove & 1) != 0};
+  call.dayDeclination = out.DayDeclination;
+  call.semiDiurnalArc = out.SemiDiurnalArc;
+  call.sunRa = out.SunRightAscension;
+  call.sunDec = out.SunDeclination;
+  call.moonRa = out.MoonRightAscension;
+  call.moonDec = out.MoonDeclination;
+  call.moonParallax = out.MoonParallax;
+  call.figures = {out.RiseHour,
+                  out.RiseMinute,
+                  out.SetHour,
+                  out.SetMinute,
+                  ToLongDouble(out.RiseAzimuth),
+                  ToLongDouble(out.SetAzimuth),
+                  CountedText(out.RiseSetText),
+                  out.RiseSetStatus,
+                  (out.AlwaysAbove & 1) != 0};
   return call;
 }
 

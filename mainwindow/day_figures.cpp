@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calendar/date_helpers.h"
-#include "calendar/legal_clock.h"
+#include "calendar/legal_rise_and_set.h"
 #include "engine/real48.h"
 #include "infowindows/now_positions.h"
 
@@ -26,27 +26,16 @@ DayRiseSet RiseAndSetOn(const platform::EngineLibrary& engine, const settings::S
                         int year) {
   DayRiseSet r;
   r.IsSun = isSun;
-  int16_t riseHour = 0, riseMinute = 0, setHour = 0, setMinute = 0;
-  int16_t status = 1;  // an engine without the export gives no rise and set
-  Real48 values[9] = {};
-  uint8_t text[256] = {};
-  uint8_t above = 0;
-  const calendar::EngineZone zone =
-      calendar::EngineZoneOnDay(calendar::PhaseInputsFrom(s, home), day, month, year);
-  engine.Call<RISEANDSET_PROC>(
-      "RISEANDSET", static_cast<int16_t>(isSun ? 1 : 0),
-      static_cast<int16_t>(calendar::WeekdayOfJan1(year)), zone.Country, static_cast<int16_t>(day),
-      static_cast<int16_t>(month), year, home.Latitude, home.Longitude, zone.Zone, zone.DisableDst,
-      &riseHour, &riseMinute, &setHour, &setMinute,
-      &values[0], &values[1], &values[2], &values[3], &values[4], &values[5], &values[6],
-      &values[7], &values[8], text, &status, &above);
-  r.Status = status;
-  r.AlwaysAbove = above != 0;
-  r.FirstHour = riseHour;
-  r.FirstMinute = riseMinute;
-  r.SecondHour = setHour;
-  r.SecondMinute = setMinute;
-  r.RiseSetText = CountedText(text);
+  const calendar::RiseSetOutputs out = calendar::RiseAndSetOnLocalDay(
+      engine, isSun, calendar::PhaseInputsFrom(s, home), home.Latitude, home.Longitude, day, month,
+      year);
+  r.Status = out.RiseSetStatus;
+  r.AlwaysAbove = out.AlwaysAbove != 0;
+  r.FirstHour = out.RiseHour;
+  r.FirstMinute = out.RiseMinute;
+  r.SecondHour = out.SetHour;
+  r.SecondMinute = out.SetMinute;
+  r.RiseSetText = CountedText(out.RiseSetText);
   return r;
 }
 

@@ -8,7 +8,7 @@
 
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
-#include "calendar/legal_clock.h"
+#include "calendar/legal_rise_and_set.h"
 #include "calendar/no_event_mark.h"
 #include "engine/real48.h"
 #include "platform/engine_library.h"
@@ -47,7 +47,7 @@ struct RiseSet {
 class DayTable {
  public:
   DayTable(const platform::EngineLibrary& engine, const ReportInputs& inputs)
-      : riseAndSet_(engine.Entry<RISEANDSET_PROC>("RISEANDSET")),
+      : engine_(engine),
         gregToJul_(engine.Entry<GREGTOJUL_PROC>("GREGTOJUL")),
         moonsFraction_(engine.Entry<CALCMOONSFRACTION_PROC>("CALCMOONSFRACTION")),
         in_(inputs) {}
@@ -57,7 +57,7 @@ class DayTable {
     std::string DatePart, Rest;
   };
   DayLine Line(int day, int month, int year, int jan1Weekday) const {
-    const RiseSet sun = Body(true, day, month, year, jan1Weekday);
+    const RiseSet sun = Body(true, day, month, year);
     const long double twilight =
         sun.Status == kNoRiseOrSet
             ? 0
@@ -81,27 +81,24 @@ class DayTable {
     rest += twilight != 0
                 ? TwilightClockText(Hours(sun.SecondHour, sun.SecondMinute) + twilight) + "  "
                 : "*N/A*  ";
-    rest += MoonPart(Body(false, day, month, year, jan1Weekday));
+    rest += MoonPart(Body(false, day, month, year));
     rest += RightAligned(LitPercent(day, month, year), 3) + "%";
     return line;
   }
 
  private:
-  RiseSet Body(bool sun, int day, int month, int year, int jan1Weekday) const {
+  RiseSet Body(bool sun, int day, int month, int year) const {
+    const calendar::RiseSetOutputs out = calendar::RiseAndSetOnLocalDay(
+        engine_, sun, in_, in_.Latitude, in_.Longitude, day, month, year);
     RiseSet r;
-    Real48 riseAzimuth{}, setAzimuth{}, declination{}, arc{}, ra{}, dec{}, moonRa{}, moonDec{},
-        parallax{};
-    CountedString text{};
-    uint8_t above = 0;
-    const calendar::EngineZone zone = calendar::EngineZoneOnDay(in_, day, month, year);
-    riseAndSet_(sun ? 1 : 0, static_cast<int16_t>(jan1Weekday), zone.Country,
-                static_cast<int16_t>(day), static_cast<int16_t>(month), year, in_.Latitude,
-                in_.Longitude, zone.Zone, zone.DisableDst, &r.FirstHour, &r.FirstMinute, &r.SecondHour, &r.SecondMinute,
-                &riseAzimuth, &setAzimuth, &declination, &arc, &ra, &dec, &moonRa, &moonDec,
-                &parallax, text, &r.Status, &above);
-    r.Declination = ToLongDouble(declination);
-    r.SemiDiurnalArc = ToLongDouble(arc);
-    r.AlwaysAbove = above != 0;
+    r.FirstHour = out.RiseHour;
+    r.FirstMinute = out.RiseMinute;
+    r.SecondHour = out.SetHour;
+    r.SecondMinute = out.SetMinute;
+    r.Status = out.RiseSetStatus;
+    r.Declination = ToLongDouble(out.DayDeclination);
+    r.SemiDiurnalArc = ToLongDouble(out.SemiDiurnalArc);
+    r.AlwaysAbove = out.AlwaysAbove != 0;
     return r;
   }
 
@@ -132,7 +129,7 @@ class DayTable {
     return static_cast<int>(std::lround(ToLongDouble(fraction) * 100));
   }
 
-  RISEANDSET_PROC riseAndSet_;
+  const platform::EngineLibrary& engine_;
   GREGTOJUL_PROC gregToJul_;
   CALCMOONSFRACTION_PROC moonsFraction_;
   const ReportInputs& in_;

@@ -1,5 +1,6 @@
 // The home place's legal clock on its way to the engine, in both builds.
 #include "calendar/legal_clock.h"
+#include "calendar/legal_rise_and_set.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,23 @@ TEST_P(LegalClockWithEngine, LondonAgreesWithTheEnglishRule) {
       }
     }
   }
+}
+
+// The Moon rose at Moscow at 00:17 on 31 October 2010, while the clock
+// still showed summer time (+4; it went back at 03:00): a day whose clock
+// changes before noon is asked at both offsets, and each event keeps the
+// clock in force at it.
+TEST_P(LegalClockWithEngine, AnEventBeforeTheClockChangeKeepsTheClockOfTheNight) {
+  const EventInputs moscow = At(kWorld, 3, "Europe/Moscow");
+  const RiseSetOutputs moon = RiseAndSetOnLocalDay(
+      engine().library(), false, moscow, real48::Make(55 + 45 / 60.0L),
+      real48::Make(-(37 + 37 / 60.0L)), 31, 10, 2010);
+  // The engine's Moon is good to a few minutes; the hour is the clock's.
+  ASSERT_EQ(moon.RiseSetStatus, 0);
+  EXPECT_EQ(moon.RiseHour, 0);
+  EXPECT_NEAR(moon.RiseMinute, 17, 4);  // PyEphem: 00:17.6
+  EXPECT_EQ(moon.SetHour, 14);
+  EXPECT_NEAR(moon.SetMinute, 23, 4);  // PyEphem: 14:23.6
 }
 
 // Queensland keeps no summer time: its phases are those of +10 all year,

@@ -12,6 +12,7 @@
 
 #include "calendar/country_code.h"
 #include "calendar/legal_clock.h"
+#include "calendar/legal_rise_and_set.h"
 #include "engine_fixture.h"
 #include "platform/time_zone.h"
 #include "reference_table.h"
@@ -269,13 +270,19 @@ TEST_P(Accuracy, RiseAndSetOnTheLegalClock) {
     for (int year : kLegalYears) {
       for (long n = DayNumber(1, 1, year); n < DayNumber(1, 1, year + 1); ++n) {
         const Civil date = CivilOf(kUnixEpochJd + static_cast<double>(n));
-        const calendar::EngineZone zone =
-            calendar::EngineZoneOnDay(inputs, date.day, date.month, date.year);
-        const Place at{place.latitude, place.longitude, Val(zone.Zone)};
         for (int body = 0; body < 2; ++body) {
-          const RiseSet r =
-              engine().RiseAndSet(body == 0, Jan1Weekday(date.year), zone.Country, date.day,
-                                  date.month, date.year, at, zone.DisableDst != 0);
+          // As the program asks: the day's offset, and on a day whose clock
+          // changes before noon the offset before the change too.
+          const calendar::RiseSetOutputs out = calendar::RiseAndSetOnLocalDay(
+              engine().library(), body == 0, inputs, R(place.latitude), R(place.longitude),
+              date.day, date.month, date.year);
+          RiseSet r;
+          r.riseHour = out.RiseHour;
+          r.riseMinute = out.RiseMinute;
+          r.setHour = out.SetHour;
+          r.setMinute = out.SetMinute;
+          r.status = out.RiseSetStatus;
+          r.alwaysAbove = out.AlwaysAbove != 0;
           for (int kind = 0; kind < 2; ++kind) {
             const SlotOutcome o = CompareSlot(r, kind, events[p][body][kind], n);
             if (!o.inReference && !o.shown) continue;
