@@ -9,7 +9,8 @@ namespace location {
 PositionSnapshot TakePositionSnapshot(const settings::Settings& settings, const HomeLocation& home) {
   return {home.Zone,           home.Latitude,          home.Longitude,
           home.LatitudeText,   home.LongitudeText,     home.PickedZoneText,
-          settings.HomeContinent, settings.HomeCityIndex, settings.Country};
+          home.TimeZoneName,   settings.HomeContinent, settings.HomeCityIndex,
+          settings.Country};
 }
 
 void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Settings& settings,
@@ -20,6 +21,7 @@ void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Setting
   home.LatitudeText = snapshot.LatitudeText;
   home.LongitudeText = snapshot.LongitudeText;
   home.PickedZoneText = snapshot.PickedZoneText;
+  home.TimeZoneName = snapshot.TimeZoneName;
   settings.HomeContinent = snapshot.HomeContinent;
   settings.HomeCityIndex = snapshot.HomeCityIndex;
   settings.Country = snapshot.Country;

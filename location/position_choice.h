@@ -20,6 +20,8 @@ struct PositionSnapshot {
   // puts it back, so that a place looked at and abandoned in the dialog is
   // never saved later with another place's zone.
   std::string PickedZoneText;
+  // The tz zone that ruled the clock when the dialog opened.
+  std::string TimeZoneName;
   int32_t HomeContinent, HomeCityIndex;
   int16_t Country;
 };

@@ -4,6 +4,7 @@
 #include "fixture_cities.h"
 #include "location/apply_city_record.h"
 #include "location/australian_dst_rule.h"
+#include "location/city_time_zone.h"
 #include "location/position_choice.h"
 #include "location/recent_places.h"
 #include "location/user_city_check.h"
@@ -182,7 +183,8 @@ class PositionChoiceTest : public zx_test::InScratchDirectory {
   void Choose(int continent, int index) {
     s.HomeContinent = continent;
     s.HomeCityIndex = index;
-    ApplyCityRecord(CityRecordAt(cities, continent, index), home, s.Country);
+    ApplyCityRecord(CityRecordAt(cities, continent, index), home, s.Country,
+                    CityTimeZoneName(continent, index));
   }
 };
 
@@ -230,6 +232,7 @@ TEST_F(PositionChoiceTest, CancelPutsTheKeptValuesBack) {
   // The zone text comes back too: a later OK on the opening place must not
   // save Canberra's zone with London.
   EXPECT_EQ(home.PickedZoneText, "+00.0");
+  EXPECT_EQ(home.TimeZoneName, "Europe/London");  // and the clock's law
   EXPECT_TRUE(Entries().empty());
 }
 

@@ -308,6 +308,7 @@ TEST_F(PlaceCommandsTest, CancelPutsEverythingBackAndWritesNothing) {
   EXPECT_EQ(state_.Home.LatitudeText, homeBefore.LatitudeText);
   EXPECT_EQ(state_.Home.LongitudeText, homeBefore.LongitudeText);
   EXPECT_EQ(state_.Home.PickedZoneText, homeBefore.PickedZoneText);
+  EXPECT_EQ(state_.Home.TimeZoneName, "Europe/London");  // not Perth's, looked at and left
   EXPECT_EQ(real48::ToLongDouble(state_.Home.Zone), 0.0L);
   EXPECT_EQ(real48::ToLongDouble(state_.Home.Latitude), 51.5L);
   EXPECT_EQ(zx_test::FileBytes(settings::kSettingsFileName), before);
