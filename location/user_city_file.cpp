@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "location/time_zone_name.h"
 #include "location/user_city_validation.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
@@ -15,6 +16,9 @@
 namespace location {
 
 namespace {
+
+// The line after the record's eight: the zone name.
+constexpr std::size_t kZoneNameLine = kCityFieldCount;
 
 // "line 3: ..." for the field `k` (lines count from 1).
 std::string OnLine(std::size_t k, std::string_view what) {
@@ -74,11 +78,11 @@ bool UserCityFileExists() { return platform::OrdinaryFileExists(kUserCityFileNam
 
 UserCityFile ReadUserCityFile() {
   UserCityFile file;
-  // Eight lines of at most 79 characters (and a few blanks); anything much
+  // Nine lines of at most 79 characters (and a few blanks); anything much
   // larger is not ours.
   constexpr std::size_t kMaxBytes = 4096;
   const platform::TextFileContents contents =
-      platform::ReadTextFile(kUserCityFileName, kCityFieldCount, kMaxBytes);
+      platform::ReadTextFile(kUserCityFileName, kZoneNameLine + 1, kMaxBytes);
   switch (contents.status) {
     case platform::TextFileStatus::kMissing:
       file.state = UserCityFileState::kMissing;
@@ -99,18 +103,23 @@ UserCityFile ReadUserCityFile() {
     file.problem = "it has " + std::to_string(contents.lines.size()) + " of its 8 lines";
     return file;
   }
-  CityRecord record;
-  for (std::size_t k = 0; k < kCityFieldCount; ++k) {
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k < contents.lines.size(); ++k) {
     const std::string_view line = settings::TrimTrailingBlanks(contents.lines[k]);
     if (line.size() > kUserCityLineLength) {
       file.problem = OnLine(k, "longer than 79 characters");
       return file;
     }
-    record[k] = std::string(line);
+    lines.emplace_back(line);
   }
-  file.record = std::move(record);
+  std::move(lines.begin(), lines.begin() + std::ptrdiff_t{kCityFieldCount}, file.record.begin());
+  if (lines.size() > kZoneNameLine) file.timeZoneName = std::move(lines[kZoneNameLine]);
   if (const auto problem = RecordProblem(file.record)) {
     file.problem = *problem;
+    return file;
+  }
+  if (!file.timeZoneName.empty() && !IsPlausibleTimeZoneName(file.timeZoneName)) {
+    file.problem = OnLine(kZoneNameLine, "not the name of a time zone");
     return file;
   }
   file.state = UserCityFileState::kUsable;
@@ -137,9 +146,11 @@ CityRecord ReadUserCity() {
   return file.state == UserCityFileState::kUsable ? std::move(file.record) : CityRecord{};
 }
 
-bool WriteUserCity(const CityRecord& record, std::string* failure) {
-  return platform::WriteTextLines(kUserCityFileName,
-                                  std::vector<std::string>(record.begin(), record.end()), failure);
+bool WriteUserCity(const CityRecord& record, std::string_view timeZoneName,
+                   std::string* failure) {
+  std::vector<std::string> lines(record.begin(), record.end());
+  if (!timeZoneName.empty()) lines.emplace_back(timeZoneName);
+  return platform::WriteTextLines(kUserCityFileName, lines, failure);
 }
 
 }  // namespace location

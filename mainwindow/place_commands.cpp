@@ -35,7 +35,7 @@ bool StoreAcceptedCity(MainWindow& window, const location::AcceptedUserCity& acc
   s.Country = location::ChooseUserCountry(&window, s.Country);
   std::string why;
   if (location::WriteUserCity(
-          location::TypedCityRecord(accepted.city, accepted.north, accepted.west, s.Country),
+          location::TypedCityRecord(accepted.city, accepted.north, accepted.west, s.Country), {},
           &why)) {
     return true;
   }
