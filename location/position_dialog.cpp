@@ -380,7 +380,7 @@ void PositionDialog::OnUse() {
   }
   const bool north = platform::IsDlgButtonChecked(this, kNorthButton) == platform::BST_CHECKED;
   const bool west = platform::IsDlgButtonChecked(this, kWestButton) == platform::BST_CHECKED;
-  AcceptUserCity(typed, north, west, settings_, home_);
+  AcceptUserCity(typed, north, west, {}, settings_, home_);
   platform::SetDlgItemText(this, kCityNameEdit, "");
   platform::SetFocus(platform::GetDlgItem(this, kCityList));
   DisableEntryControls();

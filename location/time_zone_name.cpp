@@ -22,4 +22,10 @@ bool IsPlausibleTimeZoneName(std::string_view name) {
   return true;
 }
 
+std::optional<int> StandardMinutesAt(std::string_view name, platform::UtcSeconds utc) {
+  const platform::TimeZone* zone = platform::TimeZone::Find(name);
+  if (zone == nullptr) return std::nullopt;
+  return zone->At(utc).standardMinutes;
+}
+
 }  // namespace location

@@ -1,9 +1,13 @@
-// The form of a tz database zone name as the home-location file keeps it:
-// "Europe/London", "America/Argentina/Buenos_Aires", "Etc/GMT-14".
+// A zone name of the tz database as a city carries it ("Europe/London",
+// "America/Argentina/Buenos_Aires", "Etc/GMT-14"): the form the
+// home-location file keeps, and the standard offset it stands for.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
+
+#include "platform/time_zone.h"
 
 namespace location {
 
@@ -16,5 +20,9 @@ inline constexpr std::size_t kMaxTimeZoneNameLength = 64;
 // Whether this computer's tz database has it is another question
 // (platform::TimeZone::Find).
 bool IsPlausibleTimeZoneName(std::string_view name);
+
+// The standard offset of zone `name` at the instant `utc`, in minutes east
+// of Greenwich; nothing when this computer's tz database lacks the zone.
+std::optional<int> StandardMinutesAt(std::string_view name, platform::UtcSeconds utc);
 
 }  // namespace location

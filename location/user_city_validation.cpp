@@ -1,6 +1,9 @@
 #include "location/user_city_validation.h"
 
 #include "location/apply_city_record.h"
+#include "location/time_zone_name.h"
+#include "location/zone_text_minutes.h"
+#include "settings/text_numbers.h"
 #include "settings/zone_text.h"
 
 namespace location {
@@ -14,12 +17,8 @@ bool InRange(const std::string& field, int low, int high) {
   return value >= low && value <= high;
 }
 
-}  // namespace
-
-bool IsValidZoneText(std::string_view zone) { return settings::IsValidZoneText(zone); }
-
-std::optional<InputError> ValidateUserCity(const TypedCity& city) {
-  if (city.name.empty()) return InputError{"You must give your city a name", kCityNameEdit};
+// The first of the four degree and minute checks that `city` fails.
+std::optional<InputError> CoordinatesError(const TypedCity& city) {
   if (!InRange(city.latitudeDegrees, 0, 90)) {
     return InputError{"Latitude degrees must be between 0 and 90", kLatitudeDegreesEdit};
   }
@@ -32,7 +31,39 @@ std::optional<InputError> ValidateUserCity(const TypedCity& city) {
   if (!InRange(city.longitudeMinutes, 0, 59)) {
     return InputError{"Longitude minutes must be between 0 and 59", kLongitudeMinutesEdit};
   }
-  if (!IsValidZoneText(city.zone)) return InputError{"Invalid zone entered!", kZoneEdit};
+  return std::nullopt;
+}
+
+// The checks in their order; the zone text also passes when it reads as
+// `zoneMinutes`.
+std::optional<InputError> CityError(const TypedCity& city, std::optional<int> zoneMinutes) {
+  if (city.name.empty()) return InputError{"You must give your city a name", kCityNameEdit};
+  if (auto error = CoordinatesError(city)) return error;
+  if (!IsValidZoneText(city.zone) && !(zoneMinutes && ZoneTextMinutes(city.zone) == zoneMinutes)) {
+    return InputError{"Invalid zone entered!", kZoneEdit};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsValidZoneText(std::string_view zone) { return settings::IsValidZoneText(zone); }
+
+std::optional<InputError> ValidateUserCity(const TypedCity& city) {
+  return CityError(city, std::nullopt);
+}
+
+bool CoordinatesInRange(const TypedCity& city) { return !CoordinatesError(city); }
+
+std::optional<InputError> ValidateUserCityAndZone(const TypedCity& city,
+                                                  std::string_view zoneName,
+                                                  std::string_view storedZoneName,
+                                                  platform::UtcSeconds now) {
+  const std::string_view name = settings::TrimBlanks(zoneName);
+  const std::optional<int> standard = StandardMinutesAt(name, now);
+  if (auto error = CityError(city, standard)) return error;
+  const bool kept = name == storedZoneName && IsPlausibleTimeZoneName(name);
+  if (!name.empty() && !standard && !kept) return InputError{kZoneNameError, kZoneNameBox};
   return std::nullopt;
 }
 

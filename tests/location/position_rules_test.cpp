@@ -97,6 +97,11 @@ TEST(UserCityCheckTest, AStoredCityPassesTheTypedChecksAndMore) {
     ASSERT_TRUE(problem.has_value()) << c.name;
     EXPECT_EQ(problem->message, c.message) << c.name;
   }
+  // The zone stored with it: of a zone name's form, known here or not.
+  EXPECT_FALSE(CheckUserCityRecord(good, "Mars/Olympus").has_value());
+  const std::optional<InputError> zone = CheckUserCityRecord(good, "Mars Olympus");
+  ASSERT_TRUE(zone.has_value());
+  EXPECT_EQ(zone->focusId, kZoneNameBox);
 }
 
 class UserCityEntryTest : public zx_test::InScratchDirectory {};
@@ -106,7 +111,7 @@ TEST_F(UserCityEntryTest, AcceptedCityBecomesHomeAndIsStoredAsTyped) {
   settings::Settings s;
   HomeLocation home;
   s.Country = 3;
-  AcceptUserCity(typed, false, false, s, home);
+  AcceptUserCity(typed, false, false, {}, s, home);
   EXPECT_EQ(s.HomeContinent, 10);
   EXPECT_EQ(s.HomeCityIndex, -1);
   EXPECT_TRUE(s.UserCityDefined);

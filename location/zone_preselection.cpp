@@ -1,0 +1,75 @@
+#include "location/zone_preselection.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "location/city_record.h"
+#include "location/city_time_zone.h"
+#include "location/time_zone_name.h"
+#include "location/user_city_entry.h"
+#include "location/zone_text_minutes.h"
+
+namespace location {
+
+namespace {
+
+constexpr long double kRadiansPerDegree = std::numbers::pi_v<long double> / 180;
+
+// The angle at the Earth's centre between two places, in radians
+// (haversine form, sound for places close together).
+long double CentralAngle(Coordinates a, Coordinates b) {
+  const long double latitudeA = a.latitude * kRadiansPerDegree;
+  const long double latitudeB = b.latitude * kRadiansPerDegree;
+  const long double across = std::sin((latitudeB - latitudeA) / 2);
+  const long double along = std::sin((b.longitude - a.longitude) * kRadiansPerDegree / 2);
+  const long double h =
+      across * across + std::cos(latitudeA) * std::cos(latitudeB) * along * along;
+  return 2 * std::asin(std::sqrt(std::fmin(1.0L, h)));
+}
+
+// Zones named after no place: the fixed offsets and the old abbreviations
+// ("Etc/GMT-5", "EST", "CET", "Factory").
+bool IsLastResort(std::string_view name) {
+  return name.starts_with("Etc/") || name.find('/') == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string_view NearestCityTimeZone(const resources::StringTable& strings, Coordinates place) {
+  std::string_view nearest;
+  long double nearestAngle = 0;
+  for (int continent = kFirstDatabaseContinent; continent <= kLastDatabaseContinent; ++continent) {
+    for (int i = 0; i < CityGroupOf(continent)->cityCount; ++i) {
+      const long double angle =
+          CentralAngle(place, RecordCoordinates(CityRecordAt(strings, continent, i)));
+      if (nearest.empty() || angle < nearestAngle) {
+        nearest = CityTimeZoneName(continent, i);
+        nearestAngle = angle;
+      }
+    }
+  }
+  return nearest;
+}
+
+std::string FirstTimeZoneWithStandardOffset(int minutes, platform::UtcSeconds utc) {
+  for (const bool lastResort : {false, true}) {
+    for (const std::string& name : platform::TimeZoneNames()) {
+      if (IsLastResort(name) == lastResort && StandardMinutesAt(name, utc) == minutes) return name;
+    }
+  }
+  return {};
+}
+
+std::string PreselectedTimeZone(const resources::StringTable& strings, const TypedCity& city,
+                                bool north, bool west, platform::UtcSeconds now) {
+  const std::optional<int> minutes = ZoneTextMinutes(city.zone);
+  if (!minutes) return {};
+  if (CoordinatesInRange(city)) {
+    const std::string_view nearest =
+        NearestCityTimeZone(strings, RecordCoordinates(TypedCityRecord(city, north, west, 0)));
+    if (StandardMinutesAt(nearest, now) == minutes) return std::string(nearest);
+  }
+  return FirstTimeZoneWithStandardOffset(*minutes, now);
+}
+
+}  // namespace location
