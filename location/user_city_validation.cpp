@@ -61,9 +61,15 @@ std::optional<InputError> ValidateUserCityAndZone(const TypedCity& city,
                                                   platform::UtcSeconds now) {
   const std::string_view name = settings::TrimBlanks(zoneName);
   const std::optional<int> standard = StandardMinutesAt(name, now);
-  if (auto error = CityError(city, standard)) return error;
   const bool kept = name == storedZoneName && IsPlausibleTimeZoneName(name);
-  if (!name.empty() && !standard && !kept) return InputError{kZoneNameError, kZoneNameBox};
+  const bool nameRefused = !name.empty() && !standard && !kept;
+  if (auto error = CityError(city, standard)) {
+    // An offset only a zone allows ("+05.75") points at the zone name when
+    // that is the one refused.
+    const bool offsetOfAZone = error->focusId == kZoneEdit && ZoneTextMinutes(city.zone);
+    if (!(nameRefused && offsetOfAZone)) return error;
+  }
+  if (nameRefused) return InputError{kZoneNameError, kZoneNameBox};
   return std::nullopt;
 }
 

@@ -63,7 +63,9 @@ inline constexpr std::string_view kZoneNameError =
 // ZoneTextMinutes reads it (a quarter-hour or +14 offset the old form cannot
 // hold); then the zone name, which must be empty (no zone), a zone of this
 // computer's tz database, or `storedZoneName`, the one the city was stored
-// with, kept as it is though the database lacks it.
+// with, kept as it is though the database lacks it. A zone text that reads
+// as an offset but is refused for want of a known zone gives the zone
+// name's error instead.
 std::optional<InputError> ValidateUserCityAndZone(const TypedCity& city,
                                                   std::string_view zoneName,
                                                   std::string_view storedZoneName,

@@ -35,17 +35,20 @@ bool IsLastResort(std::string_view name) {
 
 }  // namespace
 
-std::string_view NearestCityTimeZone(const resources::StringTable& strings, Coordinates place) {
+std::string_view NearestCityZoneWithStandardOffset(const resources::StringTable& strings,
+                                                   Coordinates place, int standardMinutes,
+                                                   platform::UtcSeconds utc) {
   std::string_view nearest;
   long double nearestAngle = 0;
   for (int continent = kFirstDatabaseContinent; continent <= kLastDatabaseContinent; ++continent) {
     for (int i = 0; i < CityGroupOf(continent)->cityCount; ++i) {
-      const long double angle =
-          CentralAngle(place, RecordCoordinates(CityRecordAt(strings, continent, i)));
-      if (nearest.empty() || angle < nearestAngle) {
-        nearest = CityTimeZoneName(continent, i);
-        nearestAngle = angle;
-      }
+      const CityRecord record = CityRecordAt(strings, continent, i);
+      const long double angle = CentralAngle(place, RecordCoordinates(record));
+      if (!nearest.empty() && angle >= nearestAngle) continue;
+      const std::string_view zone = CityTimeZoneNameOf(record[kCityName]);
+      if (StandardMinutesAt(zone, utc) != standardMinutes) continue;
+      nearest = zone;
+      nearestAngle = angle;
     }
   }
   return nearest;
@@ -65,9 +68,9 @@ std::string PreselectedTimeZone(const resources::StringTable& strings, const Typ
   const std::optional<int> minutes = ZoneTextMinutes(city.zone);
   if (!minutes) return {};
   if (CoordinatesInRange(city)) {
-    const std::string_view nearest =
-        NearestCityTimeZone(strings, RecordCoordinates(TypedCityRecord(city, north, west, 0)));
-    if (StandardMinutesAt(nearest, now) == minutes) return std::string(nearest);
+    const std::string_view nearest = NearestCityZoneWithStandardOffset(
+        strings, RecordCoordinates(TypedCityRecord(city, north, west, 0)), *minutes, now);
+    if (!nearest.empty()) return std::string(nearest);
   }
   return FirstTimeZoneWithStandardOffset(*minutes, now);
 }

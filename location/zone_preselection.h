@@ -14,8 +14,12 @@
 namespace location {
 
 // The zone of the database city nearest to `place` along the Earth's
-// surface (the first such city in database order when two are as near).
-std::string_view NearestCityTimeZone(const resources::StringTable& strings, Coordinates place);
+// surface among those whose zone's standard offset at `utc` is
+// `standardMinutes` east (the first in database order when two are as
+// near). "" when no city's zone has that offset.
+std::string_view NearestCityZoneWithStandardOffset(const resources::StringTable& strings,
+                                                   Coordinates place, int standardMinutes,
+                                                   platform::UtcSeconds utc);
 
 // The first zone of the tz database, in name order, whose standard offset
 // at `utc` is `minutes` east of Greenwich: a zone named after a place
@@ -24,11 +28,12 @@ std::string_view NearestCityTimeZone(const resources::StringTable& strings, Coor
 std::string FirstTimeZoneWithStandardOffset(int minutes, platform::UtcSeconds utc);
 
 // The zone offered for `city` as typed (its hemispheres by the buttons):
-// the zone of the database city nearest to the typed place when that
-// zone's standard offset at `now` is the typed zone text (ZoneTextMinutes),
-// else the first zone with that standard offset. "" when the zone text
-// does not read as an offset or no zone has it; the nearest city is not
-// looked for while a degree or minute field is out of range.
+// the zone of the database city nearest to the typed place among those
+// whose zone's standard offset at `now` is the typed zone text
+// (ZoneTextMinutes), so that a place keeps the law of its neighbours; when
+// no city keeps that offset, the first zone with it. "" when the zone text
+// does not read as an offset or no zone has it; without the nearest city
+// while a degree or minute field is out of range.
 std::string PreselectedTimeZone(const resources::StringTable& strings, const TypedCity& city,
                                 bool north, bool west, platform::UtcSeconds now);
 

@@ -35,8 +35,8 @@ bool StoreAcceptedCity(MainWindow& window, const location::AcceptedUserCity& acc
   s.Country = location::ChooseUserCountry(&window, s.Country);
   std::string why;
   if (location::WriteUserCity(
-          location::TypedCityRecord(accepted.city, accepted.north, accepted.west, s.Country), {},
-          &why)) {
+          location::TypedCityRecord(accepted.city, accepted.north, accepted.west, s.Country),
+          accepted.timeZoneName, &why)) {
     return true;
   }
   ReportUserCityNotSaved(window, why);

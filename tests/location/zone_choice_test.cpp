@@ -3,6 +3,7 @@
 // and the zone the dialog offers first.
 #include <gtest/gtest.h>
 
+#include "location/clock_fallback.h"
 #include "location/user_city_entry.h"
 #include "location/user_city_validation.h"
 #include "location/zone_preselection.h"
@@ -66,6 +67,7 @@ TEST(UserCityAndZoneTest, AChosenZoneAllowsItsOwnOffsetAndMustBeKnown) {
       {"a stored name not of a zone's form", "+05.5", "Mars Olympus", "Mars Olympus",
        kZoneNameBox},
       {"the zone text is checked first", "+05.3", "Asia/Katmandoo", "", kZoneEdit},
+      {"an offset of a zone, the name misspelt", "+05.75", "Asia/Katmandoo", "", kZoneNameBox},
   };
   for (const auto& c : cases) {
     TypedCity typed = city;
@@ -83,7 +85,7 @@ TEST(UserCityAndZoneTest, AChosenZoneAllowsItsOwnOffsetAndMustBeKnown) {
   EXPECT_EQ(TypedCityRecord(nepal, true, false, 8)[kCityZone], "+06.0");
 }
 
-TEST(ZonePreselectionTest, TheNearestCitysZoneWhenItKeepsTheTypedOffset) {
+TEST(ZonePreselectionTest, TheNearestCityKeepingTheTypedOffsetGivesItsZone) {
   const resources::StringTable& cities = resources::CompiledStringTable();
   const struct {
     const char* name;
@@ -95,8 +97,11 @@ TEST(ZonePreselectionTest, TheNearestCitysZoneWhenItKeepsTheTypedOffset) {
       // Arizona keeps no summer time; the first zone of -7 would be Boise.
       {"Mesa, Arizona", {"M", "33", "25", "111", "50", "-07.0"}, true, true, "America/Phoenix"},
       {"Gurgaon, India", {"G", "28", "28", "77", "2", "+05.5"}, true, false, "Asia/Kolkata"},
-      // Dhaka is nearer, at +6: the first zone of +5:30 in name order.
-      {"Siliguri, India", {"S", "26", "43", "88", "25", "+05.5"}, true, false, "Asia/Colombo"},
+      // Dhaka is nearer, at +6: the nearest city keeping +5:30 is India's.
+      {"Siliguri, India", {"S", "26", "43", "88", "25", "+05.5"}, true, false, "Asia/Kolkata"},
+      // Off Guinea, no neighbour keeps -1: Praia does, with no summer time
+      // (the first zone of -1 in name order, the Azores, has one).
+      {"Gulf of Guinea", {"H", "5", "3", "2", "0", "-01.0"}, true, true, "Atlantic/Cape_Verde"},
       // Nepal's nearest city of the database is in India, half an hour
       // apart: the one zone keeping +5:45 is offered.
       {"Pokhara, Nepal", {"P", "28", "13", "83", "59", "+05.75"}, true, false, "Asia/Kathmandu"},
@@ -111,6 +116,31 @@ TEST(ZonePreselectionTest, TheNearestCitysZoneWhenItKeepsTheTypedOffset) {
   for (const auto& c : cases) {
     EXPECT_EQ(PreselectedTimeZone(cities, c.city, c.north, c.west, kNow), c.zone) << c.name;
   }
+}
+
+TEST(ClockFallbackTest, EachFallbackIsToldOnceInARun) {
+  HomeLocation known, unknown, other, none;
+  known.TimeZoneName = "Asia/Kathmandu";
+  unknown.TimeZoneName = "Mars/Olympus";
+  unknown.PickedZoneText = "+05.5";
+  other.TimeZoneName = "Mars/Tharsis";
+  ClockFallbackNotices told;
+  EXPECT_FALSE(ClockFallbackMessage(known, true, told));
+  EXPECT_FALSE(ClockFallbackMessage(none, true, told));
+  const std::optional<std::string> first = ClockFallbackMessage(unknown, true, told);
+  ASSERT_TRUE(first);
+  EXPECT_NE(first->find("\"Mars/Olympus\""), std::string::npos);
+  EXPECT_NE(first->find("zone +05.5"), std::string::npos);
+  EXPECT_FALSE(ClockFallbackMessage(unknown, true, told));
+  EXPECT_TRUE(ClockFallbackMessage(other, true, told));  // another zone is told of too
+  // Without a database every place falls back; that is said once, whatever
+  // the zone.
+  ClockFallbackNotices bare;
+  const std::optional<std::string> missing = ClockFallbackMessage(known, false, bare);
+  ASSERT_TRUE(missing);
+  EXPECT_NE(missing->find("no time-zone database (the tzdata package)"), std::string::npos);
+  EXPECT_FALSE(ClockFallbackMessage(unknown, false, bare));
+  EXPECT_FALSE(ClockFallbackMessage(none, false, bare));
 }
 
 }  // namespace

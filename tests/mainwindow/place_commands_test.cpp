@@ -73,7 +73,7 @@ int ChosenCity(platform::Dialog& d) { return qobject_cast<QComboBox*>(Widget(d, 
 
 // The hemisphere and continent buttons, the list and the push buttons.
 constexpr int kNorth = 6001, kSouth = 6002, kWest = 7001, kEast = 7002;
-constexpr int kEdit = 304, kUse = 301, kPrompt = 7777;
+constexpr int kEdit = 304, kUse = 301, kPrompt = 7777, kZoneName = 5006;
 constexpr int kGbAndEire = 721, kEurope = 722, kAsia = 727, kAustralasia = 728, kOther = 730;
 
 class PlaceCommandsTest : public zx_test::InScratchDirectory {
@@ -201,10 +201,14 @@ TEST_F(PlaceCommandsTest, FirstRunWithACityOfOnesOwnGoesOnToThePreferences) {
     EXPECT_EQ(qobject_cast<QLabel*>(Widget(d, kPrompt))->text().toStdString(),
               "Enter city name and click Use");
     EXPECT_EQ(Text(d, 5001), "");
+    EXPECT_EQ(Text(d, kZoneName), "");
+    EXPECT_TRUE(Enabled(d, kZoneName));
     TypeCity(d, "Hereville, Nowhere", "41", "17", "174", "47", "+12.0");
     Click(d, kSouth);
     Click(d, kEast);
     EXPECT_FALSE(Checked(d, kNorth));
+    // The zone of the nearest city keeping +12, Wellington's, is offered.
+    EXPECT_EQ(Text(d, kZoneName), "Pacific/Auckland");
     WhenDialog("USER_COUNTRY", [&](platform::Dialog& c) {
       seen.push_back(c.Template().caption);
       EXPECT_TRUE(Checked(c, 917));  // England, the Country until now
@@ -222,7 +226,9 @@ TEST_F(PlaceCommandsTest, FirstRunWithACityOfOnesOwnGoesOnToThePreferences) {
   Start(true);
   EXPECT_EQ(seen, (std::vector<std::string>{"Preferences", "Preferences"}));
   EXPECT_EQ(zx_test::FileBytes(location::kUserCityFileName),
-            "Hereville, Nowhere\r\n41\r\n17\r\nSE\r\n174\r\n47\r\n10\r\n+12.0\r\n");
+            "Hereville, Nowhere\r\n41\r\n17\r\nSE\r\n174\r\n47\r\n10\r\n+12.0\r\n"
+            "Pacific/Auckland\r\n");
+  EXPECT_EQ(state_.Home.TimeZoneName, "Pacific/Auckland");
   const std::vector<std::string> lines = SettingsLines();
   ASSERT_EQ(lines.size(), 38u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
@@ -353,6 +359,7 @@ TEST_F(PlaceCommandsTest, AStoredUserCityIsShownAndCanBeEdited) {
     EXPECT_TRUE(Checked(d, kOther));
     EXPECT_EQ(Text(d, 103), "Hereville");
     EXPECT_EQ(Text(d, 5005), "-01.0");
+    EXPECT_EQ(Text(d, kZoneName), "");  // an eight-line file names no zone
     EXPECT_FALSE(Enabled(d, 104));
     EXPECT_FALSE(Enabled(d, kUse));
     Click(d, kEdit);
@@ -360,7 +367,10 @@ TEST_F(PlaceCommandsTest, AStoredUserCityIsShownAndCanBeEdited) {
     EXPECT_FALSE(Enabled(d, kEdit));
     EXPECT_EQ(qobject_cast<QLabel*>(Widget(d, kPrompt))->text().toStdString(),
               "Enter the city name and click Use");
+    EXPECT_EQ(Text(d, kZoneName), "");  // nothing offered until a field changes
     Type(d, 5003, "3");
+    // The nearest city keeping -1 is Praia's, on the Cape Verde islands.
+    EXPECT_EQ(Text(d, kZoneName), "Atlantic/Cape_Verde");
     WhenDialog("USER_COUNTRY", [&](platform::Dialog& c) {
       EXPECT_TRUE(Checked(c, 921));  // Eire, from the stored city
       Click(c, platform::IDOK);
@@ -369,9 +379,75 @@ TEST_F(PlaceCommandsTest, AStoredUserCityIsShownAndCanBeEdited) {
   });
   window_->RunCommand(kCmdPositionOnEarth);
   EXPECT_EQ(zx_test::FileBytes(location::kUserCityFileName),
-            zx_test::CrLfLines({"Hereville", "5", "3", "NW", "3", "0", "4", "-01.0"}));
+            zx_test::CrLfLines(
+                {"Hereville", "5", "3", "NW", "3", "0", "4", "-01.0", "Atlantic/Cape_Verde"}));
   EXPECT_EQ(state_.Home.LongitudeText, "[003\xB0" "00'W]");
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PlaceCommandsTest, AStoredZoneIsKeptAndAZoneOutsideTheDatabaseIsRefused) {
+  zx_test::PutFileBytes(location::kUserCityFileName,
+                        zx_test::CrLfLines({"Pokhara", "28", "13", "NE", "83", "59", "8", "+06.0",
+                                            "Asia/Kathmandu"}));
+  Start(false, [](AppState& s) {
+    s.Settings.HomeContinent = 10;
+    s.Settings.HomeCityIndex = -1;
+    s.Settings.UserCityDefined = true;
+  });
+  EXPECT_EQ(state_.Home.TimeZoneName, "Asia/Kathmandu");
+  EXPECT_TRUE(boxes.empty());
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    EXPECT_EQ(Text(d, kZoneName), "Asia/Kathmandu");
+    EXPECT_FALSE(Enabled(d, kZoneName));
+    Click(d, kEdit);
+    EXPECT_TRUE(Enabled(d, kZoneName));
+    Type(d, 5005, "+05.75");  // Nepal's own offset, which only its zone allows
+    EXPECT_EQ(Text(d, kZoneName), "Asia/Kathmandu");  // the user's choice stays
+    platform::SetDlgItemText(&d, kZoneName, "Asia/Katmandoo");
+    Click(d, kUse);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Input error: Choose the zone name from the list, or leave it empty");
+    EXPECT_EQ(platform::GetFocus(), d.Item(kZoneName));
+    platform::SetDlgItemText(&d, kZoneName, " Asia/Kathmandu ");
+    WhenDialog("USER_COUNTRY", [&](platform::Dialog& c) { Click(c, platform::IDOK); });
+    Click(d, kUse);
+  });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_EQ(zx_test::FileBytes(location::kUserCityFileName),
+            zx_test::CrLfLines({"Pokhara", "28", "13", "NE", "83", "59", "8", "+06.0",
+                                "Asia/Kathmandu"}));
+  EXPECT_EQ(state_.Home.TimeZoneName, "Asia/Kathmandu");
+}
+
+TEST_F(PlaceCommandsTest, AZoneTheDatabaseLacksKeepsTheOldClockAndIsToldOnce) {
+  zx_test::PutFileBytes(location::kUserCityFileName,
+                        zx_test::CrLfLines({"Hereville", "5", "3", "NW", "2", "0", "4", "-01.0",
+                                            "Mars/Olympus"}));
+  const std::string before = zx_test::FileBytes(location::kUserCityFileName);
+  Start(false, [](AppState& s) {
+    s.Settings.HomeContinent = 10;
+    s.Settings.HomeCityIndex = -1;
+    s.Settings.UserCityDefined = true;
+  });
+  Repaint();
+  EXPECT_EQ(state_.Home.TimeZoneName, "Mars/Olympus");
+  EXPECT_EQ(real48::ToLongDouble(state_.Home.Zone), -1.0L);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0],
+            "Zodiax: The time zone \"Mars/Olympus\" of your city is not in this computer's "
+            "time-zone database, so Zodiax keeps the city's zone -01.0 and its country's "
+            "summer-time rule.\n\nA newer tzdata package may have it; for a city of your own, "
+            "you can choose another zone in Position on Earth.");
+  // Opened and left, the city is applied again: nothing more is said, and
+  // the file is as it was.
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    EXPECT_EQ(Text(d, kZoneName), "Mars/Olympus");
+    Click(d, platform::IDOK);
+  });
+  window_->RunCommand(kCmdPositionOnEarth);
+  Repaint();
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(zx_test::FileBytes(location::kUserCityFileName), before);
 }
 
 TEST_F(PlaceCommandsTest, ADamagedStoredCityIsCheckedBeforeItIsShown) {
