@@ -28,8 +28,8 @@ void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Setting
 }
 
 bool ConfirmPositionChoice(settings::Settings& settings, const HomeLocation& home,
-                           bool firstRun) {
-  ApplyAustralianDstRule(home, settings);
+                           bool firstRun, bool placeChanged, int year) {
+  ApplyDaylightSavingOfNewPlace(home, settings, placeChanged || firstRun, year);
   UpdateRecentPlaces(settings.RecentPlaces, settings.HomeContinent, settings.HomeCityIndex,
                      firstRun);
   const bool written = settings::WriteSettingsFile(settings, home.PickedZoneText);

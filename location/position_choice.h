@@ -33,12 +33,14 @@ PositionSnapshot TakePositionSnapshot(const settings::Settings& settings, const 
 void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Settings& settings,
                              HomeLocation& home);
 
-// OK, or any close on the first run: the Australian daylight-saving rule,
-// the recent-places update for (HomeContinent, HomeCityIndex), the settings
-// file rewritten with PickedZoneText, and PickedZoneText committed as
-// HomeZoneText. Returns false when the file could not be written; the
-// in-memory choice stands either way.
+// OK, or any close on the first run: "Disable DST" for the place when it
+// is a new one (`placeChanged`, always on the first run; see
+// ApplyDaylightSavingOfNewPlace, with the clock's `year`), the recent-places
+// update for (HomeContinent, HomeCityIndex), the settings file rewritten
+// with PickedZoneText, and PickedZoneText committed as HomeZoneText.
+// Returns false when the file could not be written; the in-memory choice
+// stands either way.
 [[nodiscard]] bool ConfirmPositionChoice(settings::Settings& settings, const HomeLocation& home,
-                                         bool firstRun);
+                                         bool firstRun, bool placeChanged, int year);
 
 }  // namespace location

@@ -14,7 +14,7 @@ TypedCity TypedCityOf(const CityRecord& record) {
 
 std::optional<InputError> CheckUserCityRecord(const CityRecord& record,
                                               std::string_view timeZoneName) {
-  if (auto error = ValidateUserCity(TypedCityOf(record))) return error;
+  if (auto error = ValidateStoredUserCity(TypedCityOf(record))) return error;
   const std::string& h = record[kHemispheres];
   if (h.size() != 2 || (h[0] != 'N' && h[0] != 'S') || (h[1] != 'W' && h[1] != 'E')) {
     return InputError{"The hemispheres must be N or S and W or E", kLatitudeDegreesEdit};

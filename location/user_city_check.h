@@ -14,7 +14,7 @@ namespace location {
 // The six fields the dialog's entry fields show, as the record holds them.
 TypedCity TypedCityOf(const CityRecord& record);
 
-// The first problem of `record`: the checks of ValidateUserCity, then the
+// The first problem of `record`: the checks of ValidateStoredUserCity, then the
 // hemisphere letters ("N" or "S", then "W" or "E"), the events country
 // (0 to 10) and `timeZoneName`, the zone stored with it, which must be
 // empty or of a zone name's form. Nothing when the city can be used as it

@@ -48,7 +48,7 @@ std::optional<std::string> RecordProblem(const CityRecord& record) {
   const TypedCity typed{record[kCityName],        record[kLatitudeDegrees],
                         record[kLatitudeMinutes], record[kLongitudeDegrees],
                         record[kLongitudeMinutes], record[kCityZone]};
-  if (const auto error = ValidateUserCity(typed)) {
+  if (const auto error = ValidateStoredUserCity(typed)) {
     return OnLine(LineOfField(error->focusId), error->message);
   }
   if (!settings::DecimalNumber(record[kCityZone])) {

@@ -43,11 +43,19 @@ struct InputError {
 // +13.0.
 bool IsValidZoneText(std::string_view zone);
 
-// The first check that `city` fails, in this order: name, latitude degrees
-// (0..90) and minutes (0..59), longitude degrees (0..359) and minutes
-// (0..59), zone. Degrees and minutes are read as decimal integers, 0 when
-// they are not numbers; an empty field fails. Nothing when all pass.
+// The first check that `city` as typed fails, in this order: name,
+// latitude degrees (0..90) and minutes (0..59, and 0 at 90 degrees),
+// longitude degrees (0..180) and minutes (0..59, and 0 at 180 degrees),
+// zone. Degrees and minutes must be decimal integers; an empty field or
+// one that is not a number fails as one out of range. Nothing when all
+// pass.
 std::optional<InputError> ValidateUserCity(const TypedCity& city);
+
+// The same checks for a city read back from the home-location file, with
+// the ranges a city was once accepted with: longitude degrees up to 359,
+// any minutes at 90 and 180 degrees, and degrees or minutes that are not
+// numbers read as 0. So a file written before stays usable.
+std::optional<InputError> ValidateStoredUserCity(const TypedCity& city);
 
 // Whether the four degree and minute fields of `city` pass their checks.
 bool CoordinatesInRange(const TypedCity& city);

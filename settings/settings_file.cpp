@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/text_file.h"
+#include "settings/recent_place_list.h"
 #include "settings/text_numbers.h"
 #include "settings/zone_text.h"
 
@@ -92,7 +93,9 @@ ZoneLines ZoneLinesOf(std::string_view zoneText) {
 std::vector<std::string> SettingsFileLines(const Settings& settings, const ZoneLines& zoneLines) {
   std::vector<std::string> lines(zoneLines.begin(), zoneLines.end());
   LineWriter writer{lines};
-  VisitValueLines(settings, writer);
+  Settings written = settings;
+  written.RecentPlaces = WithoutRepeats(settings.RecentPlaces);
+  VisitValueLines(written, writer);
   return lines;
 }
 

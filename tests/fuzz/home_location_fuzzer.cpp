@@ -1,5 +1,5 @@
 // The home-location file as every reader of it sees it: any bytes either
-// refused as damaged, with a reason, or a city the typed-input rules accept,
+// refused as damaged, with a reason, or a city the stored-city rules accept,
 // with no zone or a name of a zone's form, which applies to a home location
 // inside the engine's ranges.
 #include <cstddef>
@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return 0;
   }
   const location::CityRecord& r = file.record;
-  zx_fuzz::Require(!location::ValidateUserCity({r[location::kCityName], r[location::kLatitudeDegrees],
-                                                r[location::kLatitudeMinutes],
-                                                r[location::kLongitudeDegrees],
-                                                r[location::kLongitudeMinutes],
-                                                r[location::kCityZone]}));
+  zx_fuzz::Require(!location::ValidateStoredUserCity({r[location::kCityName], r[location::kLatitudeDegrees],
+                                                      r[location::kLatitudeMinutes],
+                                                      r[location::kLongitudeDegrees],
+                                                      r[location::kLongitudeMinutes],
+                                                      r[location::kCityZone]}));
   zx_fuzz::Require(file.timeZoneName.empty() ||
                    location::IsPlausibleTimeZoneName(file.timeZoneName));
   location::HomeLocation home;

@@ -168,6 +168,35 @@ TEST_F(PlaceCommandsTest, FirstRunCancelSavesLondonAndSeedsTheRecentPlaces) {
   EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(PlaceCommandsTest, RecentPlacesHoldFiveDifferentPlacesNewestFirst) {
+  WhenDialog("WELCOME", [&](platform::Dialog& d) { Click(d, platform::IDOK); });
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    Click(d, kEurope);
+    ChooseCity(d, 108);  // Paris, one of the places a first run seeds
+    Click(d, platform::IDOK);
+  });
+  Start(true);
+  // London, the default home, stands in for Paris among the seeds.
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"9", "108", "0", "9", "108", "1", "83", "6",
+                                                    "38", "4", "5", "2", "135"}));
+  // Tokyo, listed already, comes first and leaves its other entry.
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    Click(d, kAsia);
+    ChooseCity(d, 38);
+    Click(d, platform::IDOK);
+  });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"6", "38", "0", "6", "38", "9", "108", "1",
+                                                    "83", "4", "5", "2", "135"}));
+  // A list with a repeat, as an older file may hold it, is cleaned when the
+  // settings are next saved.
+  state_.Settings.RecentPlaces = {{{6, 38}, {6, 38}, {9, 108}, {9, 108}, {1, 83}}};
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) { Click(d, platform::IDOK); });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"6", "38", "0", "6", "38", "9", "108", "1",
+                                                    "83", "-2", "-2", "-2", "-2"}));
+}
+
 TEST_F(PlaceCommandsTest, FirstRunCancelDuringANewCityKeepsTheCityShownBefore) {
   WhenDialog("WELCOME", [&](platform::Dialog& d) { Click(d, platform::IDOK); });
   WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
@@ -244,13 +273,16 @@ TEST_F(PlaceCommandsTest, FirstRunWithACityOfOnesOwnGoesOnToThePreferences) {
   EXPECT_NE(Bands().Sun.find("[174\xB0" "47'E]"), std::string::npos);
 }
 
-TEST_F(PlaceCommandsTest, AWesternAustralianCitySwitchesDaylightSavingOff) {
-  Start(false);
+TEST_F(PlaceCommandsTest, DisableDstStaysTheUsersOwnAndAPlaceWithSummerTimeClearsIt) {
+  // Set for the place before; Perth keeps no summer time by its own zone,
+  // so the setting is left as it was.
+  Start(false, [](AppState& s) { s.Settings.DisableDst = true; });
   WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
     Click(d, kAustralasia);
     EXPECT_EQ(ChosenCity(d), 0);
     ChooseCity(d, 19);
     EXPECT_EQ(Text(d, 5005), "+08.0");
+    EXPECT_EQ(Text(d, kZoneName), "Australia/Perth");
     EXPECT_TRUE(Checked(d, kSouth));
     EXPECT_TRUE(Checked(d, kEast));
     Click(d, platform::IDOK);
@@ -261,13 +293,30 @@ TEST_F(PlaceCommandsTest, AWesternAustralianCitySwitchesDaylightSavingOff) {
   EXPECT_EQ(state_.Settings.Country, 9);
   EXPECT_EQ(state_.Settings.HomeZoneText, "+08.0");
   EXPECT_GT(placeChanges, changesBefore);
-  const std::vector<std::string> lines = SettingsLines();
+  std::vector<std::string> lines = SettingsLines();
   EXPECT_EQ(lines[19], "9");
   EXPECT_EQ(lines[23], "1");
   EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"4", "19", "0", "4", "19", "-2", "-2", "-2",
                                                     "-2", "-2", "-2", "-2", "-2"}));
   Repaint();
   EXPECT_EQ(Bands().Sun.substr(0, 9), "[31\xB0" "57'S]");
+  // Confirmed again, the same place keeps the user's choice.
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) { Click(d, platform::IDOK); });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_TRUE(state_.Settings.DisableDst);
+  // Moving on to London, which keeps summer time, clears it: London's
+  // clocks are not held on winter time.
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    Click(d, kGbAndEire);
+    ChooseCity(d, 135);
+    Click(d, platform::IDOK);
+  });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_FALSE(state_.Settings.DisableDst);
+  lines = SettingsLines();
+  EXPECT_EQ(lines[23], "0");
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"2", "135", "0", "2", "135", "4", "19", "-2",
+                                                    "-2", "-2", "-2", "-2", "-2"}));
 }
 
 TEST_F(PlaceCommandsTest, ContinentsComeBackToTheOpeningCity) {
@@ -329,8 +378,20 @@ TEST_F(PlaceCommandsTest, UseSaysWhatIsWrongAndKeepsTheInput) {
     TypeCity(d, "Hereville", "91", "0", "0", "0", "+00.0");
     Click(d, kUse);
     focusRight.push_back(platform::GetFocus() == d.Item(5001));
+    // Past the pole, a word for a number, past the date line.
     Type(d, 5001, "90");
     Type(d, 5002, "59");
+    Click(d, kUse);
+    focusRight.push_back(platform::GetFocus() == d.Item(5002));
+    Type(d, 5002, "0");
+    Type(d, 5003, "abc");
+    Click(d, kUse);
+    focusRight.push_back(platform::GetFocus() == d.Item(5003));
+    Type(d, 5003, "180");
+    Type(d, 5004, "30");
+    Click(d, kUse);
+    focusRight.push_back(platform::GetFocus() == d.Item(5004));
+    Type(d, 5004, "0");
     Type(d, 5005, "+13.5");
     Click(d, kUse);
     focusRight.push_back(platform::GetFocus() == d.Item(5005));
@@ -341,9 +402,12 @@ TEST_F(PlaceCommandsTest, UseSaysWhatIsWrongAndKeepsTheInput) {
   window_->RunCommand(kCmdPositionOnEarth);
   EXPECT_EQ(boxes, (std::vector<std::string>{
                        "Input error: Latitude degrees must be between 0 and 90",
+                       "Input error: Latitude minutes must be 0 at 90 degrees",
+                       "Input error: Longitude degrees must be between 0 and 180",
+                       "Input error: Longitude minutes must be 0 at 180 degrees",
                        "Input error: Invalid zone entered!"}));
-  EXPECT_EQ(beeps, (std::vector<std::uint32_t>{platform::MB_ICONHAND, platform::MB_ICONHAND}));
-  EXPECT_EQ(focusRight, (std::vector<bool>{true, true}));
+  EXPECT_EQ(beeps, std::vector<std::uint32_t>(5, platform::MB_ICONHAND));
+  EXPECT_EQ(focusRight, std::vector<bool>(5, true));
   EXPECT_FALSE(location::UserCityFileExists());
 }
 
