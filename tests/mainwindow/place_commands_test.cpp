@@ -46,7 +46,11 @@ void WhenDialog(std::string name, std::function<void(platform::Dialog&)> act) {
       [name]() -> QWidget* {
         QWidget* modal = QApplication::activeModalWidget();
         auto* dialog = dynamic_cast<platform::Dialog*>(platform::WindowFromWidget(modal));
-        return dialog != nullptr && dialog->Template().name == name ? modal : nullptr;
+        // Acted on once it is the active window, as for a user, so that the
+        // focus it sets is the application's.
+        return dialog != nullptr && dialog->Template().name == name && modal->isActiveWindow()
+                   ? modal
+                   : nullptr;
       },
       [act](QWidget* modal) {
         act(*dynamic_cast<platform::Dialog*>(platform::WindowFromWidget(modal)));
