@@ -103,8 +103,17 @@ manual-pages)
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS" EXAMPLES; do
       grep -q "^$section" <<<"$text" || fail "$page(1) has no $section section"
     done
-    grep -q -- "--dir" <<<"$text" || fail "$page(1) does not name --dir"
+    for option in --dir --help --version -h -V; do
+      grep -q -- "$option\b" <<<"$text" || fail "$page(1) does not name $option"
+    done
   done
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root$prefix/share/man/man1/zx_reports.1.gz" 2>/dev/null)
+  for option in --pdf --ics; do
+    grep -q -- "$option FILE" <<<"$text" || fail "zx_reports(1) does not describe $option"
+  done
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root$prefix/share/man/man1/zodiax.1.gz" 2>/dev/null)
+  grep -q "CHIME.WAV" <<<"$text" && grep -q "own bell" <<<"$text" ||
+    fail "zodiax(1) does not describe the chime as built: its own bell, or CHIME.WAV"
   ;;
 
 data-directory)
