@@ -9,7 +9,7 @@ namespace reports {
 
 const char* const kReportsUsage =
     "Usage: zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR]\n"
-    "                  [--ics FILE] [--pdf FILE] [-h|--help] [-V|--version]\n"
+    "                  [--ics FILE | --pdf FILE] [-h|--help] [-V|--version]\n"
     "\n"
     "Writes the Zodiax reports CALENDAR.TXT (the year planner with the year's\n"
     "events), MOON.TXT (the year's moon phases) and SUNRISE.TXT (dawn, sunrise,\n"
@@ -118,6 +118,9 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
     } else {
       return Failed("unexpected argument \"" + platform::PrintableText(args[i]) + "\"");
     }
+  }
+  if (!line.IcsFile.empty() && !line.PdfFile.empty()) {
+    return Failed("--ics and --pdf cannot be given together");
   }
   return line;
 }

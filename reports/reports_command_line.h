@@ -1,5 +1,5 @@
 // The command line of zx_reports:
-//   zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR] [--ics FILE] [--pdf FILE]
+//   zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR] [--ics FILE | --pdf FILE]
 //              [-h|--help] [-V|--version]
 #pragma once
 
