@@ -205,9 +205,12 @@ package)
   grep -qF " -- $maintainer  " <<<"$changelog" || fail "the changelog is not signed"
   # Lintian: no errors and no warnings, but for the ldconfig calls CPack
   # puts into the maintainer scripts of any package with a shared library
-  # below /usr/lib; no hardening tag either.
+  # below /usr/lib; no hardening tag either where the build took Debian's
+  # flags (the sanitizer build does not).
   lintian --display-info "$deb" > "$out/lintian.txt" 2>&1 || true
-  complaints=$(grep -E "^(E|W): |hardening-" "$out/lintian.txt" | grep -v " maintscript-calls-ldconfig " || true)
+  tags="^(E|W): "
+  grep -qx "ZODIAX_DPKG_BUILDFLAGS:BOOL=ON" "$build/CMakeCache.txt" && tags="$tags|hardening-"
+  complaints=$(grep -E "$tags" "$out/lintian.txt" | grep -v " maintscript-calls-ldconfig " || true)
   [ -z "$complaints" ] || fail "lintian: $complaints"
   # Without a maintainer no package is made, and cpack says what to set.
   [ "$maintainer" = "$DEBFULLNAME <$DEBEMAIL>" ] || exit 0
