@@ -26,7 +26,8 @@ int AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ost
       out << "Zodiax " << resources::kZodiaxVersion << "\n";
       return 0;
     case StartOptions::Error:
-      errors << "zodiax: " << options.ErrorText << "\n\n" << kStartUsage;
+      errors << "zodiax: " << options.ErrorText << "\n"
+             << kStartUsageLine << "Run \"zodiax --help\" for the options.\n";
       return kExitBadArguments;
     case StartOptions::Run:
       break;

@@ -15,6 +15,7 @@
 #include "reports/reports_command_line.h"
 #include "reports/reports_pdf_module.h"
 #include "resources/string_table.h"
+#include "resources/version.h"
 #include "settings/settings_file.h"
 #include "platform/text_file.h"
 
@@ -78,6 +79,10 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
   if (line.action == ReportsCommandLine::Error) {
     errors << kProgram << line.ErrorText << "\n\n" << kReportsUsage;
     return kCommandBadArguments;
+  }
+  if (line.action == ReportsCommandLine::ShowVersion) {
+    out << "zx_reports (Zodiax) " << resources::kZodiaxVersion << "\n" << std::flush;
+    return out ? kCommandSucceeded : kCommandFailed;
   }
   const bool installed = platform::IsInstalledLayout(platform::ExecutableDirectory());
   if (line.action == ReportsCommandLine::ShowHelp) {

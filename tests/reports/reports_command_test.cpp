@@ -63,6 +63,7 @@ TEST(ReportsCommandLine, RejectsBadArguments) {
       {{"\x1b]0;owned\x07"}, "unexpected argument \"\\x1b]0;owned\\x07\""},
       {{"--year", "19\x9b" "6"}, "the year must be a number from 1753 to 2153, not \"19\\x9b6\""},
       {{"--\x7f"}, "unknown option \"--\\x7f\""},
+      {{"--ics", "a.ics", "--pdf", "a.pdf"}, "--ics and --pdf cannot be given together"},
   };
   for (const auto& [args, error] : cases) {
     const ReportsCommandLine line = ParseReportsCommandLine(args, 2024, 7);
