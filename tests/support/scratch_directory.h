@@ -105,4 +105,21 @@ inline int InChildAsOrdinaryUser(const std::function<int()>& body) {
   return WEXITSTATUS(status);
 }
 
+// Runs `body`, which does not return, in a child process, ends the child
+// with SIGTERM after `delayMicroseconds` and returns the signal that ended
+// it (0 when it did not end by a signal).
+inline int TerminatedAfter(const std::function<void()>& body, int delayMicroseconds) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    body();
+    ::_exit(0);
+  }
+  if (pid < 0) return 0;
+  ::usleep(static_cast<useconds_t>(delayMicroseconds));
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFSIGNALED(status)) return 0;
+  return WTERMSIG(status);
+}
+
 }  // namespace zx_test
