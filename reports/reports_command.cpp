@@ -28,9 +28,9 @@ constexpr const char* kProgram = "zx_reports: ";
 // the file when it is missing: then the defaults. Nothing when the file
 // exists but cannot be read; `why` then says why.
 std::optional<settings::Settings> ReadSettingsIfPresent(std::string& why) {
-  if (!platform::OrdinaryFileExists(settings::kSettingsFileName)) return settings::Settings{};
   const platform::TextFileContents file =
       platform::ReadTextFile(settings::kSettingsFileName, settings::kSettingsLineCount);
+  if (file.status == platform::TextFileStatus::kMissing) return settings::Settings{};
   if (file.status == platform::TextFileStatus::kUnreadable) {
     why = file.reason;
     return std::nullopt;
