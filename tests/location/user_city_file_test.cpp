@@ -1,6 +1,7 @@
 #include "location/user_city_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -136,6 +137,18 @@ TEST_F(UserCityFileTest, FailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(WriteUserCity({"Elsewhere, Somewhere", "1", "2", "NW", "3", "4", "0", "+00.0"}));
   }
   EXPECT_EQ(FileBytes(kUserCityFileName), before);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kUserCityFileName});
+}
+
+// The home-location file is written by the one writer: a FIFO by its name
+// is neither read as the file nor replaced by one.
+TEST_F(UserCityFileTest, FifoIsNeitherReadNorReplaced) {
+  ASSERT_EQ(::mkfifo(kUserCityFileName, 0600), 0);
+  EXPECT_EQ(ReadUserCityFile().state, UserCityFileState::kUnreadable);
+  std::string why;
+  EXPECT_FALSE(WriteUserCity(kHereville, &why));
+  EXPECT_EQ(why, "will not replace it, as it is a FIFO");
+  EXPECT_EQ(std::filesystem::status(kUserCityFileName).type(), std::filesystem::file_type::fifo);
   EXPECT_EQ(Entries(), std::vector<std::string>{kUserCityFileName});
 }
 
