@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "location/user_city_validation.h"
+#include "platform/printable_text.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
 #include "settings/text_numbers.h"
@@ -37,6 +38,15 @@ std::size_t LineOfField(int focusId) {
 // them all. The typed-city rules come first, then what the dialog's buttons
 // and lists make sure of when the city is typed.
 std::optional<std::string> RecordProblem(const CityRecord& record) {
+  // The name goes into reports and calendar files, where control bytes are
+  // forbidden (RFC 5545) or steer a terminal; no dialog can type them, and
+  // a byte-order mark is an editor's, not part of a name.
+  const std::string& name = record[kCityName];
+  if (name.starts_with("\xEF\xBB\xBF")) return OnLine(kCityName, "it starts with a byte-order mark");
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) return OnLine(kCityName, "the name holds a control character");
+  }
   for (std::size_t k : {kLatitudeDegrees, kLatitudeMinutes, kLongitudeDegrees,
                         kLongitudeMinutes}) {
     if (!settings::DecimalInteger(record[k])) return OnLine(k, "not a whole number");
@@ -65,7 +75,7 @@ std::optional<std::string> RecordProblem(const CityRecord& record) {
 std::string FilePath() {
   char directory[PATH_MAX];
   if (::getcwd(directory, sizeof directory) == nullptr) return kUserCityFileName;
-  return std::string(directory) + "/" + kUserCityFileName;
+  return platform::PrintableText(std::string(directory) + "/" + kUserCityFileName);
 }
 
 }  // namespace

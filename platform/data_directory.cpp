@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/dynamic_library.h"
+#include "platform/printable_text.h"
 
 namespace platform {
 
@@ -18,7 +19,7 @@ namespace {
 
 bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Quoted(const std::string& path) { return "\"" + PrintableText(path) + "\""; }
 
 std::string CurrentDirectory() {
   std::error_code error;

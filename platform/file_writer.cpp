@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/termination_signals.h"
+#include "platform/printable_text.h"
 
 namespace platform {
 
@@ -79,18 +80,18 @@ std::optional<std::string> FollowedLinks(const std::string& path, Failure& failu
     if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
     struct stat directory {};
     if (::stat(DirectoryOf(target).c_str(), &directory) != 0) {
-      failure.Step("cannot look at the directory of " + target, errno);
+      failure.Step("cannot look at the directory of " + PrintableText(target), errno);
       return std::nullopt;
     }
     if (!LinkMayBeFollowed(link.st_uid, directory.st_uid, directory.st_mode, ::geteuid())) {
-      failure.Plain("will not follow the link " + target +
+      failure.Plain("will not follow the link " + PrintableText(target) +
                     ": it belongs to another user and lies in a directory others can write to");
       return std::nullopt;
     }
     std::string next(PATH_MAX, '\0');
     const ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
     if (n <= 0) {
-      failure.Step("cannot read the link " + target, errno);
+      failure.Step("cannot read the link " + PrintableText(target), errno);
       return std::nullopt;
     }
     next.resize(static_cast<std::size_t>(n));

@@ -21,6 +21,7 @@
 #include "resources/cp1252.h"
 #include "resources/version.h"
 #include "platform/file_writer.h"
+#include "platform/printable_text.h"
 #include "platform/text_file.h"
 
 namespace reports {
@@ -321,7 +322,7 @@ std::string WriteAlmanacCalendar(const platform::EngineLibrary& engine, const Re
                                &failure)) {
     return {};
   }
-  return "The calendar file " + path + " could not be written (" + failure + ").";
+  return "The calendar file " + platform::PrintableText(path) + " could not be written (" + failure + ").";
 }
 
 }  // namespace reports

@@ -9,6 +9,7 @@
 #include "platform/data_directory.h"
 #include "platform/dynamic_library.h"
 #include "platform/engine_library.h"
+#include "platform/printable_text.h"
 #include "reports/disk_run.h"
 #include "reports/ical_export.h"
 #include "reports/report_inputs.h"
@@ -47,13 +48,13 @@ int WritePdf(const platform::EngineLibrary& engine, const ReportInputs& inputs,
   const auto write = reinterpret_cast<WriteReportsPdfProc>(
       module != nullptr ? platform::GetProcAddress(module, kWriteReportsPdfExport) : nullptr);
   if (write == nullptr) {
-    errors << kProgram << "cannot load the PDF writer " << path << ": "
+    errors << kProgram << "cannot load the PDF writer " << platform::PrintableText(path) << ": "
            << (error.empty() ? "it has no " + std::string(kWriteReportsPdfExport) : error) << "\n";
     return kCommandFailed;
   }
   std::string reason;
   if (!write(&engine, &inputs, file.c_str(), &reason)) {
-    errors << kProgram << "the PDF file " << file << " could not be written: " << reason << "\n";
+    errors << kProgram << "the PDF file " << platform::PrintableText(file) << " could not be written: " << reason << "\n";
     return kCommandFailed;
   }
   return kCommandSucceeded;
@@ -139,7 +140,7 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
 
   platform::EngineLibrary engine;
   if (!engine.Load()) {
-    errors << kProgram << "cannot load the astronomy engine " << engine.FilePath() << ": "
+    errors << kProgram << "cannot load the astronomy engine " << platform::PrintableText(engine.FilePath()) << ": "
            << engine.LoadError() << "\n";
     return kCommandFailed;
   }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/printable_text.h"
+
 namespace reports {
 
 const char* const kReportsUsage =
@@ -47,25 +49,6 @@ std::optional<int> NumberIn(const std::string& text, int first, int last) {
   return value;
 }
 
-// `text` as it may be shown on a terminal: control bytes, DEL and bytes
-// from 128 on written as \xNN, so that an argument cannot steer the
-// terminal.
-std::string Printable(const std::string& text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7f) {
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 0xf];
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
 ReportsCommandLine Failed(std::string text) {
   ReportsCommandLine line;
   line.action = ReportsCommandLine::Error;
@@ -102,7 +85,7 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
     } else if (option == "--year" || option == "--month" || option == "--dir" ||
                option == "--ics") {
       if (!value) {
-        if (i + 1 == args.size()) return Failed(Printable(option) + " needs a value");
+        if (i + 1 == args.size()) return Failed(platform::PrintableText(option) + " needs a value");
         value = args[++i];
       }
       if (option == "--dir") {
@@ -115,21 +98,21 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
         const auto year = NumberIn(*value, kFirstReportYear, kLastReportYear);
         if (!year) {
           return Failed("the year must be a number from 1753 to 2153, not \"" +
-                        Printable(*value) + "\"");
+                        platform::PrintableText(*value) + "\"");
         }
         line.Year = *year;
       } else {
         const auto month = NumberIn(*value, 1, 12);
         if (!month) {
-          return Failed("the month must be a number from 1 to 12, not \"" + Printable(*value) +
+          return Failed("the month must be a number from 1 to 12, not \"" + platform::PrintableText(*value) +
                         "\"");
         }
         line.Month = *month;
       }
     } else if (args[i].starts_with("-")) {
-      return Failed("unknown option \"" + Printable(args[i]) + "\"");
+      return Failed("unknown option \"" + platform::PrintableText(args[i]) + "\"");
     } else {
-      return Failed("unexpected argument \"" + Printable(args[i]) + "\"");
+      return Failed("unexpected argument \"" + platform::PrintableText(args[i]) + "\"");
     }
   }
   return line;

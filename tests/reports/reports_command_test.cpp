@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "location/user_city_file.h"
 #include "report_fakes.h"
 #include "reports/reports_command_line.h"
 #include "settings/settings_file.h"
@@ -206,6 +207,36 @@ TEST_F(ReportsCommand, DirectoryOption) {
   EXPECT_EQ(Run({"--dir", place + "/none"}), kCommandFailed);
   EXPECT_EQ(errors_.str(), "zx_reports: the directory \"" + place + "/none\" does not exist\n");
   EXPECT_FALSE(std::filesystem::exists(place + "/none"));
+}
+
+// Path bytes in the messages once went to the terminal raw: a name could
+// clear the screen or retitle the window.
+TEST_F(ReportsCommand, PathsInMessagesAreEscaped) {
+  const std::string here = std::filesystem::current_path().string();
+  const struct {
+    Names args;
+    std::string message;
+  } cases[] = {
+      {{"--dir", "no\x1b[2Jwhere"}, "the directory \"no\\x1b[2Jwhere\" does not exist"},
+      {{"--year", "1996", "--ics", "no\x07" "dir/x.ics"},
+       "The calendar file " + here + "/no\\x07dir/x.ics could not be written"},
+      {{"--year", "1996", "--pdf", "no\x9b" "dir/x.pdf"}, "no\\x9bdir/x.pdf"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), kCommandFailed);
+    EXPECT_NE(errors_.str().find(c.message), std::string::npos) << errors_.str();
+    for (const char raw : {'\x1b', '\x07', '\x9b'}) {
+      EXPECT_EQ(errors_.str().find(raw), std::string::npos) << errors_.str();
+    }
+  }
+  // The home-location file's messages name its directory the same way.
+  std::filesystem::create_directory("odd\x1b[2J");
+  std::filesystem::current_path("odd\x1b[2J");
+  EXPECT_NE(location::UserCityFileFailure(location::UserCityFile{
+                location::UserCityFileState::kUnreadable, {}, "Permission denied"})
+                .find("/odd\\x1b[2J/ZX_ALMAN.ZON cannot be read"),
+            std::string::npos);
+  std::filesystem::current_path("..");
 }
 
 TEST_F(ReportsCommand, ClockYearOutsideTheReportYears) {
