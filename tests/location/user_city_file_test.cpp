@@ -86,6 +86,16 @@ TEST_F(UserCityFileTest, DamagedFilesAreRefusedWithWhatIsWrong) {
       {"empty", "", "it has 0 of its 8 lines"},
       {"one megabyte line", WithLine(kCityName, std::string(1 << 20, 'n')),
        "larger than a home-location file can be"},
+      // These once reached the calendar file, which RFC 5545 forbids, and
+      // the terminal through the text reports.
+      {"escape in the name", WithLine(kCityName, "Here\x1b[2Jville"),
+       "line 1: the name holds a control character"},
+      {"tab in the name", WithLine(kCityName, "Here\tville"),
+       "line 1: the name holds a control character"},
+      {"DEL in the name", WithLine(kCityName, "Here\x7fville"),
+       "line 1: the name holds a control character"},
+      {"byte-order mark", "\xEF\xBB\xBF" + WithLine(kCityName, "Hereville"),
+       "line 1: it starts with a byte-order mark"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
