@@ -21,4 +21,8 @@ std::string CurrentDirectoryFiles::WriteLines(const std::string& name,
   return platform::WriteTextLines(name, lines, &failure) ? std::string() : failure;
 }
 
+std::unique_ptr<platform::DirectoryLock> CurrentDirectoryFiles::LockForTheReports() {
+  return std::make_unique<platform::DirectoryLock>(".");
+}
+
 }  // namespace reports

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/directory_lock.h"
 
 namespace reports {
 
@@ -26,6 +29,11 @@ class ReportFileSystem {
   // not; a file that could not be written is left as it was.
   virtual std::string WriteLines(const std::string& name,
                                  const std::vector<std::string>& lines) = 0;
+
+  // Held while the three reports are written, so that runs into the same
+  // directory never leave a mix of their files; nothing where there is no
+  // one else to keep out.
+  virtual std::unique_ptr<platform::DirectoryLock> LockForTheReports() { return nullptr; }
 };
 
 // The real current directory. A file is written to a temporary file beside
@@ -37,6 +45,7 @@ class CurrentDirectoryFiles final : public ReportFileSystem {
   std::string CurrentDirectory() const override;
   std::string WriteLines(const std::string& name,
                          const std::vector<std::string>& lines) override;
+  std::unique_ptr<platform::DirectoryLock> LockForTheReports() override;
 };
 
 }  // namespace reports

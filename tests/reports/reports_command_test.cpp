@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "location/user_city_file.h"
@@ -264,6 +265,28 @@ TEST_F(ReportsCommand, ProgramRunInAnEmptyDirectory) {
   const int bad = std::system(ZX_REPORTS_PROGRAM " --month 13 2>/dev/null");
   ASSERT_TRUE(WIFEXITED(bad));
   EXPECT_EQ(WEXITSTATUS(bad), 2);
+}
+
+// Parallel runs with different years into one directory once left
+// CALENDAR.TXT of one year and MOON.TXT of another; the set of three is
+// now written under a lock on the directory.
+TEST_F(ReportsCommand, ParallelRunsLeaveThreeFilesOfOneYear) {
+  // The first year a report names is the year it was made for.
+  const auto yearOf = [](const char* file) {
+    const std::string bytes = zx_test::FileBytes(file);
+    std::smatch year;
+    return std::regex_search(bytes, year, std::regex("(19|20)[0-9][0-9]")) ? year.str() : "";
+  };
+  for (int round = 0; round < 3; ++round) {
+    const int status = std::system(
+        "for year in $(seq 1990 2009); do " ZX_REPORTS_PROGRAM " --year $year & done; wait");
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string year = yearOf("CALENDAR.TXT");
+    ASSERT_FALSE(year.empty());
+    EXPECT_EQ(yearOf("MOON.TXT"), year) << "round " << round;
+    EXPECT_EQ(yearOf("SUNRISE.TXT"), year) << "round " << round;
+    EXPECT_EQ(Entries(), kReportFiles);
+  }
 }
 
 // The file size limit once ended the program with SIGXFSZ and no word.
