@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "location/user_city_file.h"
@@ -274,8 +273,14 @@ TEST_F(ReportsCommand, ParallelRunsLeaveThreeFilesOfOneYear) {
   // The first year a report names is the year it was made for.
   const auto yearOf = [](const char* file) {
     const std::string bytes = zx_test::FileBytes(file);
-    std::smatch year;
-    return std::regex_search(bytes, year, std::regex("(19|20)[0-9][0-9]")) ? year.str() : "";
+    for (std::size_t at = 0; at + 4 <= bytes.size(); ++at) {
+      const std::string four = bytes.substr(at, 4);
+      if ((four.starts_with("19") || four.starts_with("20")) &&
+          four.find_first_not_of("0123456789") == std::string::npos) {
+        return four;
+      }
+    }
+    return std::string();
   };
   for (int round = 0; round < 3; ++round) {
     const int status = std::system(
