@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bench_main_window.h"
 #include "mainwindow/application.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
@@ -28,14 +28,6 @@ constexpr int kWarmUpOpens = 2;
 constexpr int kMeasuredOpens = 100;
 
 int cancelled = 0;  // dialogs that showed and were cancelled
-
-void Settle() {
-  for (int round = 0; round < 5; ++round) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 // The heap in use, which the resident size shows only in whole pages and
 // after the allocator gives memory back.
@@ -58,7 +50,7 @@ void CancelWhenShown() {
 void OpenAndCancel(mainwindow::MainWindow& window, int item) {
   CancelWhenShown();
   platform::SendMessage(&window, platform::WM_SYSCOMMAND, static_cast<platform::WPARAM>(item));
-  Settle();
+  zx_bench::Settle();
 }
 
 }  // namespace
@@ -70,16 +62,8 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(directory);
   long start = 0, end = 0;
   {
-    mainwindow::RegisterProgramParts();
-    platform::FixedClock clock(1996, 3, 3, 14, 30);
-    mainwindow::AppState app;
-    app.Clock = &clock;
-    mainwindow::LoadSettingsAtStart(app);
-    app.Run.FirstRun = false;
-    app.Settings.ShowOnThisDayAtStartup = false;
-    mainwindow::MainWindow window(app);
-    window.Create();
-    Settle();
+    zx_bench::BenchMainWindow bench;
+    mainwindow::MainWindow& window = *bench.window;
     const struct {
       const char* name;
       int item;
@@ -106,7 +90,6 @@ int main(int argc, char** argv) {
                   cancelled, static_cast<double>(after - before) / kMeasuredOpens);
     }
     end = ResidentKilobytes();
-    window.Destroy();
   }
   std::printf("%-20s %+6ld KB (target: within 1024 KB)\n", "all dialogs", end - start);
   std::filesystem::current_path("/");
