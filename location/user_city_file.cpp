@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <vector>
@@ -34,6 +35,11 @@ std::size_t LineOfField(int focusId) {
   }
 }
 
+bool IsControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
+}
+
 // The first rule `record` breaks, as "line N: what"; nothing when it keeps
 // them all. The typed-city rules come first, then what the dialog's buttons
 // and lists make sure of when the city is typed.
@@ -43,9 +49,8 @@ std::optional<std::string> RecordProblem(const CityRecord& record) {
   // a byte-order mark is an editor's, not part of a name.
   const std::string& name = record[kCityName];
   if (name.starts_with("\xEF\xBB\xBF")) return OnLine(kCityName, "it starts with a byte-order mark");
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) return OnLine(kCityName, "the name holds a control character");
+  if (std::any_of(name.begin(), name.end(), IsControlByte)) {
+    return OnLine(kCityName, "the name holds a control character");
   }
   for (std::size_t k : {kLatitudeDegrees, kLatitudeMinutes, kLongitudeDegrees,
                         kLongitudeMinutes}) {
@@ -148,8 +153,13 @@ CityRecord ReadUserCity() {
 }
 
 bool WriteUserCity(const CityRecord& record, std::string* failure) {
-  return platform::WriteTextLines(kUserCityFileName,
-                                  std::vector<std::string>(record.begin(), record.end()), failure);
+  std::vector<std::string> lines(record.begin(), record.end());
+  // A pasted tab or other control byte would make the file damaged when
+  // it is read back: it is written as a blank.
+  for (char& c : lines[kCityName]) {
+    if (IsControlByte(c)) c = ' ';
+  }
+  return platform::WriteTextLines(kUserCityFileName, lines, failure);
 }
 
 }  // namespace location

@@ -150,6 +150,16 @@ TEST_F(UserCityFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(Entries(), std::vector<std::string>{kUserCityFileName});
 }
 
+// A pasted tab would make the file damaged on the next start.
+TEST_F(UserCityFileTest, ControlBytesInATypedNameAreWrittenAsBlanks) {
+  CityRecord typed = kHereville;
+  typed[kCityName] = "Here\tville\x1b";
+  ASSERT_TRUE(WriteUserCity(typed));
+  CityRecord expected = kHereville;
+  expected[kCityName] = "Here ville";  // the trailing blank is dropped on reading
+  EXPECT_EQ(ReadUserCity(), expected);
+}
+
 // The home-location file is written by the one writer: a FIFO by its name
 // is neither read as the file nor replaced by one.
 TEST_F(UserCityFileTest, FifoIsNeitherReadNorReplaced) {
