@@ -3,17 +3,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-#include "location/user_city_file.h"
 #include "platform/data_directory.h"
-#include "platform/file_writer.h"
 #include "platform/dynamic_library.h"
 #include "platform/message_box.h"
 #include "platform/pictures_qt.h"
-#include "reports/calendar_report.h"
-#include "reports/moon_report.h"
-#include "reports/sunrise_report.h"
+#include "reports/report_files.h"
 #include "resources/version.h"
-#include "settings/settings_file.h"
 
 namespace mainwindow {
 
@@ -22,14 +17,6 @@ constexpr int kExitBadArguments = 2;
 // The installed icon theme name, the desktop entry's Icon and file name.
 constexpr const char* kDesktopName = "zodiax";
 }  // namespace
-
-void RemoveStaleTemporaryFiles() {
-  for (const char* name : {settings::kSettingsFileName, location::kUserCityFileName,
-                           reports::kCalendarReportFile, reports::kMoonReportFile,
-                           reports::kSunriseReportFile}) {
-    platform::RemoveStaleTemporaryFiles(name);
-  }
-}
 
 int AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ostream& errors) {
   switch (options.action) {
@@ -62,7 +49,7 @@ bool EnterProgramPlace(const StartOptions& options) {
   const platform::ProgramDirectory place =
       platform::EnterProgramDirectory(options.Directory, installed);
   if (place.error.empty()) {
-    RemoveStaleTemporaryFiles();
+    reports::RemoveTemporaryFilesOfKilledRewrites();
     return true;
   }
   platform::MessageBox(nullptr,

@@ -20,8 +20,5 @@ int AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ost
 // with SIGKILL or a power cut left behind are removed.
 bool EnterProgramPlace(const StartOptions& options);
 
-// Removes, in the current directory, what killed rewrites of the program's
-// own files left behind (see platform::RemoveStaleTemporaryFiles).
-void RemoveStaleTemporaryFiles();
 
 }  // namespace mainwindow

@@ -36,6 +36,12 @@ class ReportFileSystem {
   virtual std::unique_ptr<platform::DirectoryLock> LockForTheReports() { return nullptr; }
 };
 
+// Removes, in the current directory, the temporary files that rewrites of
+// the program's own files (settings, home location, the three reports)
+// killed with SIGKILL or by a power cut left behind (see
+// platform::RemoveStaleTemporaryFiles). Both programs do it at start.
+void RemoveTemporaryFilesOfKilledRewrites();
+
 // The real current directory. A file is written to a temporary file beside
 // it, flushed to disk and renamed over the old one, so a failure or a crash
 // never leaves half a report.

@@ -115,6 +115,7 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
     errors << kProgram << place.error << "\n";
     return kCommandFailed;
   }
+  RemoveTemporaryFilesOfKilledRewrites();
 
   std::string unreadable;
   const std::optional<settings::Settings> read = ReadSettingsIfPresent(unreadable);

@@ -294,6 +294,15 @@ TEST_F(ReportsCommand, ParallelRunsLeaveThreeFilesOfOneYear) {
   }
 }
 
+// A rewrite killed with SIGKILL leaves its temporary file; the next run
+// removes those of the program's own files, and nothing else.
+TEST_F(ReportsCommand, RemovesTheTemporaryFilesOfKilledRewrites) {
+  zx_test::PutFileBytes("MOON.TXT.Ab12Cd", "half a report");
+  zx_test::PutFileBytes("notes.txt.Ab12Cd", "not ours");
+  EXPECT_EQ(Run({"--year", "1996"}), kCommandSucceeded) << errors_.str();
+  EXPECT_EQ(Entries(), (Names{"CALENDAR.TXT", "MOON.TXT", "SUNRISE.TXT", "notes.txt.Ab12Cd"}));
+}
+
 // The file size limit once ended the program with SIGXFSZ and no word.
 TEST_F(ReportsCommand, FileSizeLimitIsReported) {
   const int status =
