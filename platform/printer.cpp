@@ -84,6 +84,18 @@ struct PdfInMemory {
   QPdfWriter writer{&bytes};
 };
 
+// The PDF file `printer` is set to print into, as pages in memory of the
+// same layout and resolution.
+std::unique_ptr<PdfInMemory> PdfInMemoryFor(const QPrinter& printer) {
+  auto pdf = std::make_unique<PdfInMemory>();
+  pdf->bytes.open(QIODevice::WriteOnly);
+  pdf->writer.setResolution(printer.resolution());
+  pdf->writer.setPageLayout(printer.pageLayout());
+  pdf->writer.setTitle(printer.docName());
+  pdf->writer.setCreator(printer.creator());
+  return pdf;
+}
+
 }  // namespace
 
 bool Printer::Print(Window* parent, Printout& printout) {
@@ -100,17 +112,8 @@ bool Printer::Print(Window* parent, Printout& printout) {
   }
   const bool toFile =
       printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty();
-  std::unique_ptr<PdfInMemory> pdf;
-  QPagedPaintDevice* device = printer_.get();
-  if (toFile) {
-    pdf = std::make_unique<PdfInMemory>();
-    pdf->bytes.open(QIODevice::WriteOnly);
-    pdf->writer.setResolution(printer_->resolution());
-    pdf->writer.setPageLayout(printer_->pageLayout());
-    pdf->writer.setTitle(printer_->docName());
-    pdf->writer.setCreator(printer_->creator());
-    device = &pdf->writer;
-  }
+  const std::unique_ptr<PdfInMemory> pdf = toFile ? PdfInMemoryFor(*printer_) : nullptr;
+  QPagedPaintDevice* device = toFile ? static_cast<QPagedPaintDevice*>(&pdf->writer) : printer_.get();
   QPainter painter;
   if (!painter.begin(device)) {
     failure_ = "the printer could not be started";
