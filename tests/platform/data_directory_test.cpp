@@ -145,7 +145,8 @@ TEST_F(PrivateDirectory, ExistingDataDirectoryMustBeTheUsersAlone) {
     EXPECT_EQ(ModeOf(data), c.mode & 07777) << "left as it was";
   }
   ::chmod(data.c_str(), 0700);
-  if (::chown(data.c_str(), 65534, 65534) == 0) {
+  const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;  // not this user
+  if (::chown(data.c_str(), other, other) == 0) {
     fs::current_path(here);
     EXPECT_EQ(EnterProgramDirectory("", true).error, quoted + " belongs to another user");
   }

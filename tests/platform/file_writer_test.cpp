@@ -5,7 +5,6 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/un.h>
 
 #include <csignal>
@@ -24,7 +23,10 @@ namespace fs = std::filesystem;
 using zx_test::FileBytes;
 using zx_test::PutFileBytes;
 
-constexpr uid_t kOtherUser = 65534;  // "nobody"
+constexpr uid_t kNobody = 65534;
+
+// A user other than this one, for links of a stranger.
+uid_t OtherUser() { return ::geteuid() == kNobody ? kNobody - 1 : kNobody; }
 constexpr const char* kNew = "new contents\r\n";
 
 class FileWriterTest : public zx_test::InScratchDirectory {};
@@ -42,14 +44,6 @@ char KindAt(const std::string& path) {
   return '?';
 }
 
-// A private copy of a memory device (1, minor): never the real /dev.
-bool MakeDevice(const std::string& path, unsigned minor) {
-  if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) return false;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);  // not on a nodev mount
-  if (fd >= 0) ::close(fd);
-  return fd >= 0;
-}
-
 // Runs `write` in a child process (as "nobody" when `ordinaryUser` and this
 // is root; with the file size limit `sizeLimit` when not 0, SIGXFSZ left
 // at its default) and returns its failure text, "" for a success.
@@ -61,7 +55,7 @@ std::string FailureInChild(const std::function<std::string()>& write, bool ordin
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(pipeFds[0]);
-    if (ordinaryUser && ::geteuid() == 0 && (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0))
+    if (ordinaryUser && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
       ::_exit(126);
     std::signal(SIGXFSZ, SIG_DFL);
     if (sizeLimit != 0) {
@@ -103,7 +97,7 @@ std::string ForeignLink(const std::string& to) {
   fs::create_directory("shared");
   ::chmod("shared", 01777);
   fs::create_symlink(to, "shared/CALENDAR.TXT");
-  if (::lchown("shared/CALENDAR.TXT", kOtherUser, kOtherUser) != 0) {
+  if (::lchown("shared/CALENDAR.TXT", OtherUser(), OtherUser()) != 0) {
     return "no second user: cannot give the link to another owner";
   }
   return {};
@@ -142,19 +136,19 @@ TEST_F(FileWriterTest, FollowsOneSetOfRulesForEveryKindOfName) {
        "f.txt", SpecialFiles::kWriteInto,
        "cannot write into it, as nothing reads from it: No such device or address",
        {{"f.txt", 'p', ""}}},
-      {"device_of_our_own", [] { return MakeDevice("full", 7) ? "" : "no mknod here"; }, "full",
+      {"device_of_our_own", [] { return zx_test::MakePrivateDevice("full", 7) ? "" : "no mknod here"; }, "full",
        SpecialFiles::kRefuse, "will not replace it, as it is a character device",
        {{"full", 'c', ""}}},
       {"link_to_a_device_of_our_own",
        [] {
          fs::create_symlink("null", "f.txt");
-         return MakeDevice("null", 3) ? "" : "no mknod here";
+         return zx_test::MakePrivateDevice("null", 3) ? "" : "no mknod here";
        },
        "f.txt", SpecialFiles::kRefuse, "will not replace it, as it is a character device",
        {{"f.txt", 'l', ""}, {"null", 'c', ""}}},
-      {"device_named", [] { return MakeDevice("null", 3) ? "" : "no mknod here"; }, "null",
+      {"device_named", [] { return zx_test::MakePrivateDevice("null", 3) ? "" : "no mknod here"; }, "null",
        SpecialFiles::kWriteInto, "", {{"null", 'c', ""}}},
-      {"full_disk", [] { return MakeDevice("full", 7) ? "" : "no mknod here"; }, "full",
+      {"full_disk", [] { return zx_test::MakePrivateDevice("full", 7) ? "" : "no mknod here"; }, "full",
        SpecialFiles::kWriteInto, "cannot write: No space left on device", {{"full", 'c', ""}}},
       {"socket",
        [] {

@@ -2,7 +2,6 @@
 // poppler's pdftotext; a file that cannot be written leaves nothing behind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -89,8 +88,8 @@ TEST_F(ReportsPdf, AFileThatCannotBeWrittenFailsAndLeavesNothing) {
 // FIFO is refused, and a PDF cut short by the size limit never replaces a
 // good one. The devices are private copies made with mknod.
 TEST_F(ReportsPdf, EveryOutputFollowsTheWritersRules) {
-  const bool devices = ::mknod("full", S_IFCHR | 0666, makedev(1, 7)) == 0 &&
-                       ::mknod("null", S_IFCHR | 0666, makedev(1, 3)) == 0;
+  const bool devices = zx_test::MakePrivateDevice("full", 7) && zx_test::MakePrivateDevice("null", 3);
+  if (!devices) std::filesystem::remove("full");
   ASSERT_EQ(RunZxReports("--year 1996 --pdf good.pdf"), 0);
   const std::string good = zx_test::FileBytes("good.pdf");
   ASSERT_EQ(good.rfind("%PDF", 0), 0u);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -273,7 +272,7 @@ TEST_F(SettingsFileTest, WhatIsNotAnOrdinaryFileIsLeftAlone) {
       {"link_to_a_device",
        [] {
          std::filesystem::create_symlink("null", kSettingsFileName);
-         return ::mknod("null", S_IFCHR | 0666, makedev(1, 3)) == 0;
+         return zx_test::MakePrivateDevice("null", 3);
        },
        std::filesystem::file_type::character},
       {"directory", [] { return std::filesystem::create_directory(kSettingsFileName); },
@@ -282,7 +281,7 @@ TEST_F(SettingsFileTest, WhatIsNotAnOrdinaryFileIsLeftAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!c.make()) {
-      std::cout << "[ SKIPPED  ] case " << c.name << ": cannot make it here (mknod)\n";
+      std::cout << "[ SKIPPED  ] case " << c.name << ": no private device can be made here\n";
     } else {
       const SettingsLoad load = ReadSettingsFile();
       EXPECT_FALSE(load.firstRun);
