@@ -31,9 +31,7 @@ int cancelled = 0;  // dialogs that showed and were cancelled
 
 // The heap in use, which the resident size shows only in whole pages and
 // after the allocator gives memory back.
-long ResidentKilobytes() {
-  return static_cast<long>(mallinfo2().uordblks / 1024);
-}
+long ResidentKilobytes() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
 // Cancels whatever modal dialog shows, as soon as it shows.
 void CancelWhenShown() {

@@ -209,7 +209,8 @@ int RemoveStaleTemporaryFiles(const std::string& name) {
     if (candidate.size() != length || candidate.compare(0, prefix.size(), prefix) != 0) continue;
     const int fd = ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     // A rewrite still under way holds its lock; a killed one held none.
     if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(candidate.c_str(), &named) == 0 &&

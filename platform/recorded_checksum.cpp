@@ -27,7 +27,7 @@ std::string Sha256Of(const std::string& path, std::string& why) {
     return {};
   }
   const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                         EVP_MD_CTX_free);
+                                                                        EVP_MD_CTX_free);
   bool ok = context != nullptr && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1;
   std::array<unsigned char, 1 << 16> buffer{};
   for (ssize_t n = 0; ok && (n = ::read(fd, buffer.data(), buffer.size())) != 0;) {
@@ -63,7 +63,8 @@ std::optional<std::string> RecordedChecksumProblem(const std::string& path) {
   if (record.status == TextFileStatus::kMissing) {
     return "its checksum " + recordPath + " is missing: re-install Zodiax";
   }
-  std::string recorded = record.lines.empty() ? std::string() : record.lines[0].substr(0, kDigestHexDigits);
+  std::string recorded =
+      record.lines.empty() ? std::string() : record.lines[0].substr(0, kDigestHexDigits);
   for (char& c : recorded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (record.status == TextFileStatus::kUnreadable || recorded.size() != kDigestHexDigits) {
     return "its checksum " + recordPath + " cannot be read: re-install Zodiax";
@@ -72,8 +73,9 @@ std::optional<std::string> RecordedChecksumProblem(const std::string& path) {
   const std::string actual = Sha256Of(path, why);
   if (actual.empty()) return "it cannot be read (" + why + ")";
   if (actual != recorded) {
-    return std::string("it is damaged: it does not match the checksum recorded when it was built; "
-                       "re-install Zodiax");
+    return std::string(
+        "it is damaged: it does not match the checksum recorded when it was built; "
+        "re-install Zodiax");
   }
   return std::nullopt;
 }

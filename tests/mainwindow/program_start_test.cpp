@@ -17,9 +17,9 @@ class ProgramStartTest : public zx_test::InScratchDirectory {};
 // else.
 TEST_F(ProgramStartTest, EnteringTheDirectoryRemovesStaleTemporaryFiles) {
   std::filesystem::create_directory("data");
-  for (const char* name : {"data/zxalman3.ini.Ab12Cd", "data/ZX_ALMAN.ZON.x9Y8z7",
-                           "data/CALENDAR.TXT.Qq1Ww2", "data/notes.txt.Ab12Cd",
-                           "data/zxalman3.ini"}) {
+  for (const char* name :
+       {"data/zxalman3.ini.Ab12Cd", "data/ZX_ALMAN.ZON.x9Y8z7", "data/CALENDAR.TXT.Qq1Ww2",
+        "data/notes.txt.Ab12Cd", "data/zxalman3.ini"}) {
     zx_test::PutFileBytes(name, "x");
   }
   StartOptions options;

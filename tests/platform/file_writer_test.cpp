@@ -105,8 +105,16 @@ std::string ForeignLink(const std::string& to) {
 
 TEST_F(FileWriterTest, FollowsOneSetOfRulesForEveryKindOfName) {
   const std::vector<WriteCase> cases = {
-      {"regular_file", [] { PutFileBytes("f.txt", "old\r\n"); ::chmod("f.txt", 0640); return Nothing(); },
-       "f.txt", SpecialFiles::kRefuse, "", {{"f.txt", 'f', kNew}}},
+      {"regular_file",
+       [] {
+         PutFileBytes("f.txt", "old\r\n");
+         ::chmod("f.txt", 0640);
+         return Nothing();
+       },
+       "f.txt",
+       SpecialFiles::kRefuse,
+       "",
+       {{"f.txt", 'f', kNew}}},
       {"missing_file", Nothing, "f.txt", SpecialFiles::kRefuse, "", {{"f.txt", 'f', kNew}}},
       {"own_link_keeps_the_link",
        [] {
@@ -115,54 +123,91 @@ TEST_F(FileWriterTest, FollowsOneSetOfRulesForEveryKindOfName) {
          fs::create_symlink("real/t.txt", "link.txt");
          return Nothing();
        },
-       "link.txt", SpecialFiles::kRefuse, "", {{"link.txt", 'l', ""}, {"real/t.txt", 'f', kNew}}},
+       "link.txt",
+       SpecialFiles::kRefuse,
+       "",
+       {{"link.txt", 'l', ""}, {"real/t.txt", 'f', kNew}}},
       {"foreign_link_in_sticky_directory",
        [] {
          PutFileBytes("secret.txt", "secret\r\n");
          return ForeignLink("../secret.txt");
        },
-       "shared/CALENDAR.TXT", SpecialFiles::kRefuse,
+       "shared/CALENDAR.TXT",
+       SpecialFiles::kRefuse,
        "will not follow the link shared/CALENDAR.TXT: it belongs to another user and lies in a "
        "directory others can write to",
        {{"shared/CALENDAR.TXT", 'l', ""}, {"secret.txt", 'f', "secret\r\n"}}},
-      {"foreign_dangling_link", [] { return ForeignLink("../planted.txt"); }, "shared/CALENDAR.TXT",
+      {"foreign_dangling_link",
+       [] { return ForeignLink("../planted.txt"); },
+       "shared/CALENDAR.TXT",
        SpecialFiles::kWriteInto,
        "will not follow the link shared/CALENDAR.TXT: it belongs to another user and lies in a "
        "directory others can write to",
        {{"planted.txt", '-', ""}}},
-      {"fifo_of_our_own", [] { return ::mkfifo("f.txt", 0600) == 0 ? "" : "no FIFO"; }, "f.txt",
-       SpecialFiles::kRefuse, "will not replace it, as it is a FIFO", {{"f.txt", 'p', ""}}},
-      {"fifo_named_nobody_reads", [] { return ::mkfifo("f.txt", 0600) == 0 ? "" : "no FIFO"; },
-       "f.txt", SpecialFiles::kWriteInto,
+      {"fifo_of_our_own",
+       [] { return ::mkfifo("f.txt", 0600) == 0 ? "" : "no FIFO"; },
+       "f.txt",
+       SpecialFiles::kRefuse,
+       "will not replace it, as it is a FIFO",
+       {{"f.txt", 'p', ""}}},
+      {"fifo_named_nobody_reads",
+       [] { return ::mkfifo("f.txt", 0600) == 0 ? "" : "no FIFO"; },
+       "f.txt",
+       SpecialFiles::kWriteInto,
        "cannot write into it, as nothing reads from it: No such device or address",
        {{"f.txt", 'p', ""}}},
-      {"device_of_our_own", [] { return zx_test::MakePrivateDevice("full", 7) ? "" : "no mknod here"; }, "full",
-       SpecialFiles::kRefuse, "will not replace it, as it is a character device",
+      {"device_of_our_own",
+       [] { return zx_test::MakePrivateDevice("full", 7) ? "" : "no mknod here"; },
+       "full",
+       SpecialFiles::kRefuse,
+       "will not replace it, as it is a character device",
        {{"full", 'c', ""}}},
       {"link_to_a_device_of_our_own",
        [] {
          fs::create_symlink("null", "f.txt");
          return zx_test::MakePrivateDevice("null", 3) ? "" : "no mknod here";
        },
-       "f.txt", SpecialFiles::kRefuse, "will not replace it, as it is a character device",
+       "f.txt",
+       SpecialFiles::kRefuse,
+       "will not replace it, as it is a character device",
        {{"f.txt", 'l', ""}, {"null", 'c', ""}}},
-      {"device_named", [] { return zx_test::MakePrivateDevice("null", 3) ? "" : "no mknod here"; }, "null",
-       SpecialFiles::kWriteInto, "", {{"null", 'c', ""}}},
-      {"full_disk", [] { return zx_test::MakePrivateDevice("full", 7) ? "" : "no mknod here"; }, "full",
-       SpecialFiles::kWriteInto, "cannot write: No space left on device", {{"full", 'c', ""}}},
+      {"device_named",
+       [] { return zx_test::MakePrivateDevice("null", 3) ? "" : "no mknod here"; },
+       "null",
+       SpecialFiles::kWriteInto,
+       "",
+       {{"null", 'c', ""}}},
+      {"full_disk",
+       [] { return zx_test::MakePrivateDevice("full", 7) ? "" : "no mknod here"; },
+       "full",
+       SpecialFiles::kWriteInto,
+       "cannot write: No space left on device",
+       {{"full", 'c', ""}}},
       {"socket",
        [] {
          const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
          sockaddr_un address{};
          address.sun_family = AF_UNIX;
          std::strcpy(address.sun_path, "sock");
-         return ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? ""
-                                                                                        : "no socket";
+         return ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+                    ? ""
+                    : "no socket";
        },
-       "sock", SpecialFiles::kWriteInto, "cannot write into it, as it is a socket",
+       "sock",
+       SpecialFiles::kWriteInto,
+       "cannot write into it, as it is a socket",
        {{"sock", 's', ""}}},
-      {"size_limit", [] { PutFileBytes("f.txt", "old\r\n"); return Nothing(); }, "f.txt",
-       SpecialFiles::kRefuse, "cannot write: File too large", {{"f.txt", 'f', "old\r\n"}}, false, 8},
+      {"size_limit",
+       [] {
+         PutFileBytes("f.txt", "old\r\n");
+         return Nothing();
+       },
+       "f.txt",
+       SpecialFiles::kRefuse,
+       "cannot write: File too large",
+       {{"f.txt", 'f', "old\r\n"}},
+       false,
+       8},
       {"read_only_directory",
        [] {
          fs::create_directory("ro");
@@ -170,8 +215,11 @@ TEST_F(FileWriterTest, FollowsOneSetOfRulesForEveryKindOfName) {
          ::chmod("ro", 0555);
          return Nothing();
        },
-       "ro/f.txt", SpecialFiles::kRefuse, "cannot create a file beside it: Permission denied",
-       {{"ro/f.txt", 'f', "old\r\n"}}, true},
+       "ro/f.txt",
+       SpecialFiles::kRefuse,
+       "cannot create a file beside it: Permission denied",
+       {{"ro/f.txt", 'f', "old\r\n"}},
+       true},
   };
   for (const WriteCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,10 +285,10 @@ TEST(LinkRuleTest, FollowsOnlyLinksNoStrangerCouldHavePlaced) {
     bool follow;
   };
   const Case cases[] = {
-      {me, me, 0755, true},          {other, other, 0755, true},  // no one else writes there
-      {other, root, 01777, false},   {other, me, 0775, false},    // a stranger's link in /tmp
-      {me, root, 01777, true},       {root, root, 01777, true},
-      {other, other, 01777, true},   // the directory's owner could replace anything anyway
+      {me, me, 0755, true},        {other, other, 0755, true},  // no one else writes there
+      {other, root, 01777, false}, {other, me, 0775, false},    // a stranger's link in /tmp
+      {me, root, 01777, true},     {root, root, 01777, true},
+      {other, other, 01777, true},  // the directory's owner could replace anything anyway
       {other, root, 01770, false},
   };
   for (const Case& c : cases) {
