@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_main_window.h"
 #include "mainwindow/application.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
@@ -19,13 +20,6 @@
 #include "platform/messages.h"
 
 namespace {
-
-void Settle() {
-  for (int round = 0; round < 5; ++round) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 void MonthScrollWithBothWindows(benchmark::State& state) {
   std::string directory = (std::filesystem::temp_directory_path() / "zx_bench_XXXXXX").string();
@@ -36,21 +30,13 @@ void MonthScrollWithBothWindows(benchmark::State& state) {
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(directory);
   {
-    mainwindow::RegisterProgramParts();
-    platform::FixedClock clock(1996, 3, 3, 14, 30);
-    mainwindow::AppState app;
-    app.Clock = &clock;
-    mainwindow::LoadSettingsAtStart(app);
-    app.Run.FirstRun = false;
-    app.Settings.ShowOnThisDayAtStartup = false;
-    mainwindow::MainWindow window(app);
-    window.Create();
-    Settle();
+    zx_bench::BenchMainWindow bench;
+    mainwindow::MainWindow& window = *bench.window;
     platform::UpdateWindow(&window);
     for (const int item : {mainwindow::kItemMoonPhases, mainwindow::kItemEvents}) {
       platform::SendMessage(&window, platform::WM_SYSCOMMAND, static_cast<platform::WPARAM>(item));
     }
-    Settle();
+    zx_bench::Settle();
     platform::ScrollBarControl* bar = window.MonthBar();
     int direction = 1;
     for (auto _ : state) {
@@ -60,9 +46,8 @@ void MonthScrollWithBothWindows(benchmark::State& state) {
                             reinterpret_cast<platform::LPARAM>(bar));
       direction = -direction;
       // With 1, the queue runs too: the widgets copy their new pictures.
-      if (state.range(0) == 1) Settle();
+      if (state.range(0) == 1) zx_bench::Settle();
     }
-    window.Destroy();
   }
   std::filesystem::current_path(before);
   std::filesystem::remove_all(directory);

@@ -31,6 +31,9 @@ set(ZODIAX_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 install(TARGETS zx_305 zx_reports RUNTIME DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
 install(TARGETS ephem_hw ephem_sw zx_reports_pdf LIBRARY DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
+# The checksums the program checks each engine build against before loading it.
+install(FILES $<TARGET_FILE:ephem_hw>.sha256 $<TARGET_FILE:ephem_sw>.sha256
+  DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
 
 # The two commands are relative links, so the tree works under any prefix;
 # the programs find their directory through the resolved link.

@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <vector>
 
 #include "location/time_zone_name.h"
 #include "location/user_city_validation.h"
+#include "platform/printable_text.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
 #include "settings/text_numbers.h"
@@ -37,10 +39,23 @@ std::size_t LineOfField(int focusId) {
   }
 }
 
+bool IsControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
+}
+
 // The first rule `record` breaks, as "line N: what"; nothing when it keeps
 // them all. The typed-city rules come first, then what the dialog's buttons
 // and lists make sure of when the city is typed.
 std::optional<std::string> RecordProblem(const CityRecord& record) {
+  // The name goes into reports and calendar files, where control bytes are
+  // forbidden (RFC 5545) or steer a terminal; no dialog can type them, and
+  // a byte-order mark is an editor's, not part of a name.
+  const std::string& name = record[kCityName];
+  if (name.starts_with("\xEF\xBB\xBF")) return OnLine(kCityName, "it starts with a byte-order mark");
+  if (std::any_of(name.begin(), name.end(), IsControlByte)) {
+    return OnLine(kCityName, "the name holds a control character");
+  }
   for (std::size_t k : {kLatitudeDegrees, kLatitudeMinutes, kLongitudeDegrees,
                         kLongitudeMinutes}) {
     if (!settings::DecimalInteger(record[k])) return OnLine(k, "not a whole number");
@@ -69,7 +84,7 @@ std::optional<std::string> RecordProblem(const CityRecord& record) {
 std::string FilePath() {
   char directory[PATH_MAX];
   if (::getcwd(directory, sizeof directory) == nullptr) return kUserCityFileName;
-  return std::string(directory) + "/" + kUserCityFileName;
+  return platform::PrintableText(std::string(directory) + "/" + kUserCityFileName);
 }
 
 }  // namespace
@@ -149,6 +164,11 @@ CityRecord ReadUserCity() {
 bool WriteUserCity(const CityRecord& record, std::string_view timeZoneName,
                    std::string* failure) {
   std::vector<std::string> lines(record.begin(), record.end());
+  // A pasted tab or other control byte would make the file damaged when
+  // it is read back: it is written as a blank.
+  for (char& c : lines[kCityName]) {
+    if (IsControlByte(c)) c = ' ';
+  }
   if (!timeZoneName.empty()) lines.emplace_back(timeZoneName);
   return platform::WriteTextLines(kUserCityFileName, lines, failure);
 }

@@ -41,8 +41,13 @@ struct Companions {
   }
 };
 
-Companions& CompanionsOf(MainWindow& main) {
+Companions& TheCompanions() {
   static Companions companions;
+  return companions;
+}
+
+Companions& CompanionsOf(MainWindow& main) {
+  Companions& companions = TheCompanions();
   const bool stale = companions.main != &main ||
                      (companions.events && companions.events->Parent() != &main) ||
                      (companions.moonPhases && companions.moonPhases->Parent() != &main);
@@ -179,6 +184,14 @@ infowindows::MoonPhasesView MoonPhasesViewNow(MainWindow& main) {
 }
 
 }  // namespace
+
+void ReleaseCompanionWindows(const MainWindow& main) {
+  Companions& companions = TheCompanions();
+  if (companions.main != &main) return;
+  companions.events.reset();
+  companions.moonPhases.reset();
+  companions.main = nullptr;
+}
 
 calendar::EventsWindow* OpenEventsWindowOf(MainWindow& main) {
   return IfCreated(CompanionsOf(main).events);

@@ -11,6 +11,7 @@
 #include "platform/display_connection.h"
 #include "platform/fatal_error_box.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 
 // The engine finds this by name (EPHEM_RUNTIME_ERROR_HOOK_NAME, declared in
 // engine/ephem.h) when an arithmetic fault ends the program, so that the
@@ -22,6 +23,8 @@ extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(in
 }
 
 int main(int argc, char** argv) {
+  // Before Qt starts any thread: a kill never ends a rewrite half-way.
+  platform::RouteTerminationSignals();
   const mainwindow::StartOptions options =
       mainwindow::ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const int code = mainwindow::AnswerWithoutWindow(options, std::cout, std::cerr); code >= 0) {

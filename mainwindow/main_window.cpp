@@ -9,6 +9,7 @@
 #include "resources/string_table.h"
 #include "platform/controls.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/companion_windows.h"
 #include "mainwindow/day_figures.h"
 #include "mainwindow/minimized_display.h"
 #include "mainwindow/timer_rules.h"
@@ -115,7 +116,10 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   }
 }
 
-MainWindow::~MainWindow() { tray_.reset(); }
+MainWindow::~MainWindow() {
+  ReleaseCompanionWindows(*this);
+  tray_.reset();
+}
 
 platform::LocalDateTime MainWindow::Now() const { return state_.ClockInUse().Now(); }
 

@@ -7,6 +7,7 @@
 #include "platform/dynamic_library.h"
 #include "platform/message_box.h"
 #include "platform/pictures_qt.h"
+#include "reports/report_files.h"
 #include "resources/version.h"
 
 namespace mainwindow {
@@ -48,7 +49,10 @@ bool EnterProgramPlace(const StartOptions& options) {
   }
   const platform::ProgramDirectory place =
       platform::EnterProgramDirectory(options.Directory, installed);
-  if (place.error.empty()) return true;
+  if (place.error.empty()) {
+    reports::RemoveTemporaryFilesOfKilledRewrites();
+    return true;
+  }
   platform::MessageBox(nullptr,
                        "Zodiax cannot keep its files: " + place.error +
                            ".\n\nZodiax ends without changing any file.",

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-std::string PrintableText(const std::string& text) {
+std::string PrintableText(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string shown;
   for (const char c : text) {

@@ -1,13 +1,13 @@
-// A text from outside (a command-line argument, say) as it may be shown
-// on a terminal.
+// Text from outside (an argument, a path) as it may be shown in a message.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 // `text` with control bytes, DEL and bytes from 128 on written as \xNN, so
-// that it cannot steer the terminal it is shown on.
-std::string PrintableText(const std::string& text);
+// that a name cannot steer the terminal or hide part of a message.
+std::string PrintableText(std::string_view text);
 
 }  // namespace platform

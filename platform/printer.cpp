@@ -1,12 +1,16 @@
 #include "printer.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 
+#include "file_writer.h"
 #include "qt_text.h"
 #include "window.h"
 
@@ -20,11 +24,11 @@ QWidget* ParentWidget(Window* parent) {
   return parent != nullptr && parent->IsCreated() ? parent->TopWidget() : nullptr;
 }
 
-std::unique_ptr<Font> PageFont(const QPrinter& printer) {
+std::unique_ptr<Font> PageFont(int resolution) {
   LogFont logFont;
   logFont.faceName = "Courier";
   logFont.pitchAndFamily = FIXED_PITCH | FF_MODERN;
-  logFont.height = -(kPagePoints * printer.resolution() / kPointsPerInch);
+  logFont.height = -(kPagePoints * resolution / kPointsPerInch);
   return CreateFontIndirect(logFont);
 }
 
@@ -71,7 +75,31 @@ bool Printer::AskForPrinterAndPages(Window* parent, int minPage, int maxPage, in
   return dialog.exec() == QDialog::Accepted;
 }
 
+namespace {
+
+// A PDF file goes through the file writer: the pages are made in memory
+// and the file is written whole, or not at all.
+struct PdfInMemory {
+  QBuffer bytes;
+  QPdfWriter writer{&bytes};
+};
+
+// The PDF file `printer` is set to print into, as pages in memory of the
+// same layout and resolution.
+std::unique_ptr<PdfInMemory> PdfInMemoryFor(const QPrinter& printer) {
+  auto pdf = std::make_unique<PdfInMemory>();
+  pdf->bytes.open(QIODevice::WriteOnly);
+  pdf->writer.setResolution(printer.resolution());
+  pdf->writer.setPageLayout(printer.pageLayout());
+  pdf->writer.setTitle(printer.docName());
+  pdf->writer.setCreator(printer.creator());
+  return pdf;
+}
+
+}  // namespace
+
 bool Printer::Print(Window* parent, Printout& printout) {
+  failure_.clear();
   int minPage = 1, maxPage = 1, fromPage = 1, toPage = 1;
   const bool prompt = printout.GetDialogInfo(&minPage, &maxPage, &fromPage, &toPage);
   printer_->setDocName(ToQString(printout.Title()));
@@ -82,10 +110,17 @@ bool Printer::Print(Window* parent, Printout& printout) {
       toPage = printer_->toPage();
     }
   }
+  const bool toFile =
+      printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty();
+  const std::unique_ptr<PdfInMemory> pdf = toFile ? PdfInMemoryFor(*printer_) : nullptr;
+  QPagedPaintDevice* device = toFile ? static_cast<QPagedPaintDevice*>(&pdf->writer) : printer_.get();
   QPainter painter;
-  if (!painter.begin(printer_.get())) return false;
+  if (!painter.begin(device)) {
+    failure_ = "the printer could not be started";
+    return false;
+  }
   DeviceContext dc(Surface{nullptr, &painter, {}});
-  const auto font = PageFont(*printer_);
+  const auto font = PageFont(printer_->resolution());
   dc.SelectObject(font.get());
   printout.dc_ = &dc;
   const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
@@ -97,7 +132,7 @@ bool Printer::Print(Window* parent, Printout& printout) {
   progress.setMinimumDuration(0);
   bool cancelled = false;
   for (int number = fromPage; number <= toPage && printout.HasPage(number); ++number) {
-    if (number > fromPage) printer_->newPage();
+    if (number > fromPage) device->newPage();
     progress.setValue(number);
     QCoreApplication::processEvents();
     if (progress.wasCanceled()) {
@@ -107,9 +142,17 @@ bool Printer::Print(Window* parent, Printout& printout) {
     printout.PrintPage(number, RECT{0, 0, page.width(), page.height()});
   }
   printout.dc_ = nullptr;
-  if (cancelled) printer_->abort();
+  if (cancelled && !toFile) printer_->abort();
   const bool finished = painter.end();
-  return finished && !cancelled;
+  if (!finished) failure_ = "the printer could not finish the pages";
+  if (!finished || cancelled) return false;
+  if (toFile) {
+    const QByteArray& bytes = pdf->bytes.data();
+    return WriteFileWhole(QFile::encodeName(printer_->outputFileName()).toStdString(),
+                          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                          SpecialFiles::kWriteInto, &failure_);
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -56,7 +56,12 @@ class Printer {
   // The page set-up dialog (paper and orientation); false when cancelled.
   bool Setup(Window* parent);
   // Prints `printout`; false when the user cancelled or printing failed.
+  // A PDF file (the output file name of the PDF format) is made in memory
+  // and written by WriteFileWhole, whole or not at all; a FIFO or device
+  // named is written into.
   bool Print(Window* parent, Printout& printout);
+  // Why the last Print failed; "" after a success or a cancel.
+  const std::string& Failure() const { return failure_; }
   bool IsError() const;
 
   QPrinter& Device() { return *printer_; }
@@ -65,6 +70,7 @@ class Printer {
   bool AskForPrinterAndPages(Window* parent, int minPage, int maxPage, int fromPage, int toPage);
 
   std::unique_ptr<QPrinter> printer_;
+  std::string failure_;
 };
 
 // Answers the print dialog without showing it, for tests: the sink gets the

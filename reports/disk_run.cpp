@@ -35,6 +35,7 @@ DiskRunOutcome RunReportsToDisk(const platform::EngineLibrary& engine, const Rep
     outcome.Result = DiskRunResult::TooLittleSpace;
     return outcome;
   }
+  const auto lock = files.LockForTheReports();
   status.Start(kReportsStartText);
   DiskTarget target(files);
   for (const ReportStep& step : kSteps) {

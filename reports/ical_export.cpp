@@ -20,6 +20,8 @@
 #include "reports/reports_command_line.h"
 #include "resources/cp1252.h"
 #include "resources/version.h"
+#include "platform/file_writer.h"
+#include "platform/printable_text.h"
 #include "platform/text_file.h"
 
 namespace reports {
@@ -315,8 +317,12 @@ std::string WriteAlmanacCalendar(const platform::EngineLibrary& engine, const Re
   std::string failure;
   const std::vector<std::string> lines =
       IcalCalendarLines(AlmanacEvents(engine, inputs), inputs, now);
-  if (platform::WriteTextLines(path, lines, &failure)) return {};
-  return "The calendar file " + path + " could not be written (" + failure + ").";
+  // The name is the user's: a FIFO or device there is written into.
+  if (platform::WriteFileWhole(path, platform::CrLfLines(lines), platform::SpecialFiles::kWriteInto,
+                               &failure)) {
+    return {};
+  }
+  return "The calendar file " + platform::PrintableText(path) + " could not be written (" + failure + ").";
 }
 
 }  // namespace reports

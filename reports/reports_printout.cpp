@@ -1,11 +1,7 @@
 #include "reports/reports_printout.h"
 
+#include <QFile>
 #include <QPrinter>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "reports/print_metrics.h"
 
@@ -60,29 +56,12 @@ bool PrintReports(platform::Window& owner, platform::Printer& printer,
 
 std::string WriteReportsPdf(const platform::EngineLibrary& engine, const ReportInputs& inputs,
                             const std::string& file) {
-  std::string temporary = file + ".XXXXXX";
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) return std::string("cannot create a file in its directory: ") + std::strerror(errno);
-  // mkstemp makes the file private; the PDF gets the permissions of any
-  // new file.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(descriptor, 0666 & ~mask);
-  ::close(descriptor);
   platform::Printer printer;
   printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName(QString::fromLocal8Bit(temporary.c_str()));
+  printer.Device().setOutputFileName(QFile::decodeName(QByteArray(file.c_str())));
   ReportsPrintout printout(engine, inputs, false);
-  if (!printer.Print(nullptr, printout)) {
-    std::remove(temporary.c_str());
-    return "the PDF could not be written";
-  }
-  if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    std::remove(temporary.c_str());
-    return "cannot put the new file in place: " + reason;
-  }
-  return "";
+  if (printer.Print(nullptr, printout)) return "";
+  return printer.Failure().empty() ? "the PDF could not be written" : printer.Failure();
 }
 
 }  // namespace reports

@@ -52,9 +52,9 @@ class ReportsPrintout final : public platform::Printout {
 bool PrintReports(platform::Window& owner, platform::Printer& printer,
                   const platform::EngineLibrary& engine, const ReportInputs& inputs);
 
-// The three pages into the PDF file `file`, without dialogs: written to a
-// temporary file beside it and renamed into place, so a failure leaves no
-// partial file. Returns "" on success, else why it failed.
+// The three pages into the PDF file `file`, without dialogs, through the
+// printer's file writer: whole or not at all, so a failure leaves the old
+// file as it was. Returns "" on success, else why it failed.
 std::string WriteReportsPdf(const platform::EngineLibrary& engine, const ReportInputs& inputs,
                             const std::string& file);
 

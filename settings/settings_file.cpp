@@ -139,13 +139,14 @@ std::string UnreadableSettingsMessage(const std::string& reason) {
 
 SettingsLoad ReadSettingsFile() {
   SettingsLoad load;
-  if (platform::OrdinaryFileExists(kSettingsFileName)) {
-    const platform::TextFileContents file = platform::ReadTextFile(kSettingsFileName, kSettingsLineCount);
-    if (file.status == platform::TextFileStatus::kUnreadable) {
-      load.unreadable = file.reason;
-    } else {
-      load.settings = SettingsFromLines(file.lines);
-    }
+  // Only a file that is not there at all is a first start: a FIFO or a
+  // device by that name is left alone, as an unreadable file is.
+  const platform::TextFileContents file =
+      platform::ReadTextFile(kSettingsFileName, kSettingsLineCount);
+  if (file.status == platform::TextFileStatus::kUnreadable) {
+    load.unreadable = file.reason;
+  } else if (file.status != platform::TextFileStatus::kMissing) {
+    load.settings = SettingsFromLines(file.lines);
   } else {
     load.firstRun = true;
     load.createFailed = !WriteSettingsFile(load.settings, load.settings.HomeZoneText);

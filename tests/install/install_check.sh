@@ -34,7 +34,8 @@ run_zodiax() {
 expected_files() {
   echo bin/zodiax
   echo bin/zx_reports
-  for f in zx_305 zx_reports libephem_hw.so libephem_sw.so libzx_reports_pdf.so; do echo lib/zodiax/$f; done
+  for f in zx_305 zx_reports libephem_hw.so libephem_hw.so.sha256 libephem_sw.so libephem_sw.so.sha256 \
+      libzx_reports_pdf.so; do echo lib/zodiax/$f; done
   echo share/applications/zodiax.desktop
   echo share/metainfo/io.github.zodiax.Zodiax.metainfo.xml
   for size in 16 22 24 32 48 64 128 256; do

@@ -1,6 +1,7 @@
 #include "location/user_city_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -138,6 +139,16 @@ TEST_F(UserCityFileTest, DamagedFilesAreRefusedWithWhatIsWrong) {
       {"zone name past 79", HerevilleAnd({std::string(80, 'Z')}), "line 9: longer than 79"},
       {"damage before the zone is named first", WithLine(kLatitudeDegrees, "91") + "?\r\n",
        "line 2: Latitude degrees"},
+      // These once reached the calendar file, which RFC 5545 forbids, and
+      // the terminal through the text reports.
+      {"escape in the name", WithLine(kCityName, "Here\x1b[2Jville"),
+       "line 1: the name holds a control character"},
+      {"tab in the name", WithLine(kCityName, "Here\tville"),
+       "line 1: the name holds a control character"},
+      {"DEL in the name", WithLine(kCityName, "Here\x7fville"),
+       "line 1: the name holds a control character"},
+      {"byte-order mark", "\xEF\xBB\xBF" + WithLine(kCityName, "Hereville"),
+       "line 1: it starts with a byte-order mark"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,6 +200,28 @@ TEST_F(UserCityFileTest, FailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(WriteUserCity({"Elsewhere, Somewhere", "1", "2", "NW", "3", "4", "0", "+00.0"}));
   }
   EXPECT_EQ(FileBytes(kUserCityFileName), before);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kUserCityFileName});
+}
+
+// A pasted tab would make the file damaged on the next start.
+TEST_F(UserCityFileTest, ControlBytesInATypedNameAreWrittenAsBlanks) {
+  CityRecord typed = kHereville;
+  typed[kCityName] = "Here\tville\x1b";
+  ASSERT_TRUE(WriteUserCity(typed));
+  CityRecord expected = kHereville;
+  expected[kCityName] = "Here ville";  // the trailing blank is dropped on reading
+  EXPECT_EQ(ReadUserCity(), expected);
+}
+
+// The home-location file is written by the one writer: a FIFO by its name
+// is neither read as the file nor replaced by one.
+TEST_F(UserCityFileTest, FifoIsNeitherReadNorReplaced) {
+  ASSERT_EQ(::mkfifo(kUserCityFileName, 0600), 0);
+  EXPECT_EQ(ReadUserCityFile().state, UserCityFileState::kUnreadable);
+  std::string why;
+  EXPECT_FALSE(WriteUserCity(kHereville, {}, &why));
+  EXPECT_EQ(why, "will not replace it, as it is a FIFO");
+  EXPECT_EQ(std::filesystem::status(kUserCityFileName).type(), std::filesystem::file_type::fifo);
   EXPECT_EQ(Entries(), std::vector<std::string>{kUserCityFileName});
 }
 

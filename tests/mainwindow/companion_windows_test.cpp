@@ -411,6 +411,26 @@ TEST_F(CompanionWindowsTest, OpeningWhileMinimizedGraysTheOtherItemToo) {
   EXPECT_EQ(ItemState(kItemMoonPhases), 0);
 }
 
+// The two windows and their back buffers were once kept after the main
+// window had gone, until the program's end, and then left to the system.
+TEST_F(CompanionWindowsTest, BothGoWithTheMainWindowBackBuffersIncluded) {
+  Start(1996, 3, 3, 14, 30);
+  calendar::EventsWindow* events = OpenEvents();
+  infowindows::MoonPhasesWindow* moon = OpenMoonPhases();
+  ASSERT_NE(events, nullptr);
+  ASSERT_NE(moon, nullptr);
+  // Copies share the buffers' pixels for as long as the windows hold them.
+  const QImage eventsPixels = events->BackBuffer();
+  const QImage moonPixels = moon->BackBuffer();
+  ASSERT_FALSE(eventsPixels.isDetached());
+  ASSERT_FALSE(moonPixels.isDetached());
+  window_->Destroy();
+  window_.reset();
+  Settle();
+  EXPECT_TRUE(eventsPixels.isDetached());
+  EXPECT_TRUE(moonPixels.isDetached());
+}
+
 TEST_F(CompanionWindowsTest, ArrangeWindowsWithNoneOneAndBothOpen) {
   Start(1996, 3, 3, 14, 30);
   const int w = platform::GetSystemMetrics(platform::SM_CXSCREEN);

@@ -27,6 +27,9 @@ TEST(IcalText, EscapesTextValues) {
       {"London, England", "London\\, England"},
       {"a;b\\c", "a\\;b\\\\c"},
       {"two\nlines", "two\\nlines"},
+      // RFC 5545 allows no control character but the tab in TEXT.
+      {"Here\x1b[2J\x01\x7fville\r", "Here[2Jville"},
+      {"a\tb", "a\tb"},
   };
   for (const auto& [text, escaped] : cases) EXPECT_EQ(IcalEscapedText(text), escaped);
 }
@@ -57,6 +60,19 @@ TEST(IcalText, FoldsAt75OctetsWithoutCuttingACharacter) {
   EXPECT_EQ(folded[1].size(), 75u);
   EXPECT_EQ(folded[2].size(), 1u + 200 - 75 - 74);
   EXPECT_EQ(IcalFoldedLines("SUMMARY:Full Moon").size(), 1u);
+}
+
+// More continuation bytes than a line holds once folded forever; they are
+// cut where the line is full, and nothing is lost.
+TEST(IcalText, FoldsBytesThatAreNotUtf8) {
+  const std::string line = "SUMMARY:" + std::string(200, '\x80');
+  const std::vector<std::string> folded = IcalFoldedLines(line);
+  std::string unfolded;
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    EXPECT_LE(folded[i].size(), kIcalLineOctets);
+    unfolded += i == 0 ? folded[i] : folded[i].substr(1);
+  }
+  EXPECT_EQ(unfolded, line);
 }
 
 TEST(IcalText, ProgramTextsBecomeUtf8) {
