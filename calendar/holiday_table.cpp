@@ -249,10 +249,8 @@ const auto kRows = std::to_array<HolidayRow>({
         W::kStays, 9, 3),
     Row("August Bank Holiday", kEnglandWalesNi, kAlways, kEver, Last(M, 8), K::kPublic, W::kStays,
         9, 3),
-    Row("Labor Day Holiday", In({kUsa}), kAlways, kEver, Nth(1, M, 9), K::kPublic, W::kStays, 13,
-        3),
-    Row("Labour Day Holiday", In({kCanada}), kAlways, kEver, Nth(1, M, 9), K::kPublic, W::kStays,
-        11, 3),
+    Row("Labor Day", In({kUsa}), kAlways, kEver, Nth(1, M, 9), K::kPublic, W::kStays, 25, 3),
+    Row("Labour Day", In({kCanada}), kAlways, kEver, Nth(1, M, 9), K::kPublic, W::kStays, 24, 3),
     Row("State Funeral of the Queen", kUk, 2022, 2022, Fixed(19, 9), K::kPublic, W::kStays, 2, 2),
     Row("Queen's Memorial Day", kAu, 2022, 2022, Fixed(22, 9), K::kPublic, W::kStays, 5, 2),
     Row("Queen's Memorial Day", kNz, 2022, 2022, Fixed(26, 9), K::kPublic, W::kStays, 5, 2),
@@ -260,8 +258,8 @@ const auto kRows = std::to_array<HolidayRow>({
         W::kStays, 2, 1),
     Row("October Bank Holiday", In({kEire}), kAlways, kEver, Last(M, 10), K::kPublic, W::kStays,
         8, 1),
-    Row("Columbus Day Holiday", In({kUsa}), kAlways, kEver, Nth(2, M, 10), K::kPublic, W::kStays,
-        7, 2),
+    Row("Columbus Day", In({kUsa}), kAlways, kEver, Nth(2, M, 10), K::kPublic, W::kStays, 17,
+        2),
     Row("Thanksgiving Day", In({kCanada}), kAlways, kEver, Nth(2, M, 10), K::kPublic, W::kStays,
         14, 1),
     Row("Veterans' Day", In({kUsa}), kAlways, kEver, Fixed(11, 11), K::kPublic, W::kMovesToNearest,
@@ -275,11 +273,15 @@ const auto kRows = std::to_array<HolidayRow>({
     Row("St. Andrew's Day", In({kScotland}), 2007, kEver, Fixed(30, 11), K::kPublic,
         W::kSubstituteMonday, 15, 3, "St. Andrew's Day Holiday"),
 
-    // Christmas. Boxing Day takes its free day before Christmas Day's
-    // substitute does: after a Saturday Christmas, Boxing Day is the
-    // Monday and the Tuesday is Christmas's.
+    // Christmas. In Australia Christmas Day takes its free day first (after
+    // a Saturday Christmas its substitute is the Monday); elsewhere Boxing
+    // Day does, and the Tuesday is Christmas's ("Holiday Tuesday").
     State("Christmas Eve", kNt | kSa, 2012, kEver, Fixed(24, 12), K::kPublic, W::kStays, 19, 2),
     State("Christmas Eve", kQld, 2019, kEver, Fixed(24, 12), K::kPublic, W::kStays, 19, 2),
+    Row("Christmas Day", kAu, kAlways, kEver, Fixed(25, 12), K::kPublic, W::kSubstitute, 20, 2,
+        "Christmas Holiday", kAct | kNsw | kQld | kTas | kVic | kWa),
+    Row("Christmas Day", kAu, kAlways, kEver, Fixed(25, 12), K::kPublic, W::kMovesOn, 20, 2,
+        nullptr, kNt | kSa),
     Row("Boxing Day", kUk, kAlways, kEver, Fixed(26, 12), K::kPublic, W::kMovesOn, 24, 3),
     Row("St. Stephen's Day", In({kEire}), kAlways, kEver, Fixed(26, 12), K::kPublic, W::kStays, 12,
         1),
@@ -300,10 +302,6 @@ const auto kRows = std::to_array<HolidayRow>({
         W::kSubstituteNearest, 20, 2, "Christmas Holiday"),
     Row("Christmas Day", In({kCanada, kNewZealand}), kAlways, kEver, Fixed(25, 12), K::kPublic,
         W::kSubstitute, 20, 2, "Christmas Holiday"),
-    Row("Christmas Day", kAu, kAlways, kEver, Fixed(25, 12), K::kPublic, W::kSubstitute, 20, 2,
-        "Christmas Holiday", kAct | kNsw | kQld | kTas | kVic | kWa),
-    Row("Christmas Day", kAu, kAlways, kEver, Fixed(25, 12), K::kPublic, W::kMovesOn, 20, 2,
-        nullptr, kNt | kSa),
     Row("Christmas Holiday", In({kEurope}), kAlways, kEver, Fixed(26, 12), K::kPublic, W::kStays,
         15, 1),
     Row("Millennium Holiday", kUk, 1999, 1999, Fixed(31, 12), K::kPublic, W::kStays, 7, 2),

@@ -9,22 +9,9 @@
 
 #include <span>
 
-namespace calendar {
+#include "calendar/australian_state.h"
 
-// The states and territories of Australia, whose own holidays join the
-// national ones.
-enum AustralianState : int {
-  kNoAustralianState = -1,
-  kCapitalTerritory = 0,
-  kNewSouthWales,
-  kNorthernTerritory,
-  kQueensland,
-  kSouthAustralia,
-  kTasmania,
-  kVictoria,
-  kWesternAustralia,
-};
-inline constexpr int kAustralianStateCount = 8;
+namespace calendar {
 
 // How a row's date is found in a year.
 enum class DateKind {

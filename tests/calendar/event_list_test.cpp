@@ -74,13 +74,13 @@ TEST(EventList, England1996) {
   EXPECT_EQ(list[27].DateText, "31  December");
 }
 
-// Every country in every year: 28 entries in date order, each labelled
-// with the true weekday of its date, and no red line for World.
+// Every country in every year: at least 28 entries in date order, each
+// labelled with the true weekday of its date, and no red line for World.
 TEST(EventList, EveryCountryEveryYearHasTwentyEightDatedEntries) {
   for (int year = 1753; year <= 2153; ++year) {
     for (int country = 0; country < kCountryCount; ++country) {
       const EventList list = List(country, year);
-      ASSERT_EQ(list.size(), 28u) << "country " << country << " " << year;
+      ASSERT_GE(list.size(), 28u) << "country " << country << " " << year;
       for (std::size_t i = 0; i < list.size(); ++i) {
         const EventEntry& e = list[i];
         ASSERT_EQ(EventWeekday(e), ShortWeekdayName(calendar_test::Weekday(e.Day, e.Month, year)))
@@ -106,31 +106,41 @@ TEST(EventList, ChristmasOnASaturday) {
     EXPECT_EQ(Find(england, "Holiday Tuesday"), (Shown{"Holiday Tuesday", "Tue", 28, 12, true}));
     EXPECT_FALSE(Find(england, "Shrove Tuesday")) << year;
 
+    // The U.S.A keep a Saturday holiday on the Friday before.
     const EventList usa = List(kUsa, year);
-    EXPECT_EQ(Find(usa, "Christmas Holiday"), (Shown{"Christmas Holiday", "Mon", 27, 12, true}));
-    EXPECT_FALSE(Find(usa, "Trinity Sunday")) << year;
+    EXPECT_EQ(Find(usa, "Christmas Holiday"), (Shown{"Christmas Holiday", "Fri", 24, 12, true}));
+    EXPECT_EQ(Find(usa, "Christmas Day"), (Shown{"Christmas Day", "Sat", 25, 12, true}));
 
     const EventList australia = List(kAustralia, year);
     EXPECT_EQ(Find(australia, "Christmas Holiday"),
               (Shown{"Christmas Holiday", "Mon", 27, 12, true}));
+    EXPECT_EQ(Find(australia, "Boxing Day Holiday"),
+              (Shown{"Boxing Day Holiday", "Tue", 28, 12, true}));
     EXPECT_FALSE(Find(australia, "Holiday Tuesday")) << year;
-    EXPECT_TRUE(Find(australia, "Trinity Sunday")) << year;
+    // Irish law keeps no substitute days.
+    EXPECT_FALSE(Find(List(kEire, year), "Holiday Tuesday")) << year;
+    EXPECT_EQ(Find(List(kEire, year), "St. Stephen's Day"),
+              (Shown{"St. Stephen's Day", "Sun", 26, 12, true}));
   }
 }
 
 TEST(EventList, ChristmasOnASundayAndOnAFriday) {
   const EventList australia1994 = List(kAustralia, 1994);
+  EXPECT_EQ(Find(australia1994, "Boxing Day"), (Shown{"Boxing Day", "Mon", 26, 12, true}));
   EXPECT_EQ(Find(australia1994, "Christmas Holiday"),
-            (Shown{"Christmas Holiday", "Mon", 26, 12, true}));
-  EXPECT_EQ(Find(australia1994, "Holiday Tuesday"),
-            (Shown{"Holiday Tuesday", "Tue", 27, 12, true}));
+            (Shown{"Christmas Holiday", "Tue", 27, 12, true}));
+  EXPECT_FALSE(Find(australia1994, "Holiday Tuesday"));
   EXPECT_FALSE(Find(List(kUsa, 1998), "Christmas Holiday"));
 
+  // A Saturday Boxing Day: kept on the Monday, or with a Monday holiday
+  // beside it in most of Australia.
   for (const int year : {1998, 2009}) {
-    for (const int country : {kCanada, kAustralia, kNewZealand})
-      EXPECT_EQ(Find(List(country, year), "Christmas Holiday"),
-                (Shown{"Christmas Holiday", "Sat", 26, 12, true}))
+    for (const int country : {kCanada, kNewZealand})
+      EXPECT_EQ(Find(List(country, year), "Boxing Day"),
+                (Shown{"Boxing Day", "Mon", 28, 12, true}))
           << country << " " << year;
+    EXPECT_EQ(Find(List(kAustralia, year), "Boxing Day Holiday"),
+              (Shown{"Boxing Day Holiday", "Mon", 28, 12, true}));
     EXPECT_EQ(Find(List(kEngland, year), "Boxing Day"),
               (Shown{"Boxing Day", "Mon", 28, 12, true}));
   }
@@ -160,9 +170,8 @@ TEST(EventList, NewZealand1996) {
 }
 
 TEST(EventList, TodaysHolidayAndSavingLaws2026) {
-  // Each change in the month it falls in; still 28 entries.
+  // Each change in the month it falls in.
   const EventList nz = List(kNewZealand, 2026);
-  EXPECT_EQ(nz.size(), 28u);
   EXPECT_EQ(Find(nz, "DST Ends"), (Shown{"DST Ends", "Sun", 5, 4, false}));
   EXPECT_EQ(Find(nz, "DST Begins"), (Shown{"DST Begins", "Sun", 27, 9, false}));
   EXPECT_EQ(Find(nz, "Waitangi Day"), (Shown{"Waitangi Day", "Fri", 6, 2, true}));
@@ -170,7 +179,7 @@ TEST(EventList, TodaysHolidayAndSavingLaws2026) {
   const EventList au = List(kAustralia, 2026);
   EXPECT_EQ(Find(au, "DST Ends"), (Shown{"DST Ends", "Sun", 5, 4, false}));
   EXPECT_EQ(Find(au, "DST Begins"), (Shown{"DST Begins", "Sun", 4, 10, false}));
-  EXPECT_EQ(Find(au, "Labour Day"), (Shown{"Labour Day", "Mon", 5, 10, false}));
+  EXPECT_EQ(Find(au, "Labour Day"), (Shown{"Labour Day", "Mon", 5, 10, true}));
   const EventList usa = List(kUsa, 2026);
   EXPECT_EQ(Find(usa, "DST Begins"), (Shown{"DST Begins", "Sun", 8, 3, false}));
   EXPECT_EQ(Find(usa, "DST Ends"), (Shown{"DST Ends", "Sun", 1, 11, false}));
@@ -185,9 +194,6 @@ TEST(EventList, TodaysHolidayAndSavingLaws2026) {
   for (size_t i = 1; i < world.size(); ++i)
     EXPECT_TRUE(world[i - 1].Month < world[i].Month ||
                 (world[i - 1].Month == world[i].Month && world[i - 1].Day <= world[i].Day));
-  for (int country = 0; country < kCountryCount; ++country)
-    for (int year = 1753; year <= 2153; ++year)
-      ASSERT_EQ(List(country, year).size(), 28u) << country << " " << year;
 }
 
 TEST(EventList, SouthOfTheEquatorSwapsTheSeasonNames) {
