@@ -16,6 +16,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string_view>
 
 #include "calendar/country_code.h"
 #include "calendar/weekday.h"
@@ -158,16 +159,16 @@ const auto kRows = std::to_array<HolidayRow>({
     Row("May Day Bank Holiday", kUk, 2021, kEver, Nth(1, M, 5), K::kPublic, W::kStays, 6, 3),
     Row("May Day Bank Holiday", In({kEire}), kAlways, kEver, Nth(1, M, 5), K::kPublic, W::kStays,
         6, 3),
-    Row("Coronation of the King", kUk, 2023, 2023, Fixed(8, 5), K::kPublic, W::kStays, 2, 2),
+    Row("King's Coronation", kUk, 2023, 2023, Fixed(8, 5), K::kPublic, W::kStays, 11, 2),
     Row("Spring Bank Holiday", kUk, kAlways, 2001, Last(M, 5), K::kPublic, W::kStays, 10, 3),
     Row("Spring Bank Holiday", kUk, 2002, 2002, Fixed(4, 6), K::kPublic, W::kStays, 10, 3),
-    Row("Golden Jubilee", kUk, 2002, 2002, Fixed(3, 6), K::kPublic, W::kStays, 15, 3),
+    Row("Golden Jubilee", kUk, 2002, 2002, Fixed(3, 6), K::kPublic, W::kStays, 18, 3),
     Row("Spring Bank Holiday", kUk, 2003, 2011, Last(M, 5), K::kPublic, W::kStays, 10, 3),
     Row("Spring Bank Holiday", kUk, 2012, 2012, Fixed(4, 6), K::kPublic, W::kStays, 10, 3),
-    Row("Diamond Jubilee", kUk, 2012, 2012, Fixed(5, 6), K::kPublic, W::kStays, 14, 3),
+    Row("Diamond Jubilee", kUk, 2012, 2012, Fixed(5, 6), K::kPublic, W::kStays, 16, 3),
     Row("Spring Bank Holiday", kUk, 2013, 2021, Last(M, 5), K::kPublic, W::kStays, 10, 3),
     Row("Spring Bank Holiday", kUk, 2022, 2022, Fixed(2, 6), K::kPublic, W::kStays, 10, 3),
-    Row("Platinum Jubilee", kUk, 2022, 2022, Fixed(3, 6), K::kPublic, W::kStays, 14, 3),
+    Row("Platinum Jubilee", kUk, 2022, 2022, Fixed(3, 6), K::kPublic, W::kStays, 16, 3),
     Row("Spring Bank Holiday", kUk, 2023, kEver, Last(M, 5), K::kPublic, W::kStays, 10, 3),
     Row("Royal Wedding", kUk, 2011, 2011, Fixed(29, 4), K::kPublic, W::kStays, 17, 3),
     Row("June Bank Holiday", In({kEire}), kAlways, kEver, Nth(1, M, 6), K::kPublic, W::kStays, 13,
@@ -182,8 +183,8 @@ const auto kRows = std::to_array<HolidayRow>({
         21, 2, "Juneteenth Holiday"),
 
     // Australia's states and territories, in the order of the year.
-    State("Canberra Day", kAct, kAlways, 2007, Nth(3, M, 3), K::kPublic, W::kStays, 19, 2),
-    State("Canberra Day", kAct, 2008, kEver, Nth(2, M, 3), K::kPublic, W::kStays, 19, 2),
+    State("Canberra Day", kAct, kAlways, 2007, Nth(3, M, 3), K::kPublic, W::kStays, 21, 2),
+    State("Canberra Day", kAct, 2008, kEver, Nth(2, M, 3), K::kPublic, W::kStays, 21, 2),
     State("Labour Day", kVic, kAlways, kEver, Nth(2, M, 3), K::kPublic, W::kStays, 24, 2),
     State("Eight Hours Day", kTas, kAlways, kEver, Nth(2, M, 3), K::kPublic, W::kStays, 15, 2),
     State("Labour Day", kWa, kAlways, kEver, Nth(1, M, 3), K::kPublic, W::kStays, 24, 2),
@@ -200,7 +201,7 @@ const auto kRows = std::to_array<HolidayRow>({
     State("Labour Day", kQld, kAlways, 2012, Nth(1, M, 5), K::kPublic, W::kStays, 24, 2),
     State("Labour Day", kQld, 2013, 2015, Nth(1, M, 10), K::kPublic, W::kStays, 24, 2),
     State("Labour Day", kQld, 2016, kEver, Nth(1, M, 5), K::kPublic, W::kStays, 24, 2),
-    State("Reconciliation Day", kAct, 2018, kEver, OnOrAfter(M, 27, 5), K::kPublic, W::kStays, 8,
+    State("Reconciliation Day", kAct, 2018, kEver, OnOrAfter(M, 27, 5), K::kPublic, W::kStays, 10,
         2),
     State("Western Australia Day", kWa, kAlways, kEver, Nth(1, M, 6), K::kPublic, W::kStays, 2, 2),
     State("Queen's Birthday", kAllStates & ~(kQld | kWa), kAlways, 2022, Nth(2, M, 6), K::kPublic,
@@ -240,7 +241,7 @@ const auto kRows = std::to_array<HolidayRow>({
     Row("Orangeman's Day", In({kNorthernIreland}), kAlways, kEver, Fixed(12, 7), K::kPublic,
         W::kMovesToMonday, 14, 3),
     Row("USA Independence Day", In({kUsa}), kAlways, kEver, Fixed(4, 7), K::kPublic,
-        W::kSubstituteNearest, 4, 1, "Independence Day Holiday"),
+        W::kSubstituteNearest, 4, 1, "Independence Holiday"),
     Row("Canada Day", In({kCanada}), kAlways, kEver, Fixed(1, 7), K::kPublic, W::kMovesToMonday, 23,
         1),
     Row("USA Independence Day", In({kCanada}), kAlways, kEver, Fixed(4, 7), K::kNamed, W::kStays,
@@ -251,11 +252,11 @@ const auto kRows = std::to_array<HolidayRow>({
         9, 3),
     Row("Labor Day", In({kUsa}), kAlways, kEver, Nth(1, M, 9), K::kPublic, W::kStays, 25, 3),
     Row("Labour Day", In({kCanada}), kAlways, kEver, Nth(1, M, 9), K::kPublic, W::kStays, 24, 3),
-    Row("State Funeral of the Queen", kUk, 2022, 2022, Fixed(19, 9), K::kPublic, W::kStays, 2, 2),
+    Row("Queen's State Funeral", kUk, 2022, 2022, Fixed(19, 9), K::kPublic, W::kStays, 6, 2),
     Row("Queen's Memorial Day", kAu, 2022, 2022, Fixed(22, 9), K::kPublic, W::kStays, 5, 2),
     Row("Queen's Memorial Day", kNz, 2022, 2022, Fixed(26, 9), K::kPublic, W::kStays, 5, 2),
-    Row("Truth and Reconciliation Day", In({kCanada}), 2021, kEver, Fixed(30, 9), K::kPublic,
-        W::kStays, 2, 1),
+    Row("Truth and Reconciliation", In({kCanada}), 2021, kEver, Fixed(30, 9), K::kPublic,
+        W::kStays, 0, 1),
     Row("October Bank Holiday", In({kEire}), kAlways, kEver, Last(M, 10), K::kPublic, W::kStays,
         8, 1),
     Row("Columbus Day", In({kUsa}), kAlways, kEver, Nth(2, M, 10), K::kPublic, W::kStays, 17,
@@ -269,9 +270,9 @@ const auto kRows = std::to_array<HolidayRow>({
     Row("Thanksgiving Day", In({kUsa}), kAlways, kEver, Nth(4, Th, 11), K::kPublic, W::kStays, 14,
         1),
     Row("St. Andrew's Day", In({kScotland}), kAlways, 2006, Fixed(30, 11), K::kNamed, W::kStays,
-        15, 3),
+        12, 3),
     Row("St. Andrew's Day", In({kScotland}), 2007, kEver, Fixed(30, 11), K::kPublic,
-        W::kSubstituteMonday, 15, 3, "St. Andrew's Day Holiday"),
+        W::kSubstituteMonday, 12, 3, "St. Andrew's Day Holiday"),
 
     // Christmas. In Australia Christmas Day takes its free day first (after
     // a Saturday Christmas its substitute is the Monday); elsewhere Boxing
@@ -310,8 +311,25 @@ const auto kRows = std::to_array<HolidayRow>({
         kNt | kSa),
 });
 
+struct SubstitutePlace {
+  const char* Name;
+  LabelPlace Place;
+};
+constexpr SubstitutePlace kSubstitutePlaces[] = {
+    {"New Year Holiday", {14, 2}},        {"Holiday Tuesday", {16, 2}},
+    {"Christmas Holiday", {15, 1}},       {"Boxing Day Holiday", {10, 3}},
+    {"Anzac Day Holiday", {13, 1}},       {"Juneteenth Holiday", {11, 2}},
+    {"Independence Holiday", {5, 2}},     {"St. Andrew's Day Holiday", {1, 2}},
+};
+
 }  // namespace
 
 std::span<const HolidayRow> HolidayRows() { return kRows; }
+
+LabelPlace SubstituteLabelPlace(const char* substituteName) {
+  for (const SubstitutePlace& place : kSubstitutePlaces)
+    if (std::string_view(place.Name) == substituteName) return place.Place;
+  return {1, 1};
+}
 
 }  // namespace calendar

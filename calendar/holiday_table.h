@@ -75,4 +75,12 @@ inline constexpr unsigned kAllStates = (1u << kAustralianStateCount) - 1;
 // The rows, in table order.
 std::span<const HolidayRow> HolidayRows();
 
+// The leading spaces and the label column of a substitute day's name in the
+// events window.
+struct LabelPlace {
+  int Spaces;
+  int LabelX;
+};
+LabelPlace SubstituteLabelPlace(const char* substituteName);
+
 }  // namespace calendar

@@ -197,9 +197,11 @@ std::vector<Holiday> HolidaysOfYear(int year, int country, int state) {
     if (InYear(p.Day, year))
       holidays.push_back({row.Name, DayMonthOf(p.Day), IsPublic(row, p.Day), row.Spaces,
                           row.LabelX});
-    if (p.HasSubstitute && InYear(p.Substitute, year))
+    if (p.HasSubstitute && InYear(p.Substitute, year)) {
+      const LabelPlace place = SubstituteLabelPlace(row.SubstituteName);
       holidays.push_back(
-          {row.SubstituteName, DayMonthOf(p.Substitute), true, row.Spaces, row.LabelX});
+          {row.SubstituteName, DayMonthOf(p.Substitute), true, place.Spaces, place.LabelX});
+    }
   }
   return holidays;
 }

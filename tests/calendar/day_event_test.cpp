@@ -115,7 +115,7 @@ TEST(DayEvent, CountryCases) {
       {kUsa, 27, 12, 1993, ""},
       {kUsa, 31, 12, 1993, "New Year Holiday"},  // 1 January 1994 is a Saturday
       {kUsa, 18, 6, 2027, "Juneteenth Holiday"},
-      {kUsa, 5, 7, 2027, "Independence Day Holiday"},
+      {kUsa, 5, 7, 2027, "Independence Holiday"},
       {kEurope, 31, 3, 1996, "European Summer Time Begins (2:00 am)"},
       {kEurope, 27, 10, 1996, "European Summer Time Ends (2:00 am)"},  // October from 1996
       {kEurope, 24, 9, 1995, "European Summer Time Ends (2:00 am)"},
@@ -137,7 +137,7 @@ TEST(DayEvent, CountryCases) {
       {kCanada, 26, 12, 1996, "Boxing Day"},
       {kCanada, 26, 12, 1998, ""},  // a Saturday: kept on the Monday
       {kCanada, 28, 12, 1998, "Boxing Day"},
-      {kCanada, 30, 9, 2021, "Truth and Reconciliation Day"},
+      {kCanada, 30, 9, 2021, "Truth and Reconciliation"},
       {kCanada, 30, 9, 2020, ""},
       {kWorld, 31, 3, 1996, "European Summer Time Begins (2:00 am)"},
       {kWorld, 27, 10, 1996, "European Summer Time Ends (2:00 am)"},  // the same day
@@ -188,8 +188,8 @@ TEST(DayEvent, CountryCases) {
       {kNewZealand, 6, 10, 1996, "Daylight Saving Time Begins"},
       {kNewZealand, 28, 10, 1996, "Labour Day"},
       {kEngland, 3, 6, 2022, "Platinum Jubilee"},
-      {kScotland, 19, 9, 2022, "State Funeral of the Queen"},
-      {kNorthernIreland, 8, 5, 2023, "Coronation of the King"},
+      {kScotland, 19, 9, 2022, "Queen's State Funeral"},
+      {kNorthernIreland, 8, 5, 2023, "King's Coronation"},
       {kWales, 8, 5, 2020, "May Day Bank Holiday"},  // moved to VE Day
       {kWales, 4, 5, 2020, ""},
       {kScotland, 30, 11, 2026, "St. Andrew's Day"},

@@ -200,7 +200,7 @@ TEST_F(CompanionWindowsTest, ALongYearShowsEveryEntry) {
   ExpectLines(*events, {{"Juneteenth Holiday", "Fri", "18  June", kRed},
                         {"Juneteenth", "Sat", "19  June", kRed},
                         {"USA Independence Day", "Sun", "04  July", kRed},
-                        {"Independence Day Holiday", "Mon", "05  July", kRed},
+                        {"Independence Holiday", "Mon", "05  July", kRed},
                         {"Christmas Holiday", "Fri", "24  December", kRed},
                         {"Christmas Day", "Sat", "25  December", kRed},
                         {"Lincoln's Birthday", "Fri", "12  February", kBlack},
