@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "calendar/country_code.h"
@@ -97,6 +98,34 @@ TEST(EventList, EveryCountryEveryYearHasTwentyEightDatedEntries) {
       }
     }
   }
+}
+
+// Every state and territory of Australia: at least 28 entries, its own
+// days among them.
+TEST(EventList, EveryAustralianStateHasItsOwnDays) {
+  for (int state = 0; state < kAustralianStateCount; ++state) {
+    for (int year = 1753; year <= 2153; ++year) {
+      const EventList list =
+          BuildEventListFor(year, WeekdayOfJan1(year), kAustralia, true, kSeasons, state);
+      ASSERT_GE(list.size(), 28u) << state << " " << year;
+    }
+  }
+  const auto stateList = [](int state) {
+    return BuildEventListFor(2027, WeekdayOfJan1(2027), kAustralia, true, kSeasons, state);
+  };
+  EXPECT_EQ(Find(stateList(kCapitalTerritory), "Canberra Day"),
+            (Shown{"Canberra Day", "Mon", 8, 3, true}));
+  EXPECT_EQ(Find(stateList(kCapitalTerritory), "Reconciliation Day"),
+            (Shown{"Reconciliation Day", "Mon", 31, 5, true}));
+  EXPECT_EQ(Find(stateList(kWesternAustralia), "Western Australia Day"),
+            (Shown{"Western Australia Day", "Mon", 7, 6, true}));
+  EXPECT_EQ(Find(stateList(kWesternAustralia), "Easter Saturday"),
+            (Shown{"Easter Saturday", "Sat", 27, 3, false}));
+  EXPECT_EQ(Find(stateList(kQueensland), "King's Birthday"),
+            (Shown{"King's Birthday", "Mon", 4, 10, true}));
+  EXPECT_EQ(Find(stateList(kVictoria), "Melbourne Cup Day"),
+            (Shown{"Melbourne Cup Day", "Tue", 2, 11, true}));
+  EXPECT_FALSE(Find(stateList(kNewSouthWales), "Canberra Day"));
 }
 
 TEST(EventList, ChristmasOnASaturday) {
@@ -246,6 +275,25 @@ TEST(EventReport, TwoColumnsUnderACentredTitle) {
   EXPECT_EQ(indented[0], std::string(29, ' ') + "Events (England): 1996");
   EXPECT_EQ(indented[1], "      " + plain[1]);
   EXPECT_EQ(indented[1].find("Sun 26 May"), 42u);  // column 43
+  EXPECT_EQ(plain.size(), 15u);
+}
+
+// A long year: one more line for every two entries beyond 28, each entry
+// printed once, the left column first.
+TEST(EventReport, ALongYearPrintsEveryEntry) {
+  for (const int country : {kUsa, kAustralia, kEngland}) {
+    const EventList list = List(country, 2027);
+    const EventReport lines = EventReportLines(list, "title", false);
+    const std::size_t rows = std::max<std::size_t>(14, (list.size() + 1) / 2);
+    ASSERT_EQ(lines.size(), 1 + rows) << country;
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    for (const EventEntry& e : list)
+      EXPECT_NE(all.find(", " + EventName(e)), std::string::npos) << EventName(e);
+    EXPECT_EQ(lines[1].rfind("Fri 01 Jan, New Year's Day", 0), 0u) << country;
+    EXPECT_NE(lines[rows].find(EventName(list.back())), std::string::npos) << country;
+  }
+  EXPECT_GT(List(kUsa, 2027).size(), 28u);
 }
 
 }  // namespace
