@@ -87,8 +87,12 @@ constexpr unsigned kAct = 1u << kCapitalTerritory, kNsw = 1u << kNewSouthWales,
 
 const auto kRows = std::to_array<HolidayRow>({
     // The new year.
-    Row("New Year's Day", kEverywhere & ~In({kWorld, kAustralia}), kAlways, kEver, Fixed(1, 1),
-        K::kPublicOnWeekdays, W::kStays, 13, 14),
+    // 1 January is the holiday in law whatever its weekday; the day off
+    // after a weekend one is the "New Year Holiday".
+    Row("New Year's Day", kEverywhere & ~In({kEurope, kWorld, kAustralia}), kAlways, kEver,
+        Fixed(1, 1), K::kPublic, W::kStays, 13, 14),
+    Row("New Year's Day", In({kEurope}), kAlways, kEver, Fixed(1, 1), K::kPublicOnWeekdays,
+        W::kStays, 13, 14),
     Row("New Year's Day", In({kWorld}), kAlways, kEver, Fixed(1, 1), K::kNamed, W::kStays, 13, 14),
     Row("New Year's Day", kAu, kAlways, kEver, Fixed(1, 1), K::kPublic, W::kSubstitute, 13, 14,
         "New Year Holiday", kAllStates & ~kTas),

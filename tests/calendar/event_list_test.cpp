@@ -178,7 +178,10 @@ TEST(EventList, ChristmasOnASundayAndOnAFriday) {
 TEST(EventList, NewYearOnASaturday) {
   for (const int year : {1994, 2005}) {
     const EventList england = List(kEngland, year);
-    EXPECT_EQ(Find(england, "New Year's Day"), (Shown{"New Year's Day", "Sat", 1, 1, false}));
+    // 1 January is the bank holiday in law; the Monday is the day off.
+    EXPECT_EQ(Find(england, "New Year's Day"), (Shown{"New Year's Day", "Sat", 1, 1, true}));
+    EXPECT_EQ(Find(List(kEurope, year), "New Year's Day"),
+              (Shown{"New Year's Day", "Sat", 1, 1, false}));
     EXPECT_EQ(Find(england, "New Year Holiday"),
               (Shown{"New Year Holiday", "Mon", 3, 1, true}));
     EXPECT_EQ(Find(List(kScotland, year), "New Year Bank Holiday"),
