@@ -115,12 +115,12 @@ AustralianState ZoneState(std::string_view timeZoneName) {
 
 AustralianState AustralianStateOf(std::string_view name, std::string_view timeZoneName,
                                   long double latitude, long double longitudeWest, int country) {
-  if (country != calendar::kAustralia) return calendar::kNoAustralianState;
   if (const AustralianState state = DatabaseCityState(name); state != calendar::kNoAustralianState)
     return state;
   if (const AustralianState state = ZoneState(timeZoneName); state != calendar::kNoAustralianState)
     return state;
-  return NearestCityState(latitude, longitudeWest);
+  return country == calendar::kAustralia ? NearestCityState(latitude, longitudeWest)
+                                         : calendar::kNoAustralianState;
 }
 
 }  // namespace location

@@ -20,7 +20,9 @@ calendar::AustralianState ZoneState(std::string_view timeZoneName);
 
 // The state of a place named `name` in zone `timeZoneName` at `latitude`
 // (degrees north) and `longitudeWest` (degrees west), whose events are
-// those of `country`; kNoAustralianState unless that is Australia.
+// those of `country`: a database city's or its zone's, so that it holds
+// when Australia is chosen later; else, when `country` is Australia, the
+// nearest database city's; else kNoAustralianState.
 calendar::AustralianState AustralianStateOf(std::string_view name,
                                             std::string_view timeZoneName, long double latitude,
                                             long double longitudeWest, int country);

@@ -33,9 +33,8 @@ TEST(AustralianState, EveryDatabaseCityOfAustraliaCarriesItsState) {
     HomeLocation home;
     int16_t country = 0;
     ApplyCityRecord(record, home, country);
-    EXPECT_EQ(home.AustralianState,
-              country == kAustralia ? DatabaseCityState(record[kCityName]) : kNoAustralianState)
-        << record[kCityName];
+    EXPECT_EQ(home.AustralianState, DatabaseCityState(record[kCityName])) << record[kCityName];
+    EXPECT_EQ(country == kAustralia, inAustralia) << record[kCityName];
   }
   EXPECT_EQ(australian, 16);
 }
@@ -61,8 +60,10 @@ TEST(AustralianState, PlacesOutsideTheDatabase) {
       // No zone: the nearest city.
       {"Katherine", "", -14.47L, -132.26L, kAustralia, kNorthernTerritory},
       {"Bunbury", "", -33.33L, -115.64L, kAustralia, kWesternAustralia},
-      // Another country's events: no state.
+      // Another country's events: no state, unless the zone gives one.
       {"Auckland", "Pacific/Auckland", -36.85L, -174.76L, kNewZealand, kNoAustralianState},
+      {"Katherine", "", -14.47L, -132.26L, kNewZealand, kNoAustralianState},
+      {"Perth", "Australia/Perth", -31.95L, -115.86L, kEngland, kWesternAustralia},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AustralianStateOf(c.name, c.zone, c.latitude, c.longitudeWest, c.country), c.state)
