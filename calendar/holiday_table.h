@@ -15,13 +15,13 @@ namespace calendar {
 
 // How a row's date is found in a year.
 enum class DateKind {
-  kFixed,            // Day of Month
-  kNthWeekday,       // the N-th Weekday of Month; N = -1 the last
-  kEaster,           // Easter Sunday + Day
-  kWeekdayOnOrAfter, // the first Weekday on or after Day of Month
-  kWeekdayBefore,    // the last Weekday before Day of Month
-  kStBrigid,         // 1 February when it is a Friday, else the first Monday of February
-  kMatariki,         // the date the law fixes for the year
+  kFixed,                     // Day of Month
+  kNthWeekday,                // the N-th Weekday of Month; N = -1 the last
+  kEaster,                    // Easter Sunday + Day
+  kWeekdayOnOrAfter,          // the first Weekday on or after Day of Month
+  kWeekdayBefore,             // the last Weekday before Day of Month
+  kStBrigid,                  // 1 February when it is a Friday, else the first Monday of February
+  kMatariki,                  // the date the law fixes for the year
   kFridayBeforeLastSaturday,  // of Month
 };
 
@@ -46,28 +46,28 @@ enum class HolidayKind {
 // order, so the table's order settles which of two weekend holidays gets
 // the earlier day.
 enum class WeekendRule {
-  kStays,               // no day in lieu
-  kMovesOn,             // Saturday and Sunday move to the next free weekday
-  kMovesToMonday,       // Saturday and Sunday move to the Monday after
-  kSundayToMonday,      // only a Sunday moves, to the Monday after
-  kMovesToNearest,      // Saturday to the Friday before, Sunday to the Monday after
-  kSubstitute,          // the day stays; its substitute is the next free weekday
-  kSubstituteMonday,    // the day stays; its substitute is the Monday after
-  kSubstituteNearest,   // the day stays; its substitute is the nearest weekday
+  kStays,              // no day in lieu
+  kMovesOn,            // Saturday and Sunday move to the next free weekday
+  kMovesToMonday,      // Saturday and Sunday move to the Monday after
+  kSundayToMonday,     // only a Sunday moves, to the Monday after
+  kMovesToNearest,     // Saturday to the Friday before, Sunday to the Monday after
+  kSubstitute,         // the day stays; its substitute is the next free weekday
+  kSubstituteMonday,   // the day stays; its substitute is the Monday after
+  kSubstituteNearest,  // the day stays; its substitute is the nearest weekday
 };
 
 struct HolidayRow {
   const char* Name;
-  unsigned Countries;     // bit (1 << CountryCode) for each country
-  unsigned States;        // for Australia: bit (1 << AustralianState); kAllStates
-  int From;               // first and last year the row holds
+  unsigned Countries;  // bit (1 << CountryCode) for each country
+  unsigned States;     // for Australia: bit (1 << AustralianState); kAllStates
+  int From;            // first and last year the row holds
   int To;
   DateRule Date;
   HolidayKind Kind;
   WeekendRule Weekend;
   const char* SubstituteName;  // the name of the substitute day, for kSubstitute*
-  int Spaces;             // leading spaces of the label in the events window
-  int LabelX;             // pixel column of the label
+  int Spaces;                  // leading spaces of the label in the events window
+  int LabelX;                  // pixel column of the label
 };
 
 inline constexpr unsigned kAllStates = (1u << kAustralianStateCount) - 1;

@@ -36,10 +36,10 @@ bool IsWeekend(sys_days day) { return WeekdayOf(day) >= kSaturday; }
 
 // Matariki as the Act's schedule fixes it, 2022 to 2052 (month, day).
 constexpr std::array<std::array<int, 2>, 31> kMatariki = {{
-    {6, 24}, {7, 14}, {6, 28}, {6, 20}, {7, 10}, {6, 25}, {7, 14}, {7, 6},  {6, 21}, {7, 11},
-    {7, 2},  {6, 24}, {7, 7},  {6, 29}, {7, 18}, {7, 10}, {6, 25}, {7, 15}, {7, 6},  {6, 22},
-    {7, 11}, {7, 1},  {6, 20}, {7, 8},  {6, 28}, {7, 17}, {7, 3},  {6, 23}, {7, 12}, {6, 28},
-    {7, 16},
+    {6, 24}, {7, 14}, {6, 28}, {6, 20}, {7, 10}, {6, 25}, {7, 14}, {7, 6},
+    {6, 21}, {7, 11}, {7, 2},  {6, 24}, {7, 7},  {6, 29}, {7, 18}, {7, 10},
+    {6, 25}, {7, 15}, {7, 6},  {6, 22}, {7, 11}, {7, 1},  {6, 20}, {7, 8},
+    {6, 28}, {7, 17}, {7, 3},  {6, 23}, {7, 12}, {6, 28}, {7, 16},
 }};
 constexpr int kFirstMatarikiYear = 2022;
 
@@ -58,10 +58,8 @@ sys_days NthWeekday(int n, int weekday, int month, int year) {
 
 sys_days DateOf(const DateRule& rule, int year) {
   switch (rule.Kind) {
-    case DateKind::kFixed:
-      return DayOf(year, rule.Month, rule.Day);
-    case DateKind::kNthWeekday:
-      return NthWeekday(rule.N, rule.Weekday, rule.Month, year);
+    case DateKind::kFixed: return DayOf(year, rule.Month, rule.Day);
+    case DateKind::kNthWeekday: return NthWeekday(rule.N, rule.Weekday, rule.Month, year);
     case DateKind::kEaster: {
       const DayMonth easter = EasterDate(year);
       return DayOf(year, easter.Month, easter.Day) + days{rule.Day};
@@ -145,20 +143,13 @@ std::vector<Placed> PlacedRows(int year, int country, int state) {
   for (Placed& p : placed) {
     if (!IsWeekend(p.Day) || p.Row->Kind != HolidayKind::kPublic) continue;
     switch (p.Row->Weekend) {
-      case WeekendRule::kStays:
-        break;
-      case WeekendRule::kMovesOn:
-        p.Day = free.NextAfter(p.Day);
-        break;
-      case WeekendRule::kMovesToMonday:
-        p.Day = free.Monday(p.Day);
-        break;
+      case WeekendRule::kStays: break;
+      case WeekendRule::kMovesOn: p.Day = free.NextAfter(p.Day); break;
+      case WeekendRule::kMovesToMonday: p.Day = free.Monday(p.Day); break;
       case WeekendRule::kSundayToMonday:
         if (WeekdayOf(p.Day) == kSunday) p.Day = free.Monday(p.Day);
         break;
-      case WeekendRule::kMovesToNearest:
-        p.Day = free.Nearest(p.Day);
-        break;
+      case WeekendRule::kMovesToNearest: p.Day = free.Nearest(p.Day); break;
       case WeekendRule::kSubstitute:
         p.Substitute = free.NextAfter(p.Day);
         p.HasSubstitute = true;
@@ -176,9 +167,7 @@ std::vector<Placed> PlacedRows(int year, int country, int state) {
   return placed;
 }
 
-bool InYear(sys_days day, int year) {
-  return static_cast<int>(year_month_day{day}.year()) == year;
-}
+bool InYear(sys_days day, int year) { return static_cast<int>(year_month_day{day}.year()) == year; }
 
 DayMonth DayMonthOf(sys_days day) {
   const year_month_day date{day};
@@ -195,8 +184,8 @@ std::vector<Holiday> HolidaysOfYear(int year, int country, int state) {
   for (const Placed& p : PlacedRows(year, country, state)) {
     const HolidayRow& row = *p.Row;
     if (InYear(p.Day, year))
-      holidays.push_back({row.Name, DayMonthOf(p.Day), IsPublic(row, p.Day), row.Spaces,
-                          row.LabelX});
+      holidays.push_back(
+          {row.Name, DayMonthOf(p.Day), IsPublic(row, p.Day), row.Spaces, row.LabelX});
     if (p.HasSubstitute && InYear(p.Substitute, year)) {
       const LabelPlace place = SubstituteLabelPlace(row.SubstituteName);
       holidays.push_back(

@@ -87,10 +87,9 @@ AustralianState NearestCityState(long double latitude, long double longitudeWest
     const CityRecord record = CityRecordAt(strings, kAustralasia, index);
     const AustralianState state = DatabaseCityState(record[kCityName]);
     if (state == calendar::kNoAustralianState) continue;
-    const long double separation =
-        Separation(latitude, longitudeWest,
-                   SignedDegrees(record, kLatitudeDegrees, kLatitudeMinutes, 0, 'S'),
-                   SignedDegrees(record, kLongitudeDegrees, kLongitudeMinutes, 1, 'E'));
+    const long double separation = Separation(
+        latitude, longitudeWest, SignedDegrees(record, kLatitudeDegrees, kLatitudeMinutes, 0, 'S'),
+        SignedDegrees(record, kLongitudeDegrees, kLongitudeMinutes, 1, 'E'));
     if (separation < best) {
       best = separation;
       nearest = state;

@@ -23,8 +23,8 @@ calendar::AustralianState ZoneState(std::string_view timeZoneName);
 // those of `country`: a database city's or its zone's, so that it holds
 // when Australia is chosen later; else, when `country` is Australia, the
 // nearest database city's; else kNoAustralianState.
-calendar::AustralianState AustralianStateOf(std::string_view name,
-                                            std::string_view timeZoneName, long double latitude,
-                                            long double longitudeWest, int country);
+calendar::AustralianState AustralianStateOf(std::string_view name, std::string_view timeZoneName,
+                                            long double latitude, long double longitudeWest,
+                                            int country);
 
 }  // namespace location

@@ -34,22 +34,14 @@ struct Law {
 };
 
 constexpr Law kLaws[] = {
-    {"ENG", kEngland, kNoAustralianState},
-    {"WLS", kWales, kNoAustralianState},
-    {"SCT", kScotland, kNoAustralianState},
-    {"NIR", kNorthernIreland, kNoAustralianState},
-    {"IE", kEire, kNoAustralianState},
-    {"US", kUsa, kNoAustralianState},
-    {"CA", kCanada, kNoAustralianState},
-    {"NZ", kNewZealand, kNoAustralianState},
-    {"AU-ACT", kAustralia, kCapitalTerritory},
-    {"AU-NSW", kAustralia, kNewSouthWales},
-    {"AU-NT", kAustralia, kNorthernTerritory},
-    {"AU-QLD", kAustralia, kQueensland},
-    {"AU-SA", kAustralia, kSouthAustralia},
-    {"AU-TAS", kAustralia, kTasmania},
-    {"AU-VIC", kAustralia, kVictoria},
-    {"AU-WA", kAustralia, kWesternAustralia},
+    {"ENG", kEngland, kNoAustralianState},     {"WLS", kWales, kNoAustralianState},
+    {"SCT", kScotland, kNoAustralianState},    {"NIR", kNorthernIreland, kNoAustralianState},
+    {"IE", kEire, kNoAustralianState},         {"US", kUsa, kNoAustralianState},
+    {"CA", kCanada, kNoAustralianState},       {"NZ", kNewZealand, kNoAustralianState},
+    {"AU-ACT", kAustralia, kCapitalTerritory}, {"AU-NSW", kAustralia, kNewSouthWales},
+    {"AU-NT", kAustralia, kNorthernTerritory}, {"AU-QLD", kAustralia, kQueensland},
+    {"AU-SA", kAustralia, kSouthAustralia},    {"AU-TAS", kAustralia, kTasmania},
+    {"AU-VIC", kAustralia, kVictoria},         {"AU-WA", kAustralia, kWesternAustralia},
 };
 
 // A disagreement we know the cause of: on the laws whose codes start with
@@ -109,8 +101,7 @@ const Explained kExplained[] = {
 
 bool IsExplained(const std::string& law, const std::string& what, int year) {
   for (const Explained& e : kExplained) {
-    if (law.rfind(e.Laws, 0) == 0 && what.rfind(e.What, 0) == 0 && e.From <= year &&
-        year <= e.To)
+    if (law.rfind(e.Laws, 0) == 0 && what.rfind(e.What, 0) == 0 && e.From <= year && year <= e.To)
       return true;
   }
   return false;
@@ -192,7 +183,7 @@ TEST(HolidayReference, EachLawAgreesWithDateHolidays) {
     const double agreement =
         static_cast<double>(both) / static_cast<double>(all.size() - explained);
     std::vector<std::pair<std::string, std::vector<std::string>>> worst(byName.begin(),
-                                                                         byName.end());
+                                                                        byName.end());
     std::stable_sort(worst.begin(), worst.end(), [](const auto& a, const auto& b) {
       return a.second.size() > b.second.size();
     });

@@ -51,8 +51,7 @@ TEST(AustralianState, PlacesOutsideTheDatabase) {
       // Canberra and Sydney share a zone; the state is the nearest city's.
       {"Queanbeyan", "Australia/Sydney", -35.35L, -149.23L, kAustralia, kCapitalTerritory},
       {"Wollongong", "Australia/Sydney", -34.42L, -150.89L, kAustralia, kNewSouthWales},
-      {"Canberra, Australia", "Australia/Sydney", -35.28L, -149.13L, kAustralia,
-       kCapitalTerritory},
+      {"Canberra, Australia", "Australia/Sydney", -35.28L, -149.13L, kAustralia, kCapitalTerritory},
       // A zone that lies in one state decides it, wherever the nearest city.
       {"Mildura", "Australia/Melbourne", -34.19L, -142.16L, kAustralia, kVictoria},
       {"Broken Hill", "Australia/Broken_Hill", -31.95L, -141.47L, kAustralia, kNewSouthWales},

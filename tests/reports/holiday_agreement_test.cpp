@@ -69,8 +69,7 @@ TEST(HolidayAgreement, TheDaysEventAndTheFileAgreeWithTheList) {
       const calendar::SeasonInstants seasons = calendar::SeasonInstantsOfYear(
           engine, EventInputsOf(in), year, calendar::WeekdayOfJan1(year));
       std::set<std::string> nationalNames;
-      for (const calendar::Holiday& h :
-           calendar::HolidaysOfYear(year, law.Country, law.State))
+      for (const calendar::Holiday& h : calendar::HolidaysOfYear(year, law.Country, law.State))
         nationalNames.insert(h.Name);
       for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= calendar::DaysInMonth(month, year); ++day) {
