@@ -23,11 +23,11 @@ struct Holiday {
 // The days of `year`, in table order, a substitute day right after its
 // holiday. A day of the year before or after that the law keeps inside
 // `year` (a Saturday 1 January kept on the Friday 31 December before) is
-// listed too. `state` counts only for Australia; with kNoAustralianState
-// Australia gets the rows of every state's national days only.
+// listed too. `state` counts only for Australia; a home place whose state
+// is not known (kNoAustralianState) gets the days of New South Wales.
 std::vector<Holiday> HolidaysOfYear(int year, int country, int state);
 
-// Whether `date` of `year` is a public holiday of the law.
+// Whether `date` is a public holiday among `holidays`.
 bool IsPublicHoliday(const std::vector<Holiday>& holidays, DayMonth date);
 
 }  // namespace calendar
