@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/real48.h"
+#include "location/australian_state.h"
 #include "settings/settings.h"
 #include "settings/text_numbers.h"
 
@@ -78,6 +79,8 @@ void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& coun
 
   const int32_t countryField = RecordInteger(record[kCityCountry]);
   country = countryField >= 0 && countryField <= settings::kLastCountry ? static_cast<int16_t>(countryField) : 0;
+  home.AustralianState = AustralianStateOf(record[kCityName], timeZoneName, latitude, longitude,
+                                           country);
 }
 
 }  // namespace location

@@ -39,7 +39,8 @@ Coordinates RecordCoordinates(const CityRecord& record);
 // Position-on-Earth dialog and when switching to a recent place. The
 // caller sets HomeContinent and HomeCityIndex. `timeZoneName` is the
 // place's zone of the tz database (CityTimeZoneName; "" for a place without
-// one), kept as the home location's TimeZoneName.
+// one), kept as the home location's TimeZoneName; with them the record's
+// name and place give the home location's AustralianState.
 void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& country,
                      std::string_view timeZoneName = {});
 

@@ -255,7 +255,9 @@ void PlaceCompanionWindows(MainWindow& main) {
     platform::MoveWindow(window, r.X, r.Y, r.Width, r.Height, true);
   };
   if (calendar::EventsWindow* events = OpenEventsWindowOf(main); events && run.EventsWindowOpen) {
-    place(events, a.Events);
+    WindowRect r = a.Events;
+    r.Height = events->Height();  // taller for a long year
+    place(events, r);
   }
   if (infowindows::MoonPhasesWindow* moon = OpenMoonPhasesWindowOf(main);
       moon && run.MoonPhasesWindowOpen) {

@@ -1,6 +1,7 @@
 // The year's almanac as an iCalendar file (RFC 5545) for the user's own
-// calendar program: the 28 entries of the events list of the home country
-// as all-day events (public holidays in the category "Holiday"), the days
+// calendar program: the entries of the events list of the home country
+// (whose national days come from the one holiday table) as all-day events
+// (public holidays in the category "Holiday"), the days
 // the clocks change, the equinoxes and solstices and every moon phase of the
 // year as instants in UTC.
 //

@@ -3,6 +3,8 @@
 // bars and the engine missing.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -75,6 +77,25 @@ TEST_F(MainWindowTest, MarchGridTodayWeekendsWeekNumbers) {
   EXPECT_TRUE(anyPixel(236, 87, 256, 187, RGB(0, 0, 255)));
   EXPECT_TRUE(anyPixel(0, 87, 256, 187, RGB(0, 128, 128)));
   EXPECT_TRUE(anyPixel(25, 87 + 16 * 5, 256, 187, RGB(128, 128, 128)));
+}
+
+// The public holidays of the country's law are red like the weekend:
+// April 1996 in England begins on a Monday; Good Friday is the 5th and
+// Easter Monday the 8th; the Thursday before Good Friday stays black.
+TEST_F(MainWindowTest, PublicHolidaysAreRedInTheGrid) {
+  Start(1996, 4, 20, 12, 0);
+  const auto colours = [&](int column, int row) {
+    std::set<platform::COLORREF> found;
+    const int x = 25 + 32 * column, y = 87 + 16 * row;
+    for (int py = y + 3; py < y + 16; ++py)
+      for (int px = x; px < x + 24; ++px) found.insert(Pixel(*window_, px, py));
+    return found;
+  };
+  EXPECT_TRUE(colours(4, 0).count(RGB(255, 0, 0)));  // Good Friday
+  EXPECT_FALSE(colours(4, 0).count(RGB(0, 0, 0)));
+  EXPECT_TRUE(colours(0, 1).count(RGB(255, 0, 0)));  // Easter Monday
+  EXPECT_TRUE(colours(3, 0).count(RGB(0, 0, 0)));    // Thursday 4 April
+  EXPECT_FALSE(colours(3, 0).count(RGB(255, 0, 0)));
 }
 
 TEST_F(MainWindowTest, FebruaryOfAnOrdinaryYearHasNoLeapLine) {
