@@ -79,7 +79,7 @@ void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& coun
 
   const int32_t countryField = RecordInteger(record[kCityCountry]);
   country = countryField >= 0 && countryField <= settings::kLastCountry ? static_cast<int16_t>(countryField) : 0;
-  home.AustralianState = AustralianStateOf(record[kCityName], timeZoneName, latitude, longitude,
+  home.AustralianState = AustralianStateOf(record[kCityName], timeZoneName, at.latitude, at.longitude,
                                            country);
 }
 
