@@ -1,12 +1,12 @@
 #include "location/australian_state.h"
 
 #include <array>
-#include <cmath>
 #include <limits>
 #include <utility>
 
 #include "calendar/country_code.h"
 #include "location/apply_city_record.h"
+#include "location/central_angle.h"
 #include "location/city_record.h"
 #include "resources/string_table.h"
 
@@ -61,23 +61,6 @@ constexpr std::array<std::pair<std::string_view, AustralianState>, 20> kZoneStat
     {"Australia/Lord_Howe", calendar::kNewSouthWales},
 }};
 
-long double SignedDegrees(const CityRecord& record, std::size_t degrees, std::size_t minutes,
-                          std::size_t hemisphere, char negative) {
-  const long double value = RecordInteger(record[degrees]) + RecordInteger(record[minutes]) / 60.0L;
-  const std::string& letters = record[kHemispheres];
-  return letters.size() > hemisphere && letters[hemisphere] == negative ? -value : value;
-}
-
-// The angle between two places seen from the Earth's centre, in radians.
-long double Separation(long double lat1, long double west1, long double lat2, long double west2) {
-  constexpr long double kRadians = 3.14159265358979323846L / 180;
-  const long double dLat = (lat2 - lat1) * kRadians, dLong = (west2 - west1) * kRadians;
-  const long double a = std::pow(std::sin(dLat / 2), 2) + std::cos(lat1 * kRadians) *
-                                                              std::cos(lat2 * kRadians) *
-                                                              std::pow(std::sin(dLong / 2), 2);
-  return 2 * std::asin(std::sqrt(std::fmin(1.0L, a)));
-}
-
 AustralianState NearestCityState(long double latitude, long double longitudeWest) {
   const resources::StringTable& strings = resources::CompiledStringTable();
   const CityGroup* group = CityGroupOf(kAustralasia);
@@ -87,9 +70,8 @@ AustralianState NearestCityState(long double latitude, long double longitudeWest
     const CityRecord record = CityRecordAt(strings, kAustralasia, index);
     const AustralianState state = DatabaseCityState(record[kCityName]);
     if (state == calendar::kNoAustralianState) continue;
-    const long double separation = Separation(
-        latitude, longitudeWest, SignedDegrees(record, kLatitudeDegrees, kLatitudeMinutes, 0, 'S'),
-        SignedDegrees(record, kLongitudeDegrees, kLongitudeMinutes, 1, 'E'));
+    const long double separation =
+        CentralAngle({latitude, longitudeWest}, RecordCoordinates(record));
     if (separation < best) {
       best = separation;
       nearest = state;

@@ -1,8 +1,6 @@
 #include "location/zone_preselection.h"
 
-#include <cmath>
-#include <numbers>
-
+#include "location/central_angle.h"
 #include "location/city_record.h"
 #include "location/city_time_zone.h"
 #include "location/time_zone_name.h"
@@ -12,20 +10,6 @@
 namespace location {
 
 namespace {
-
-constexpr long double kRadiansPerDegree = std::numbers::pi_v<long double> / 180;
-
-// The angle at the Earth's centre between two places, in radians
-// (haversine form, sound for places close together).
-long double CentralAngle(Coordinates a, Coordinates b) {
-  const long double latitudeA = a.latitude * kRadiansPerDegree;
-  const long double latitudeB = b.latitude * kRadiansPerDegree;
-  const long double across = std::sin((latitudeB - latitudeA) / 2);
-  const long double along = std::sin((b.longitude - a.longitude) * kRadiansPerDegree / 2);
-  const long double h =
-      across * across + std::cos(latitudeA) * std::cos(latitudeB) * along * along;
-  return 2 * std::asin(std::sqrt(std::fmin(1.0L, h)));
-}
 
 // Zones named after no place: the fixed offsets and the old abbreviations
 // ("Etc/GMT-5", "EST", "CET", "Factory").
