@@ -6,7 +6,12 @@
 // pages.
 //
 // On a page the context's pixels are the printer's; its font starts as
-// Courier of 10 points in those pixels.
+// Courier of 10 points in those pixels. A page that needs more room than
+// one sheet of paper may continue on further sheets.
+//
+// The paper and orientation chosen in the page set-up stay the job's
+// when the print dialog then changes the printer: a print queue starts
+// with its own default paper, which is not the user's choice.
 #pragma once
 
 #include <functional>
@@ -15,6 +20,7 @@
 
 #include "device_context.h"
 
+class QPageLayout;
 class QPrinter;
 
 namespace platform {
@@ -40,10 +46,18 @@ class Printout {
   // The context of the page being printed.
   DeviceContext* DC() const { return dc_; }
 
+ protected:
+  // Selects the page's font (Courier) at `tenthsOfPoint` into the context.
+  void SelectPageFont(int tenthsOfPoint);
+  // Continues the page being printed on a further sheet of paper.
+  void NewSheet();
+
  private:
   friend class Printer;
   std::string title_;
   DeviceContext* dc_ = nullptr;
+  QPrinter* device_ = nullptr;
+  std::unique_ptr<Font> font_;
 };
 
 class Printer {
@@ -65,6 +79,8 @@ class Printer {
   bool AskForPrinterAndPages(Window* parent, int minPage, int maxPage, int fromPage, int toPage);
 
   std::unique_ptr<QPrinter> printer_;
+  // The paper of the page set-up, once the user has confirmed it.
+  std::unique_ptr<QPageLayout> chosenPaper_;
 };
 
 // Answers the print dialog without showing it, for tests: the sink gets the

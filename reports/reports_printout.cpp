@@ -1,12 +1,14 @@
 #include "reports/reports_printout.h"
 
 #include <QPrinter>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "reports/page_fit.h"
 #include "reports/print_metrics.h"
 
 namespace reports {
@@ -37,7 +39,13 @@ bool ReportsPrintout::HasPage(int page) {
   return target_.Stage == kCalendarReportDone || target_.Stage == kMoonReportDone;
 }
 
-void ReportsPrintout::PrintPage(int page, const platform::RECT&) {
+TextCell ReportsPrintout::CellAt(int tenthsOfPoint) {
+  SelectPageFont(tenthsOfPoint);
+  const platform::TextMetrics metrics = DC()->GetTextMetrics();
+  return {PrintLineHeight(metrics.tmHeight), metrics.tmMaxCharWidth};
+}
+
+void ReportsPrintout::PrintPage(int page, const platform::RECT& pageRect) {
   started_ = true;
   target_.Pages.clear();
   switch (page) {
@@ -46,8 +54,19 @@ void ReportsPrintout::PrintPage(int page, const platform::RECT&) {
     case 3: WriteSunriseReport(engine_, inputs_, target_); break;
     default: return;
   }
-  for (const PrintedText& text : target_.Pages.back()) {
-    DC()->TextOut(text.Column * charWidth_, text.Row * lineHeight_, text.Text);
+  PrintedPage texts = target_.Pages.back();
+  std::stable_sort(texts.begin(), texts.end(),
+                   [](const PrintedText& a, const PrintedText& b) { return a.Row < b.Row; });
+  const PageFit fit =
+      FitOnPaper(ExtentOf(texts), pageRect.right - pageRect.left, pageRect.bottom - pageRect.top,
+                 [this](int tenths) { return CellAt(tenths); });
+  CellAt(fit.FontTenths);
+  int sheet = 0;
+  for (const PrintedText& text : texts) {
+    const int textSheet = text.Row / fit.RowsPerSheet;
+    for (; sheet < textSheet; ++sheet) NewSheet();
+    const int row = text.Row - textSheet * fit.RowsPerSheet;
+    DC()->TextOut(text.Column * fit.Cell.CharWidth, row * fit.Cell.LineHeight, text.Text);
   }
 }
 
