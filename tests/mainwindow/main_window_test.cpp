@@ -603,8 +603,8 @@ class HelpModeTest : public MainWindowTest {
   }
   // The first line of the page the help window shows; "" when it is closed.
   std::string ShownTitle() const {
-    auto* browser = static_cast<QTextBrowser*>(platform::HelpWindow());
-    if (browser == nullptr || !browser->isVisible()) return "";
+    QTextBrowser* browser = platform::HelpBrowser();
+    if (browser == nullptr || !platform::HelpWindow()->isVisible()) return "";
     return browser->toPlainText().section('\n', 0, 0).toStdString();
   }
 
