@@ -324,15 +324,15 @@ TEST_F(ReportsWindow, CalendarFileIsWhatZxReportsWritesAtTheChosenPlace) {
   const std::regex stamp("DTSTAMP:[0-9T]+Z");
   const std::string mine = std::regex_replace(zx_test::FileBytes(chosen), stamp, "DTSTAMP");
   EXPECT_EQ(mine, std::regex_replace(zx_test::FileBytes("cli/cli.ics"), stamp, "DTSTAMP"));
-  // 28 list entries and 2 clock changes as days; 4 seasons and the year's
-  // 49 phases as instants.
+  // The list's 28 entries, its 4 seasons as instants and its 2 clock
+  // changes as the change days; the year's 49 phases as instants.
   const auto count = [&mine](const char* text) {
     std::size_t n = 0;
     for (std::size_t at = mine.find(text); at != std::string::npos; at = mine.find(text, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("BEGIN:VEVENT"), 28u + 2u + 4u + 49u);
-  EXPECT_EQ(count("DTSTART;VALUE=DATE:"), 28u + 2u);
+  EXPECT_EQ(count("BEGIN:VEVENT"), 28u + 49u);
+  EXPECT_EQ(count("DTSTART;VALUE=DATE:"), 28u - 4u);
 }
 
 // Cancel writes nothing; a file that cannot be written is named with the
