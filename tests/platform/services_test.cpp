@@ -100,6 +100,27 @@ TEST(Help, WorksBesideAModalDialogAndOpensOnTheScreen) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Help open before a modal dialog opens goes on taking the user's clicks
+// while the dialog is open.
+TEST(Help, OpenBeforeAModalDialogItStillWorks) {
+  RegisterHelpPage(1002, "<h1>Moon phases</h1><p>See <a href=\"topic:1003\">events</a>.</p>");
+  RegisterHelpPage(1003, "<h1>Events</h1><p>The year's events.</p>");
+  WinHelp(nullptr, "ZX_HELP.HLP", HELP_CONTEXT, 1002);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(HelpWindow()));
+  QDialog dialog;
+  std::string shown;
+  WhenShown(ModalWidget, [&](QWidget* modal) {
+    QTest::mouseClick(HelpWindow()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      LinkPoint(HelpBrowser(), "topic:1003"));
+    shown = Shown().section('\n', 0, 0).toStdString();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  dialog.exec();
+  EXPECT_EQ(shown, "Events");
+  WinHelp(nullptr, "ZX_HELP.HLP", HELP_QUIT, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class Files : public zx_test::InScratchDirectory {};
 
 TEST_F(Files, TheChimeNeedsItsFileAndADevice) {
