@@ -47,7 +47,7 @@ void SaveCalendarCommand(MainWindow& w) { reports::SaveCalendarFile(w, ReportsCo
 // menu and the function keys give has a line here.
 const CommandEntry kProgramCommands[] = {
     // command             name                  help  handler
-    {kCmdHelpIndex,        "Help index",         1004, [](MainWindow& w) { w.ShowHelpIndex(); }},
+    {kCmdHelpIndex,        "Help index",         kHelpIndexPage, [](MainWindow& w) { w.ShowHelpIndex(); }},
     {kCmdMoonPhases,       "Moon phases",        1002, OpenMoonPhasesWindow},
     {kCmdEvents,           "Events",             1003, OpenEventsWindow},
     {kCmdOnThisDay,        "On this day",        1004, ShowOnThisDay},

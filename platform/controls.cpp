@@ -174,7 +174,10 @@ void StaticControl::DefaultProcessing(Message& message) {
   if (message.message == WM_SETTEXT && label != nullptr && label->pixmap().isNull()) {
     const QString text = ToQString(TextOf(message.lParam));
     label->setWindowTitle(text);
-    label->setText(Template().style & SS_NOPREFIX ? text : WithoutPrefixes(text));
+    const QString shown = Template().style & SS_NOPREFIX ? text : WithoutPrefixes(text);
+    label->setText(Template().style & SS_ENDELLIPSIS
+                       ? label->fontMetrics().elidedText(shown, Qt::ElideRight, label->width())
+                       : shown);
     message.result = 1;
     return;
   }

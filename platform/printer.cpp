@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPdfWriter>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -17,19 +18,31 @@
 namespace platform {
 namespace {
 
-constexpr int kPagePoints = 10;
-constexpr int kPointsPerInch = 72;
+constexpr int kPageFontTenths = 100;  // ten points
+constexpr int kTenthsPerInch = 720;
 
 QWidget* ParentWidget(Window* parent) {
   return parent != nullptr && parent->IsCreated() ? parent->TopWidget() : nullptr;
 }
 
-std::unique_ptr<Font> PageFont(int resolution) {
+std::unique_ptr<Font> PageFont(int resolution, int tenthsOfPoint) {
   LogFont logFont;
   logFont.faceName = "Courier";
   logFont.pitchAndFamily = FIXED_PITCH | FF_MODERN;
-  logFont.height = -(kPagePoints * resolution / kPointsPerInch);
+  logFont.height = -(tenthsOfPoint * resolution / kTenthsPerInch);
   return CreateFontIndirect(logFont);
+}
+
+// Where the job goes: a print queue or a file.
+struct Destination {
+  QPrinter::OutputFormat format;
+  QString printer;
+  QString file;
+  bool operator==(const Destination&) const = default;
+};
+
+Destination DestinationOf(const QPrinter& printer) {
+  return {printer.outputFormat(), printer.printerName(), printer.outputFileName()};
 }
 
 PrintDialogSink& DialogSink() {
@@ -50,6 +63,17 @@ void Printout::SetPrintParams(DeviceContext*, SIZE) {}
 
 bool Printout::HasPage(int page) { return page == 1; }
 
+void Printout::SelectPageFont(int tenthsOfPoint) {
+  if (dc_ == nullptr || device_ == nullptr) return;
+  std::unique_ptr<Font> font = PageFont(resolution_, tenthsOfPoint);
+  dc_->SelectObject(font.get());
+  font_ = std::move(font);
+}
+
+void Printout::NewSheet() {
+  if (device_ != nullptr) device_->newPage();
+}
+
 Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 Printer::~Printer() = default;
@@ -60,19 +84,30 @@ bool Printer::Setup(Window* parent) {
   // The printer itself is chosen in the print dialog that follows; the
   // set-up is the paper and its orientation.
   QPageSetupDialog dialog(printer_.get(), ParentWidget(parent));
-  return dialog.exec() == QDialog::Accepted;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  chosenPaper_ = std::make_unique<QPageLayout>(printer_->pageLayout());
+  return true;
 }
 
 bool Printer::AskForPrinterAndPages(Window* parent, int minPage, int maxPage, int fromPage,
                                     int toPage) {
+  const Destination before = DestinationOf(*printer_);
+  bool accepted = false;
   if (DialogSink()) {
     printer_->setFromTo(fromPage, toPage);
-    return DialogSink()(*printer_, minPage, maxPage);
+    accepted = DialogSink()(*printer_, minPage, maxPage);
+  } else {
+    QPrintDialog dialog(printer_.get(), ParentWidget(parent));
+    dialog.setMinMax(minPage, maxPage);
+    dialog.setFromTo(fromPage, toPage);
+    accepted = dialog.exec() == QDialog::Accepted;
   }
-  QPrintDialog dialog(printer_.get(), ParentWidget(parent));
-  dialog.setMinMax(minPage, maxPage);
-  dialog.setFromTo(fromPage, toPage);
-  return dialog.exec() == QDialog::Accepted;
+  // Another printer or file came with its own default paper: the paper of
+  // the page set-up goes on, as far as the new printer can take it.
+  if (accepted && chosenPaper_ != nullptr && !(DestinationOf(*printer_) == before)) {
+    printer_->setPageLayout(*chosenPaper_);
+  }
+  return accepted;
 }
 
 namespace {
@@ -120,9 +155,10 @@ bool Printer::Print(Window* parent, Printout& printout) {
     return false;
   }
   DeviceContext dc(Surface{nullptr, &painter, {}});
-  const auto font = PageFont(printer_->resolution());
-  dc.SelectObject(font.get());
   printout.dc_ = &dc;
+  printout.device_ = device;
+  printout.resolution_ = printer_->resolution();
+  printout.SelectPageFont(kPageFontTenths);
   const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
   printout.SetPrintParams(&dc, SIZE{page.width(), page.height()});
 
@@ -142,6 +178,7 @@ bool Printer::Print(Window* parent, Printout& printout) {
     printout.PrintPage(number, RECT{0, 0, page.width(), page.height()});
   }
   printout.dc_ = nullptr;
+  printout.device_ = nullptr;
   if (cancelled && !toFile) printer_->abort();
   const bool finished = painter.end();
   if (!finished) failure_ = "the printer could not finish the pages";

@@ -6,7 +6,12 @@
 // pages.
 //
 // On a page the context's pixels are the printer's; its font starts as
-// Courier of 10 points in those pixels.
+// Courier of 10 points in those pixels. A page that needs more room than
+// one sheet of paper may continue on further sheets.
+//
+// The paper and orientation chosen in the page set-up stay the job's
+// when the print dialog then changes the printer: a print queue starts
+// with its own default paper, which is not the user's choice.
 #pragma once
 
 #include <functional>
@@ -15,6 +20,8 @@
 
 #include "device_context.h"
 
+class QPageLayout;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace platform {
@@ -40,10 +47,21 @@ class Printout {
   // The context of the page being printed.
   DeviceContext* DC() const { return dc_; }
 
+ protected:
+  // Selects the page's font (Courier) at `tenthsOfPoint` into the context.
+  void SelectPageFont(int tenthsOfPoint);
+  // Continues the page being printed on a further sheet of paper.
+  void NewSheet();
+
  private:
   friend class Printer;
   std::string title_;
   DeviceContext* dc_ = nullptr;
+  // The pages being painted (the printer, or a PDF made in memory) and
+  // their resolution in dots per inch.
+  QPagedPaintDevice* device_ = nullptr;
+  int resolution_ = 0;
+  std::unique_ptr<Font> font_;
 };
 
 class Printer {
@@ -71,6 +89,8 @@ class Printer {
 
   std::unique_ptr<QPrinter> printer_;
   std::string failure_;
+  // The paper of the page set-up, once the user has confirmed it.
+  std::unique_ptr<QPageLayout> chosenPaper_;
 };
 
 // Answers the print dialog without showing it, for tests: the sink gets the

@@ -3,7 +3,9 @@
 // (whose national days come from the one holiday table) as all-day events
 // (public holidays in the category "Holiday"), the days
 // the clocks change, the equinoxes and solstices and every moon phase of the
-// year as instants in UTC.
+// year as instants in UTC. Each happening is one event: a season or a
+// clock change that the list names is given once, as the instant or the
+// change day, under the list's name ("Spring Begins", "BST Begins").
 //
 // Every event's UID is made of what it is (kind, country, date or instant
 // and, for list entries, a hash of the name) and a fixed domain, so a second

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <algorithm>
 
+#include "reports/page_fit.h"
 #include "reports/print_metrics.h"
 
 namespace reports {
@@ -33,7 +35,13 @@ bool ReportsPrintout::HasPage(int page) {
   return target_.Stage == kCalendarReportDone || target_.Stage == kMoonReportDone;
 }
 
-void ReportsPrintout::PrintPage(int page, const platform::RECT&) {
+TextCell ReportsPrintout::CellAt(int tenthsOfPoint) {
+  SelectPageFont(tenthsOfPoint);
+  const platform::TextMetrics metrics = DC()->GetTextMetrics();
+  return {PrintLineHeight(metrics.tmHeight), metrics.tmMaxCharWidth};
+}
+
+void ReportsPrintout::PrintPage(int page, const platform::RECT& pageRect) {
   started_ = true;
   target_.Pages.clear();
   switch (page) {
@@ -42,8 +50,19 @@ void ReportsPrintout::PrintPage(int page, const platform::RECT&) {
     case 3: WriteSunriseReport(engine_, inputs_, target_); break;
     default: return;
   }
-  for (const PrintedText& text : target_.Pages.back()) {
-    DC()->TextOut(text.Column * charWidth_, text.Row * lineHeight_, text.Text);
+  PrintedPage texts = target_.Pages.back();
+  std::stable_sort(texts.begin(), texts.end(),
+                   [](const PrintedText& a, const PrintedText& b) { return a.Row < b.Row; });
+  const PageFit fit =
+      FitOnPaper(ExtentOf(texts), pageRect.right - pageRect.left, pageRect.bottom - pageRect.top,
+                 [this](int tenths) { return CellAt(tenths); });
+  CellAt(fit.FontTenths);
+  int sheet = 0;
+  for (const PrintedText& text : texts) {
+    const int textSheet = text.Row / fit.RowsPerSheet;
+    for (; sheet < textSheet; ++sheet) NewSheet();
+    const int row = text.Row - textSheet * fit.RowsPerSheet;
+    DC()->TextOut(text.Column * fit.Cell.CharWidth, row * fit.Cell.LineHeight, text.Text);
   }
 }
 

@@ -1,11 +1,14 @@
 // The three reports as a print job of three pages, "Zodiax Reports": the
 // calendar report on page 1, the moon report on page 2, the sunrise report
-// on page 3, each written when its page is printed.
+// on page 3, each written when its page is printed. Each page fits the
+// paper it is printed on (page_fit.h): in a smaller font, or continued on
+// further sheets.
 #pragma once
 
 #include <string>
 
 #include "platform/printer.h"
+#include "reports/page_fit.h"
 #include "reports/report_inputs.h"
 #include "reports/report_target.h"
 
@@ -31,6 +34,7 @@ class ReportsPrintout final : public platform::Printout {
   // The first page asked for, then the next while the report stage says a
   // report follows.
   bool HasPage(int page) override;
+  // Draws the page's report on the paper `pageRect`, never cutting a line.
   void PrintPage(int page, const platform::RECT& pageRect) override;
 
   int LineHeight() const { return lineHeight_; }
@@ -38,6 +42,9 @@ class ReportsPrintout final : public platform::Printout {
   int LinesPerPage() const { return linesPerPage_; }
 
  private:
+  // Selects the page font at a size and gives its line height and width.
+  TextCell CellAt(int tenthsOfPoint);
+
   const platform::EngineLibrary& engine_;
   const ReportInputs& inputs_;
   bool askForPages_;

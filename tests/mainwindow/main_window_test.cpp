@@ -624,8 +624,8 @@ class HelpModeTest : public MainWindowTest {
   }
   // The first line of the page the help window shows; "" when it is closed.
   std::string ShownTitle() const {
-    auto* browser = static_cast<QTextBrowser*>(platform::HelpWindow());
-    if (browser == nullptr || !browser->isVisible()) return "";
+    QTextBrowser* browser = platform::HelpBrowser();
+    if (browser == nullptr || !platform::HelpWindow()->isVisible()) return "";
     return browser->toPlainText().section('\n', 0, 0).toStdString();
   }
 
@@ -658,7 +658,7 @@ TEST_F(HelpModeTest, TheHelpButtonThenToolbarCommandsAndTheCalendar) {
   };
   for (const Case c : {Case{kCmdAstroData, "Astronomical data"}, Case{kCmdReports, "Reports"},
                        Case{kCmdPositionOnEarth, "Position on Earth"},
-                       Case{kCmdMoonPhases, "Moon phases"}}) {
+                       Case{kCmdMoonPhases, "Moon phases"}, Case{kCmdHelpIndex, "Zodiax Help"}}) {
     platform::SendMessage(window_.get(), platform::WM_COMMAND, kCmdContextHelp);
     EXPECT_TRUE(window_->HelpMode());
     // The help button itself does nothing more while help mode is on.
@@ -738,7 +738,8 @@ TEST(HelpPages, EveryTopicHasAPageAndEveryLinkAPage) {
   for (int command : {kCmdHelpIndex, kCmdMoonPhases, kCmdEvents, kCmdOnThisDay, kCmdReports,
                       kCmdPositionOnEarth, kCmdAstroData, kCmdWorldZones, kCmdSystemInfo,
                       kCmdPreferences}) {
-    asked.push_back(HelpTopicOfCommand(command));
+    const int topic = HelpTopicOfCommand(command);
+    asked.push_back(topic == kHelpIndexPage ? platform::kHelpIndexTopic : topic);
   }
   // A separator's topic 0 is the index's.
   for (const int topic : asked) {

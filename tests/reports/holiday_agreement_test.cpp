@@ -53,17 +53,29 @@ TEST(HolidayAgreement, TheDaysEventAndTheFileAgreeWithTheList) {
       const calendar::EventList list = calendar::BuildEventList(
           engine, year, calendar::WeekdayOfJan1(year), EventInputsOf(in), saving);
 
-      // The file: (name, month, day) -> holiday.
-      std::set<std::tuple<std::string, int, int, bool>> file;
-      for (const AlmanacEvent& e : AlmanacEvents(engine, in))
-        if (e.AllDay && e.Category != "Daylight saving")
+      // The file: (name, month, day) -> holiday. A clock change the list
+      // names is that day's one event of the change; a season the list
+      // names is its instant, under the list's name.
+      std::set<std::tuple<std::string, int, int, bool>> file, changes;
+      std::set<std::string> seasonNames;
+      for (const AlmanacEvent& e : AlmanacEvents(engine, in)) {
+        if (e.AllDay && e.Category != "Daylight saving") {
           file.insert({e.Summary, e.Month, e.Day, e.Category == "Holiday"});
+        } else if (e.AllDay) {
+          changes.insert({e.Summary, e.Month, e.Day, false});
+        } else if (e.Category == "Season") {
+          seasonNames.insert(e.Summary);
+        }
+      }
+      std::size_t inFile = 0;
       for (const calendar::EventEntry& entry : list) {
         const std::string name = resources::Cp1252ToUtf8(calendar::EventName(entry));
-        EXPECT_EQ(file.count({name, entry.Month, entry.Day, entry.IsHoliday}), 1u)
+        const auto day = std::make_tuple(name, entry.Month, entry.Day, entry.IsHoliday);
+        inFile += file.count(day);
+        EXPECT_EQ(file.count(day) + changes.count(day) + seasonNames.count(name), 1u)
             << name << " " << entry.Day << "." << entry.Month << " " << where;
       }
-      ASSERT_EQ(file.size(), list.size()) << where;
+      ASSERT_EQ(file.size(), inFile) << where;
 
       // The day's event on every day.
       const calendar::SeasonInstants seasons = calendar::SeasonInstantsOfYear(
