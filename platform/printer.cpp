@@ -81,6 +81,7 @@ Printer::~Printer() = default;
 bool Printer::IsError() const { return !printer_->isValid(); }
 
 bool Printer::Setup(Window* parent) {
+  failure_.clear();
   // The printer itself is chosen in the print dialog that follows; the
   // set-up is the paper and its orientation.
   QPageSetupDialog dialog(printer_.get(), ParentWidget(parent));

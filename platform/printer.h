@@ -78,7 +78,8 @@ class Printer {
   // and written by WriteFileWhole, whole or not at all; a FIFO or device
   // named is written into.
   bool Print(Window* parent, Printout& printout);
-  // Why the last Print failed; "" after a success or a cancel.
+  // Why the last Print failed; "" after a success or a cancel, and from
+  // the start of a Setup.
   const std::string& Failure() const { return failure_; }
   bool IsError() const;
 

@@ -53,6 +53,10 @@ class ReportsPrintout final : public platform::Printout {
   int lineHeight_ = 0, charWidth_ = 0, linesPerPage_ = 0;
 };
 
+// The start of the message that the reports could not be printed; the
+// printer's reason follows in brackets.
+inline constexpr const char* kReportsNotPrinted = "The reports could not be printed";
+
 // The print job of the Reports command: the page set-up (unless the
 // printer is in error), then the print dialog and the pages. False when
 // the user cancelled or the job failed.

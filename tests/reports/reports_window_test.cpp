@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QPrinter>
 #include <QScreen>
 #include <QWidget>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "platform/engine_library.h"
 #include "platform/file_chooser.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "window_fixture.h"
 #include "reports/calendar_file_window.h"
 #include "reports/reports_dialog.h"
@@ -175,6 +177,27 @@ TEST_F(ReportsWindow, PrinterChoiceLeadsToThePrintersDialogs) {
   EXPECT_TRUE(Entries().empty());
   EXPECT_TRUE(boxes_.empty());
   EXPECT_FALSE(Run([](platform::Window*) { return platform::IDCANCEL; }).toDisk);
+}
+
+// A print the file chosen cannot take says why; nothing is left behind.
+TEST_F(ReportsWindow, APrintThatFailsSaysWhy) {
+  platform::SetPrintDialogSink([](QPrinter& device, int, int) {
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName("no such folder/reports.pdf");
+    return true;
+  });
+  Run([](platform::Window* dialog) {
+    platform::CheckDlgButton(dialog, kToDiskId, platform::BST_UNCHECKED);
+    platform::CheckDlgButton(dialog, kToPrinterId, platform::BST_CHECKED);
+    platform::WhenShown(platform::ModalWidget,
+                        [](QWidget* setup) { static_cast<QDialog*>(setup)->accept(); });
+    return platform::IDOK;
+  });
+  platform::SetPrintDialogSink(nullptr);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind("Zodiax: The reports could not be printed (", 0), 0u) << boxes_[0];
+  EXPECT_NE(boxes_[0].find("Please check the printer or the file"), std::string::npos);
+  EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(ReportsWindow, UserCityIsNamedFromItsFileAndItsLossIsFatal) {
