@@ -78,8 +78,11 @@ long ClockMinutes(long double hours) {
 std::string SunRiseSetText(const RiseSetFigures& sun, bool use24HourClock) {
   if (sun.Status == 1 || sun.Status == 2) return ConstantlyText("Sun", sun.AlwaysAbove);
   const long rise = long{sun.FirstHour} * kMinutesPerHour + sun.FirstMinute;
-  const long set = long{sun.SecondHour} * kMinutesPerHour + sun.SecondMinute;
-  const long transit = (rise + set) / 2;
+  // A Sun that sets after midnight sets on the next day's clock.
+  const long minutesPerDay = 24L * kMinutesPerHour;
+  const long set = long{sun.SecondHour} * kMinutesPerHour + sun.SecondMinute +
+                   (sun.SecondHour * kMinutesPerHour + sun.SecondMinute < rise ? minutesPerDay : 0);
+  const long transit = (rise + set) / 2 % minutesPerDay;
   return "Sunrise: " + calendar::ClockText(sun.FirstHour, sun.FirstMinute, use24HourClock) +
          ", Transit: " +
          calendar::ClockText(static_cast<int>(transit / kMinutesPerHour),
@@ -91,6 +94,10 @@ std::string DaylightText(const AstroFigures& f, const AstroDataInputs& inputs) {
   std::string daylight, twilight;
   if (f.Sun.Status != 1 && f.TwilightDuration != 0) {
     daylight = f.Sun.Text;
+    twilight = f.TwilightText;
+  } else if (f.TwilightDuration != 0) {
+    // The polar night's twilight around noon.
+    daylight = "None";
     twilight = f.TwilightText;
   } else {
     daylight = f.Sun.AlwaysAbove ? "Continuous" : "None";
