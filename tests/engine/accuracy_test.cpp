@@ -634,6 +634,9 @@ TEST_P(Accuracy, DeltaT) {
   }
   Report("delta T within 2.5 s to 2015", within, worst);
   EXPECT_EQ(within.good, within.all);
+  // The table holds the measured values, 1995..2000 included: the worst of
+  // now is 0.05 s (2006, a value to one decimal).
+  EXPECT_LE(std::fabs(worst.error), 0.1) << worst.where;
 }
 
 }  // namespace

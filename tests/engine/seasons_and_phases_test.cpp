@@ -22,14 +22,14 @@ ZX_FOR_BOTH_ENGINE_BUILDS(SeasonsAndPhases);
 TEST_P(SeasonsAndPhases, DeltaT) {
   EXPECT_EQ(engine().DeltaT(1753), 14);
   EXPECT_NEAR(engine().DeltaT(1900), -2.72L, 1e-10L);
-  EXPECT_EQ(engine().DeltaT(1999), 65);
-  EXPECT_EQ(engine().DeltaT(2000), 66);
-  // 2001..2025: the measured values at the start of each year.
-  const long double measured[] = {64.1L, 64.3L, 64.5L, 64.6L, 64.7L, 64.8L, 65.2L, 65.5L, 65.8L,
+  // 1995..2025: the measured values at the start of each year, without a
+  // step into 2001.
+  const long double measured[] = {60.79L, 61.63L, 62.30L, 62.97L, 63.47L, 63.83L, 64.1L, 64.3L,
+                                  64.5L,  64.6L,  64.7L,  64.8L,  65.2L,  65.5L,  65.8L,
                                   66.1L, 66.3L, 66.6L, 66.9L, 67.3L, 67.6L, 68.1L, 68.6L, 69.0L,
                                   69.2L, 69.4L, 69.4L, 69.3L, 69.2L, 69.2L, 69.1L};
-  for (int year = 2001; year <= 2025; ++year)
-    EXPECT_NEAR(engine().DeltaT(year), measured[year - 2001], 1e-9L) << year;
+  for (int year = 1995; year <= 2025; ++year)
+    EXPECT_NEAR(engine().DeltaT(year), measured[year - 1995], 1e-9L) << year;
   // Then a smooth rise that meets -20 + 32 u^2 (u = (year - 1820) / 100)
   // in 2150 and follows it.
   EXPECT_GT(engine().DeltaT(2026), 69.1L);
