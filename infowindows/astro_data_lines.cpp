@@ -122,18 +122,18 @@ std::string SunAzimuthsText(const RiseSetFigures& sun) {
          ", Azimuth at set: " + AzimuthText(sun.SecondAzimuth);
 }
 
-// Whole minutes with their sign, then the seconds left over, both cut
-// toward zero. Between -1 and 0 minutes the sign stays on the zero.
+// Whole minutes with their sign, then the seconds left over, the whole
+// rounded to the nearest second. Between -1 and 0 minutes the sign stays
+// on the zero.
 std::string EquationOfTimeText(long double equationOfTime) {
   const long double minutes = equationOfTime * kMinutesPerHour;
-  const long wholeMinutes = static_cast<long>(std::trunc(minutes));
-  const long seconds =
-      std::labs(static_cast<long>(std::trunc((minutes - wholeMinutes) * kSecondsPerMinute)));
-  const std::string minuteText =
-      wholeMinutes == 0 && minutes < 0 ? "-0" : std::to_string(wholeMinutes);
-  return "Equation of time: " + minuteText +
-         (std::labs(wholeMinutes) == 1 ? " minute " : " minutes ") + std::to_string(seconds) +
-         (seconds == 1 ? " second" : " seconds");
+  const long totalSeconds = std::lround(std::fabs(minutes) * kSecondsPerMinute);
+  const long wholeMinutes = totalSeconds / kSecondsPerMinute;
+  const long seconds = totalSeconds % kSecondsPerMinute;
+  const bool negative = minutes < 0 && totalSeconds != 0;
+  const std::string minuteText = (negative ? "-" : "") + std::to_string(wholeMinutes);
+  return "Equation of time: " + minuteText + (wholeMinutes == 1 ? " minute " : " minutes ") +
+         std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 // "Moonset: 5:30 am, Moonrise: 4:03 pm": the earlier event first (status 2

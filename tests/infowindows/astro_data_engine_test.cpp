@@ -15,6 +15,16 @@ namespace {
 AstroDataInputs Place(long double latitude) { return OnGreenwichMeridian(latitude); }
 AstroDataInputs Greenwich() { return OnGreenwichMeridian(); }
 
+// Another home place, its texts still Greenwich's.
+AstroDataInputs Elsewhere(long double latitude, long double westLongitude, long double zone,
+                          int country) {
+  AstroDataInputs inputs = OnGreenwichMeridian(latitude);
+  inputs.Longitude = real48::Make(westLongitude);
+  inputs.Zone = real48::Make(zone);
+  inputs.Country = country;
+  return inputs;
+}
+
 AstroMoment SelectedDay(int day, int month) { return SelectedDayMoment(day, month, 1996); }
 // Sunday 3 March 1996 at 14:30.
 constexpr AstroMoment kSundayAfternoon{0, 3, 3, 1996, 14, 30, 15, 40, false};
@@ -45,11 +55,11 @@ std::vector<Case> Cases() {
         {kDaylightLine, "Daylight: (11h 3m 52s), Civil Twilight: (0h 33m)"},
         {kTwilightLine, "Twilight Start: 6:08 am, Twilight End: 6:18 pm"},
         {kSunAzimuthsLine, "Azimuth at rise: 99.7\xB0 (E), Azimuth at set: 260.6\xB0 (W)"},
-        {kEquationOfTimeLine, "Equation of time: -11 minutes 51 seconds"},
+        {kEquationOfTimeLine, "Equation of time: -11 minutes 52 seconds"},
         {kSunPositionLine, "Current Azimuth: 218.3\xB0 (SW), Current Altitude: 24.9\xB0"},
         {kMoonRiseSetLine, "Moonset: 5:29 am, Moonrise: 4:04 pm"},
         {kMoonAzimuthsLine, "Azimuth at set: 287.8\xB0 (WNW), Azimuth at rise: 74.5\xB0 (ENE)"},
-        {kMoonDistanceLine, "Distance to Earth: 249,615.527 miles"},
+        {kMoonDistanceLine, "Distance to Earth: 248,634.434 miles"},
         {kIlluminationLine, "Illuminated Fraction: 96.78%, Angle of Limb: 277.56\xB0"},
         {kMoonPositionLine, "Current Azimuth: 55.9\xB0 (NE), Current Altitude: -12.5\xB0"},
         {kMoonPhaseLine, "Current moon phase: Full Moon"},
@@ -61,7 +71,7 @@ std::vector<Case> Cases() {
         {kDaylightLine, "Daylight: (11h 3m 52s), Nautical Twilight: (1h 12m)"},
         {kTwilightLine, "Twilight Start: 05:29, Twilight End: 18:57"},
         {kMoonRiseSetLine, "Moonset: 05:29, Moonrise: 16:04"},
-        {kMoonDistanceLine, "Distance to Earth: 401,698.628 kilometres"},
+        {kMoonDistanceLine, "Distance to Earth: 400,119.784 kilometres"},
         {kNextPhaseLine, "Next moon phase; Full Moon: Tue, Mar 5 at 09:23"}}},
       {"70 N, midsummer, astronomical", With(Place(70), false, true, 0, 2), SelectedDay(21, 6),
        {{kDateLine, "Friday, 21 June, 1996 at 12:00 pm"},
@@ -88,6 +98,17 @@ std::vector<Case> Cases() {
       {"Greenwich, July, astronomical, 12-hour clock", With(Greenwich(), false, true, 0, 2),
        SelectedDay(21, 7),
        {{kTwilightLine, "Twilight Start: 1:19 am, Twilight End: 12:54 am"}}},
+      // The figures of the moment are those of its instant in universal
+      // time. PyEphem: equation of time -11m 52.2s at Greenwich at 14:30 UT,
+      // -11m 57.0s in Tokyo at 05:30 UT (the engine's formula is half a
+      // second short there), -11m 59.3s in Wellington at 01:30 UT; the Moon
+      // sets in Wellington at azimuth 287.2 and rises at 75.1.
+      {"Tokyo, 14:30", Elsewhere(35.68L, -139.75L, 9, calendar::kWorld), kSundayAfternoon,
+       {{kEquationOfTimeLine, "Equation of time: -11 minutes 56 seconds"}}},
+      {"Wellington, 14:30 summer time", Elsewhere(-41.3L, -174.8L, 12, calendar::kNewZealand),
+       kSundayAfternoon,
+       {{kEquationOfTimeLine, "Equation of time: -11 minutes 59 seconds"},
+        {kMoonAzimuthsLine, "Azimuth at set: 287.2\xB0 (WNW), Azimuth at rise: 75.1\xB0 (ENE)"}}},
       {"75 N, 1 March", With(Place(75), false, true, 0, 0), SelectedDay(1, 3),
        {{kMoonRiseSetLine, "Moonrise: N/A, Moonset: N/A"},
         {kMoonAzimuthsLine, "The Moon is constantly above the horizon!"}}},

@@ -29,14 +29,17 @@ AstroDataLines Lines(const AstroFigures& f, bool clock24 = false, int unit = 0) 
   return AstroDataLinesFrom(f, inputs, kMoment);
 }
 
+// To the nearest second, a carry into the minutes included.
 TEST(AstroDataLines, EquationOfTimeKeepsTheSignBelowOneMinute) {
   struct Case { long double minutes; const char* text; };
   const Case cases[] = {
       {-0.42L, "Equation of time: -0 minutes 25 seconds"},
-      {1.025L, "Equation of time: 1 minute 1 second"},
+      {1.0175L, "Equation of time: 1 minute 1 second"},
+      {1.025L, "Equation of time: 1 minute 2 seconds"},
       {-1.5L, "Equation of time: -1 minute 30 seconds"},
-      {13.7112L, "Equation of time: 13 minutes 42 seconds"},
-      {0.01L, "Equation of time: 0 minutes 0 seconds"},
+      {13.7112L, "Equation of time: 13 minutes 43 seconds"},
+      {-0.9999L, "Equation of time: -1 minute 0 seconds"},
+      {-0.005L, "Equation of time: 0 minutes 0 seconds"},
   };
   for (const Case& c : cases) {
     AstroFigures f;
