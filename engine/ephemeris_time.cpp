@@ -7,6 +7,8 @@ namespace ephem {
 
 namespace {
 
+constexpr int32_t kMinutesPerDay = 1440;
+constexpr long double kHalfMinuteDays = 0.5L / kMinutesPerDay;
 constexpr int32_t kFirstTableYear = 1753;
 constexpr int32_t kLastTableYear = 2025;
 
@@ -143,10 +145,20 @@ SeasonInstant FirstEquinox(Real zone, int32_t year, int32_t event, int jan1Weekd
   jd = jd + SeasonPeriodicCorrection(jd);
   const Real deltaT = EphemerisTime(year);
   jd = jd - (deltaT / 60) * kDaysPerMinute;
-  jd = jd + zone / 24;
-  const CalendarDay date = JulToGreg(jd);
-  const ClockTime clock = DayFractionToClock(Real(0), date.fraction);
-  SeasonInstant result{date.day, date.month, date.year, clock.hours, clock.minutes};
+  // The universal time to the nearest minute (half a minute on, then cut),
+  // and the zone added to it in whole minutes: an instant at the half
+  // minute rounds the same way whatever the zone.
+  const CalendarDay ut = JulToGreg(jd + kHalfMinuteDays);
+  const ClockTime utClock = DayFractionToClock(Real(0), ut.fraction);
+  int32_t minutes = utClock.hours * 60 + utClock.minutes + Round(zone * 60);
+  int32_t days = 0;
+  for (; minutes < 0; minutes += kMinutesPerDay) --days;
+  for (; minutes >= kMinutesPerDay; minutes -= kMinutesPerDay) ++days;
+  // A quarter of a day into the UT date, moved by the zone's whole days.
+  const CalendarDay date =
+      days == 0 ? ut : JulToGreg(jd + kHalfMinuteDays - ut.fraction + Real(days) + 0.25L);
+  SeasonInstant result{date.day, date.month, date.year, static_cast<int16_t>(minutes / 60),
+                       static_cast<int16_t>(minutes % 60)};
   LocalTime(year, country, jan1Weekday, disableDst, result.day, result.month, result.hour);
   result.year = static_cast<int16_t>(AdvanceYearIfRolled(result.year, date.month, result.month));
   return result;

@@ -513,14 +513,14 @@ TEST_P(Accuracy, MoonPhases) {
     return it->second;
   };
   // Each phase's error, in minutes, stays between bounds about a quarter of
-  // a minute beyond the earliest and the latest of now: new moons -2.760 and
-  // 2.438, first quarters -3.046 and 1.233, full moons -2.562 and 2.038,
-  // last quarters -1.812 and 2.912. First quarters come early and last
+  // a minute beyond the earliest and the latest of now (times to the
+  // nearest minute): new moons -2.293 and 2.904, first quarters -2.557 and
+  // 1.918, full moons -2.136 and 2.748, last quarters -1.748 and 3.090. First quarters come early and last
   // quarters late, so a wrong term in the quarters' own correction (added at
   // the first, taken off at the last) shows on the short side of one of
   // them: each phase has bounds of its own.
   const char* const phaseNames[] = {"new moons", "first quarters", "full moons", "last quarters"};
-  const double bounds[4][2] = {{-3.0, 2.7}, {-3.3, 1.5}, {-2.8, 2.3}, {-2.1, 3.2}};
+  const double bounds[4][2] = {{-2.6, 3.2}, {-2.8, 2.2}, {-2.4, 3.0}, {-2.0, 3.4}};
   Share all, within[4];
   Worst worst;
   Extremes extremes[4];

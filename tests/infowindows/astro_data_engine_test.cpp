@@ -163,7 +163,7 @@ TEST_P(AstroData, NextPhaseAfterTheClockReadAgain) {
   const AstroDataLines lines =
       AstroDataLinesFor(engine().library(), Greenwich(), beforePhase, clock);
   EXPECT_EQ(lines[kDateLine], "Tuesday, 5 March, 1996 at 9:22 am");
-  EXPECT_EQ(lines[kNextPhaseLine], "Next moon phase; Last Quarter: Tue, 12 Mar at 5:14 pm");
+  EXPECT_EQ(lines[kNextPhaseLine], "Next moon phase; Last Quarter: Tue, 12 Mar at 5:15 pm");
 }
 
 }  // namespace
