@@ -160,16 +160,19 @@ struct DayPosition {
 constexpr long double kNearMidnight = 0.1L;
 constexpr int kMaxCandidates = 2;
 
-// How far beyond 1 |c| may be for the Sun to be sought all the same (a
-// day's change of declination at 80 degrees of latitude), and the hour
-// angle from its transit the search starts at.
+// How far beyond 1 |c| may be for the body to be sought all the same
+// (for the Sun a day's change of declination at 80 degrees of latitude,
+// for the Moon, whose declination moves up to 6 degrees a day, more), and
+// the hour angle from its transit the search starts at: outside a short
+// arc, where the passes close in on it, rather than near the transit,
+// where the altitude hardly changes and a pass overshoots.
 constexpr long double kSunGrazing = 1.06L;
-constexpr long double kMoonGrazing = 1.3L;
-constexpr long double kGrazingArc = 3;  // degrees
+constexpr long double kMoonGrazing = 1.5L;
+constexpr long double kGrazingArc = 15;  // degrees
 
 struct DayEvaluation {
   bool risesAndSets = false;  // |c| <= 1
-  bool grazing = false;       // the Sun, |c| just beyond 1
+  bool grazing = false;       // |c| just beyond 1
   bool alwaysAbove = false;
   bool settled = true;        // the Sun's correction stayed within about an hour
   Real arc, declination;
@@ -289,9 +292,9 @@ DayEvaluation EvaluateDay(const RiseSetInput& in, int dayOffset, const DayPositi
   ev.declination = p[1].delta;
   const Real m0raw = (p[1].alpha + in.longitude - p[1].apparentSidereal) / 360;
   ev.m0 = IntoDay(m0raw);
-  // A Sun that at 0h UT just fails to reach the horizon at noon (or to
-  // leave it at midnight) may do so for a few minutes later in the local
-  // day: its events are sought from just beside the transit, and only an
+  // A body that at 0h UT just fails to reach the horizon at its transit
+  // (or to leave it at the lower one) may do so for a while later in the
+  // local day: its events are sought from beside the transit, and only an
   // event the passes converge on counts.
   ev.grazing = Abs(c) > 1 && Abs(c) < (in.isSun ? kSunGrazing : kMoonGrazing);
   if (Abs(c) > 1 && !ev.grazing) return ev;
