@@ -169,6 +169,26 @@ TEST_P(RiseAndSet, MoonEventFoundFromTheNextUtDay) {
   }
 }
 
+// An event in the last half minute of a day is shown at 23:59 on that
+// day, not at 00:00 on the next. Oslo on summer time in July 2026 (PyEphem:
+// the Moon rises at 23:59:29, 23:59:44, 23:59:36, 23:59:28 and 23:59:44
+// from the 3rd to the 7th, and next at 00:01:02 on the 9th).
+TEST_P(RiseAndSet, MoonRiseJustBeforeMidnight) {
+  const Place oslo{59.91L, -10.75L, 2};
+  for (int day = 3; day <= 7; ++day) {
+    SCOPED_TRACE(day);
+    const RiseSet r = engine().RiseAndSet(false, 3, 8, day, 7, 2026, oslo, true);
+    EXPECT_EQ(r.status, 2);  // set in the morning, rise at night
+    EXPECT_EQ(r.setHour, 23);
+    EXPECT_EQ(r.setMinute, 59);
+  }
+  const RiseSet eighth = engine().RiseAndSet(false, 3, 8, 8, 7, 2026, oslo, true);
+  EXPECT_EQ(eighth.setHour, 88);  // no rise on the 8th
+  const RiseSet ninth = engine().RiseAndSet(false, 3, 8, 9, 7, 2026, oslo, true);
+  EXPECT_EQ(ninth.status, 0);
+  ExpectTimes(ninth, 0, 1, 17, 5);
+}
+
 TEST_P(RiseAndSet, MoonParallaxAndPlace) {
   const RiseSet r = engine().RiseAndSet(false, 0, 0, 5, 1, 1996, kLondon, false);
   EXPECT_GT(r.moonParallax, 0.89L);

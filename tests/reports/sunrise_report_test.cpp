@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "report_fixture.h"
+#include "platform/time_zone.h"
 #include "reports/twilight.h"
 
 namespace reports {
@@ -124,6 +125,32 @@ TEST(SunriseReport, TwilightOfThePolarNight) {
   in.Latitude = real48::Make(70);
   EXPECT_EQ(DayLine(SunriseReport(zx_test::HardwareEngine(), in), 21).substr(kDawn, 29),
             " 09:55  Below Horiz.  14:01  ");
+}
+
+// Oulu and Fairbanks on their legal clocks in June 2026: the Sun sets just
+// after midnight and rises two hours later; the line shows both, the rise
+// first (PyEphem: Oulu set 00:20:50, rise 02:18:21; Fairbanks set
+// 00:46:59, rise 02:57:53). Twilight lasts all night.
+TEST(SunriseReport, SunThatSetsAfterMidnight) {
+  struct Case {
+    const char* zone;
+    long double latitude, longitude;
+    const char* sun;
+  };
+  const Case cases[] = {
+      {"Europe/Helsinki", 65 + 1 / 60.0L, -(25 + 28 / 60.0L), " *N/A*  02:18  00:21  *N/A*  "},
+      {"America/Anchorage", 64 + 50 / 60.0L, 147 + 43 / 60.0L, " *N/A*  02:58  00:47  *N/A*  "},
+  };
+  for (const Case& c : cases) {
+    ReportInputs in = London(6, 2026);
+    in.Country = 8;
+    in.LegalZone = platform::TimeZone::Find(c.zone);
+    ASSERT_NE(in.LegalZone, nullptr) << c.zone;
+    in.Latitude = real48::Make(c.latitude);
+    in.Longitude = real48::Make(c.longitude);
+    EXPECT_EQ(DayLine(SunriseReport(zx_test::HardwareEngine(), in), 20).substr(kDawn, 29), c.sun)
+        << c.zone;
+  }
 }
 
 // At 60° N, 30° E on the clock of Greenwich with British Summer Time the
