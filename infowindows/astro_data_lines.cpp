@@ -82,7 +82,8 @@ std::string SunRiseSetText(const RiseSetFigures& sun, bool use24HourClock) {
   const long minutesPerDay = 24L * kMinutesPerHour;
   const long set = long{sun.SecondHour} * kMinutesPerHour + sun.SecondMinute +
                    (sun.SecondHour * kMinutesPerHour + sun.SecondMinute < rise ? minutesPerDay : 0);
-  const long transit = (rise + set) / 2 % minutesPerDay;
+  // The midpoint to the nearest minute (a half minute up).
+  const long transit = (rise + set + 1) / 2 % minutesPerDay;
   return "Sunrise: " + calendar::ClockText(sun.FirstHour, sun.FirstMinute, use24HourClock) +
          ", Transit: " +
          calendar::ClockText(static_cast<int>(transit / kMinutesPerHour),

@@ -72,9 +72,13 @@ TEST(AstroDataLines, TwilightMinutesRoundAndCarry) {
   EXPECT_EQ(Lines(f, true)[kTwilightLine], "Twilight Start: 05:24, Twilight End: 19:00");
 }
 
-TEST(AstroDataLines, TransitIsHalfWayToTheMinuteBelow) {
+// Half way to the nearest minute: 12:12:30 shows as 12:13, and a Sun that
+// sets after midnight has its transit half way to the next day's set.
+TEST(AstroDataLines, TransitIsHalfWayToTheNearestMinute) {
   const AstroFigures f = SunRising(6, 40, 17, 45, 1);
-  EXPECT_EQ(Lines(f)[kSunRiseSetLine], "Sunrise: 6:40 am, Transit: 12:12 pm, Sunset: 5:45 pm");
+  EXPECT_EQ(Lines(f)[kSunRiseSetLine], "Sunrise: 6:40 am, Transit: 12:13 pm, Sunset: 5:45 pm");
+  const AstroFigures late = SunRising(2, 18, 0, 21, 0);
+  EXPECT_EQ(Lines(late, true)[kSunRiseSetLine], "Sunrise: 02:18, Transit: 13:20, Sunset: 00:21");
 }
 
 TEST(AstroDataLines, DaylightWithoutATwilightFigure) {
