@@ -271,6 +271,20 @@ bool MovedFar(Real first, Real corrected) {
   return move > 0.042L && move < 0.95L;
 }
 
+// The semi-diurnal arc of a grazing day from the rise and the set its own
+// approximations found (half the time between them, in degrees of a day),
+// or the search's starting arc where it did not find both.
+Real ArcBetween(const DayEvaluation& ev) {
+  const Candidate* rise = nullptr;
+  const Candidate* set = nullptr;
+  for (int i = 0; i < ev.riseCount; ++i)
+    if (ev.rises[i].primary) rise = &ev.rises[i];
+  for (int i = 0; i < ev.setCount; ++i)
+    if (ev.sets[i].primary) set = &ev.sets[i];
+  if (rise == nullptr || set == nullptr) return ev.arc;
+  return IntoDay(set->m - rise->m) * 180;
+}
+
 // The local day, in days from 0h UT of the date; a first approximation
 // further than kOutsideTheDay from it stands for no event of the day, and
 // is not corrected.
@@ -329,6 +343,7 @@ DayEvaluation EvaluateDay(const RiseSetInput& in, int dayOffset, const DayPositi
   };
   addAll(ev.m1first, ev.rises, ev.riseCount);
   addAll(ev.m2first, ev.sets, ev.setCount);
+  if (ev.grazing) ev.arc = ArcBetween(ev);
   return ev;
 }
 
