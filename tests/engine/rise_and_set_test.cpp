@@ -169,6 +169,23 @@ TEST_P(RiseAndSet, MoonEventFoundFromTheNextUtDay) {
   }
 }
 
+// At the edge of the polar night the Sun shows for minutes around noon,
+// although at 0h UT it stayed below all day: Rothera (67.57 S, 68.13 W,
+// zone -3) on 29 June 1800, PyEphem rise 13:29:55 and set 13:41:16.
+// The arc is half the time between them.
+TEST_P(RiseAndSet, SunForMinutesAtTheEdgeOfThePolarNight) {
+  const Place rothera{-67.57L, 68.13L, -3};
+  const RiseSet r = engine().RiseAndSet(true, 2, 8, 29, 6, 1800, rothera, true);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.riseHour, 13);
+  EXPECT_NEAR(r.riseMinute, 30, 3);
+  EXPECT_EQ(r.setHour, 13);
+  EXPECT_NEAR(r.setMinute, 41, 3);
+  EXPECT_NEAR(r.semiDiurnalArc, 2.0L, 0.5L);
+  // The day before it does not rise at all.
+  EXPECT_EQ(engine().RiseAndSet(true, 2, 8, 28, 6, 1800, rothera, true).status, 1);
+}
+
 // An event in the last half minute of a day is shown at 23:59 on that
 // day, not at 00:00 on the next. Oslo on summer time in July 2026 (PyEphem:
 // the Moon rises at 23:59:29, 23:59:44, 23:59:36, 23:59:28 and 23:59:44
