@@ -32,7 +32,7 @@ degrees west positive, as the engine takes them.
                    city of the database, by its zone in
                    resources/strings/city_zones.txt (position 0..681)
   legal_rise_set.csv  every rise and set of the Sun and the Moon on every
-                   local day of three whole years at twelve places, on each
+                   local day of three whole years at fourteen places, on each
                    place's own legal clock from the time-zone database: the
                    local date, and the clock time in minutes after local
                    midnight with the offset in force at that instant (body,
@@ -200,10 +200,12 @@ HIGH_YEARS = [1800, 1850, 1950, 2000, 2026, 2100, 2150]
 
 # PyEphem's own rising and setting search can loop without end for the
 # Moon at high latitudes (Fairbanks, April 1800), so the events on the
-# legal clocks and at the high places are found from PyEphem's positions: the upper limb's height above
-# the horizon (34' below the true one, no refraction) sampled every half
-# hour, each change of sign narrowed by bisection, and each turn of the
-# height close to the horizon searched for a crossing between the samples.
+# legal clocks and at the high places are found from PyEphem's positions:
+# the upper limb's height above the horizon (34' below the true one, no
+# refraction) sampled every half hour, each change of sign narrowed by
+# bisection, and each turn of the height close to the horizon searched for
+# a crossing between the samples. Against PyEphem's search, where it ends,
+# the instants agree to a tenth of a second.
 SAMPLE_STEP = 1 / 48.0
 NEAR_HORIZON = 2.0  # degrees
 PRECISION = 1e-7  # days
