@@ -91,8 +91,10 @@ RiseSetOutputs RiseAndSetOnLocalDay(const platform::EngineLibrary& engine, bool 
 
   const Event rise = InForce(EventOf(before, true), EventOf(result, true), change, shift);
   const Event set = InForce(EventOf(before, false), EventOf(result, false), change, shift);
-  const bool setFirst = set.minutes >= 0 && (rise.minutes < 0 || set.minutes < rise.minutes) &&
-                        rise.minutes >= 0;
+  // The Moon's slots hold the earlier event first; the Sun's always hold
+  // its rise first, also when it sets after midnight before rising.
+  const bool setFirst = !isSun && set.minutes >= 0 &&
+                        (rise.minutes < 0 || set.minutes < rise.minutes) && rise.minutes >= 0;
   result.RiseSetStatus = setFirst ? kSetsThenRises : kRisesThenSets;
   if (setFirst) {
     Put(set, result.RiseHour, result.RiseMinute, result.RiseAzimuth);

@@ -57,10 +57,11 @@ AstroExtrasResult AstroExtras(int riseSetStatus, int distanceUnit, int twilightT
   r.equationOfTime = eot * kRadToDeg / 15;
 
   r.twilightText = kNoTwilightText;
-  if (riseSetStatus == 1) {
-    r.twilightDuration = 0;
-    return r;
-  }
+  // Without a sunrise and a sunset (status 1) the twilight, where the Sun
+  // comes near enough to the horizon for one, is centred on the transit:
+  // its arc from the horizon is 0. A Sun above the horizon all day never
+  // goes down to the twilight's depression, so it has none (|c| > 1 below).
+  if (riseSetStatus == 1) semiDiurnalArc = 0;
   const Real phi = latitude, dec = dayDeclination;
   const Real c = Quotient(Cos(Real(TwilightZenith(twilightType)) * degToRad) -
                               Sin(phi * degToRad) * Sin(dec * degToRad),

@@ -7,13 +7,15 @@ namespace ephem {
 
 namespace {
 
+constexpr int32_t kMinutesPerDay = 1440;
+constexpr long double kHalfMinuteDays = 0.5L / kMinutesPerDay;
 constexpr int32_t kFirstTableYear = 1753;
 constexpr int32_t kLastTableYear = 2025;
 
-// Delta T in seconds for 1753..2025, indexed by year - 1753. From 2001 on
+// Delta T in seconds for 1753..2025, indexed by year - 1753. From 1995 on
 // the values are the measured ones at the start of each year (TT - UT1,
 // from the IERS Earth-orientation series as published by the US Naval
-// Observatory).
+// Observatory), in place of the predictions once made for 1995..2000.
 constexpr long double kDeltaTTable[] = {
     14, 14, 14, 14, 14, 15, 15,                                                 // 1753-1759
     15, 15, 15, 15, 15, 16, 16, 16, 16, 16,                                     // 1760
@@ -39,8 +41,8 @@ constexpr long double kDeltaTTable[] = {
     33.15L, 33.59L, 34, 34.47L, 35.03L, 35.73L, 36.54L, 37.43L, 38.29L, 39.2L,  // 1960
     40.18L, 41.17L, 42.23L, 43.37L, 44.49L, 45.48L, 46.46L, 47.52L, 48.53L, 49.59L,  // 1970
     50.54L, 51.38L, 52.17L, 52.96L, 53.79L, 54.34L, 54.87L, 55.32L, 55.82L, 56.3L,  // 1980
-    56.86L, 57.57L, 58.31L, 59.12L, 60, 61, 62, 63, 64, 65,                     // 1990
-    66, 64.1L, 64.3L, 64.5L, 64.6L, 64.7L, 64.8L, 65.2L, 65.5L, 65.8L,        // 2000
+    56.86L, 57.57L, 58.31L, 59.12L, 60, 60.79L, 61.63L, 62.30L, 62.97L, 63.47L,  // 1990
+    63.83L, 64.1L, 64.3L, 64.5L, 64.6L, 64.7L, 64.8L, 65.2L, 65.5L, 65.8L,        // 2000
     66.1L, 66.3L, 66.6L, 66.9L, 67.3L, 67.6L, 68.1L, 68.6L, 69.0L, 69.2L,       // 2010
     69.4L, 69.4L, 69.3L, 69.2L, 69.2L, 69.1L};                                  // 2020
 static_assert(sizeof kDeltaTTable / sizeof kDeltaTTable[0] == kLastTableYear - kFirstTableYear + 1);
@@ -143,10 +145,20 @@ SeasonInstant FirstEquinox(Real zone, int32_t year, int32_t event, int jan1Weekd
   jd = jd + SeasonPeriodicCorrection(jd);
   const Real deltaT = EphemerisTime(year);
   jd = jd - (deltaT / 60) * kDaysPerMinute;
-  jd = jd + zone / 24;
-  const CalendarDay date = JulToGreg(jd);
-  const ClockTime clock = DayFractionToClock(Real(0), date.fraction);
-  SeasonInstant result{date.day, date.month, date.year, clock.hours, clock.minutes};
+  // The universal time to the nearest minute (half a minute on, then cut),
+  // and the zone added to it in whole minutes: an instant at the half
+  // minute rounds the same way whatever the zone.
+  const CalendarDay ut = JulToGreg(jd + kHalfMinuteDays);
+  const ClockTime utClock = DayFractionToClock(Real(0), ut.fraction);
+  int32_t minutes = utClock.hours * 60 + utClock.minutes + Round(zone * 60);
+  int32_t days = 0;
+  for (; minutes < 0; minutes += kMinutesPerDay) --days;
+  for (; minutes >= kMinutesPerDay; minutes -= kMinutesPerDay) ++days;
+  // A quarter of a day into the UT date, moved by the zone's whole days.
+  const CalendarDay date =
+      days == 0 ? ut : JulToGreg(jd + kHalfMinuteDays - ut.fraction + Real(days) + 0.25L);
+  SeasonInstant result{date.day, date.month, date.year, static_cast<int16_t>(minutes / 60),
+                       static_cast<int16_t>(minutes % 60)};
   LocalTime(year, country, jan1Weekday, disableDst, result.day, result.month, result.hour);
   result.year = static_cast<int16_t>(AdvanceYearIfRolled(result.year, date.month, result.month));
   return result;

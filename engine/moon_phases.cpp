@@ -10,6 +10,8 @@ namespace {
 
 int32_t WrapInt32(uint32_t value) { return static_cast<int32_t>(value); }
 
+constexpr long double kHalfMinuteHours = 0.5L / 60;
+
 // The periodic terms of the phase instant, in days. The sines of sums and
 // differences are formed from the sines and cosines of the single angles
 // with the addition formulas, so that each phase costs about a dozen
@@ -145,8 +147,10 @@ void CalcNextMoonPhases(int country, int32_t month, int32_t year, int jan1Weekda
     const PhaseInstant instant = FlMoon(n, phase, approximate);
     ++calls;
     int32_t day = instant.dayNumber;
-    // Hours after noon of day `day`, local standard time.
-    Real hours = (instant.fraction + zoneDays) * 24 - deltaTHours;
+    // Hours after noon of day `day`, local standard time, half a minute on:
+    // the clock time read from it below, cut to the minute, is the
+    // instant's to the nearest minute.
+    Real hours = (instant.fraction + zoneDays) * 24 - deltaTHours + kHalfMinuteHours;
     if (hours < 0) {
       day = day - 1;
       hours = hours + 24;

@@ -76,11 +76,29 @@ struct Candidate {
   bool primary;   // from the day's own first approximation
 };
 
-// An event on the local clock.
+// An event on the local clock: the time itself, and the time shown, to
+// the nearest minute. An event belongs to the day its time falls on, so a
+// time after 23:59:30 is shown as 23:59, not as the next day's 00:00.
 struct LocalEvent {
   bool onTheDay = false;  // its local clock date is the date asked about
   int16_t hour = 0, minute = 0, seconds = 0;
+  int16_t shownHour = 0, shownMinute = 0;
 };
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kLastHour = 23;
+
+void RoundToMinute(LocalEvent& e) {
+  e.shownHour = e.hour;
+  e.shownMinute = e.minute;
+  if (e.seconds < kSecondsPerMinute / 2) return;
+  if (++e.shownMinute < kMinutesPerHour) return;
+  e.shownMinute = 0;
+  if (++e.shownHour <= kLastHour) return;
+  e.shownHour = kLastHour;
+  e.shownMinute = kMinutesPerHour - 1;
+}
 
 // The local clock time of a candidate: the zone, then the saving hour on
 // the standard-time date it falls on. Only times on the date asked about
@@ -104,13 +122,25 @@ LocalEvent LocalClockOf(const RiseSetInput& in, const Candidate& c) {
   // the day's last hour out of it.
   const bool saving = SavingAt(in, standardDate, e.hour);
   if (saving) e.hour = static_cast<int16_t>(e.hour + 1);
-  e.onTheDay = daysFromDate == 0 ? e.hour <= 23 : e.hour == 24;
-  if (e.hour > 23) e.hour = static_cast<int16_t>(e.hour - 24);
+  e.onTheDay = daysFromDate == 0 ? e.hour <= kLastHour : e.hour == kLastHour + 1;
+  if (e.hour > kLastHour) e.hour = static_cast<int16_t>(e.hour - 24);
+  RoundToMinute(e);
   return e;
 }
 
 Real HoursOf(const LocalEvent& e) {
   return Real(e.hour) + Real(e.minute) / 60 + Real(e.seconds) / 3600;
+}
+
+// The local clock time of a transit at m of the date's UT day, moved by a
+// day (a few minutes of the Sun's motion) where that puts it on the date.
+LocalEvent TransitOnTheDay(const RiseSetInput& in, Real m) {
+  LocalEvent e;
+  for (int dayOffset : {0, -1, 1}) {
+    e = LocalClockOf(in, {dayOffset, m, Real(0), true, true});
+    if (e.onTheDay) break;
+  }
+  return e;
 }
 
 // The body at 0h UT of one day.
@@ -120,7 +150,7 @@ struct DayPosition {
   Real apparentSidereal;   // degrees, where asked for
 };
 
-// The first approximation and the single correction of one UT day, from
+// The first approximation and the corrections of one UT day, from
 // the positions of the day before, the day and the day after. A UT day may
 // hold two rises (or sets) near its ends, or the one wanted may lie just
 // across midnight from where the first approximation put it: a first
@@ -130,11 +160,23 @@ struct DayPosition {
 constexpr long double kNearMidnight = 0.1L;
 constexpr int kMaxCandidates = 2;
 
+// How far beyond 1 |c| may be for the body to be sought all the same
+// (for the Sun a day's change of declination at 80 degrees of latitude,
+// for the Moon, whose declination moves up to 6 degrees a day, more), and
+// the hour angle from its transit the search starts at: outside a short
+// arc, where the passes close in on it, rather than near the transit,
+// where the altitude hardly changes and a pass overshoots.
+constexpr long double kSunGrazing = 1.06L;
+constexpr long double kMoonGrazing = 1.5L;
+constexpr long double kGrazingArc = 15;  // degrees
+
 struct DayEvaluation {
   bool risesAndSets = false;  // |c| <= 1
+  bool grazing = false;       // |c| just beyond 1
   bool alwaysAbove = false;
   bool settled = true;        // the Sun's correction stayed within about an hour
   Real arc, declination;
+  Real m0;  // transit, from the day's first approximation
   Real m1first, m2first;
   Candidate rises[kMaxCandidates], sets[kMaxCandidates];
   int riseCount = 0, setCount = 0;
@@ -155,9 +197,48 @@ class DayCorrection {
     }
   }
 
-  // The corrected fraction of the day for a first approximation m, and the
-  // azimuth there.
-  Real Correct(Real m, Real& azimuth) const {
+  // The event near a first approximation: correction passes until one
+  // moves it by less than kConverged, at most kMaxPasses of them. The
+  // azimuth is the one at the last point evaluated, within two seconds of
+  // the event.
+  struct Refined {
+    Real m, azimuth;
+    bool converged;
+  };
+  // A rise has the body east of the meridian, a set west of it: passes
+  // that end on the other kind of event have found no event of this kind.
+  Refined Refine(Real first, bool rise) const {
+    Refined r{first, Real(0), false};
+    Pass last{};
+    for (int pass = 0; pass < kMaxPasses && !r.converged; ++pass) {
+      last = Correct(r.m);
+      const Ext move = Abs(last.corrected - r.m);
+      r.m = last.corrected;
+      if (move > kRunaway) break;
+      r.converged = move < kConverged;
+    }
+    r.converged = r.converged && (last.hourTrig.sin < 0) == rise;
+    // The altitude's sine is s itself.
+    r.azimuth = AzimuthFromSines(phiTrig_, last.decTrig, last.hourTrig.sin, last.s, kDegToRad);
+    return r;
+  }
+
+ private:
+  static constexpr int kMaxPasses = 12;
+  static constexpr long double kConverged = 2.0L / 86400;  // days: 2 seconds
+  // A pass that moves the event by more than this has lost it (the body
+  // stands near the meridian, where the correction has no hold).
+  static constexpr long double kRunaway = 0.25L;
+
+  // One correction pass at an approximation m: the corrected fraction of
+  // the day, and the body's place at m (declination, hour angle and the
+  // sine of its altitude) for its azimuth and its side of the meridian.
+  struct Pass {
+    Real corrected;
+    SinCosPair decTrig, hourTrig;
+    Real s;
+  };
+  Pass Correct(Real m) const {
     const Real degToRad = kDegToRad;
     Real theta = theta0_ + 360.985647L * m;
     if (theta > 360) theta = theta - 360;
@@ -165,19 +246,15 @@ class DayCorrection {
     const Real ra = Interpolate(alpha_, n);
     const Real dec = Interpolate(delta_, n);
     const Real hourAngle = theta - in_.longitude - ra;
-    const SinCosPair decTrig = SinCos(dec * degToRad);
-    const SinCosPair hourTrig = SinCos(hourAngle * degToRad);
-    const Real s = phiTrig_.sin * decTrig.sin + phiTrig_.cos * decTrig.cos * hourTrig.cos;
-    const Real altitude = ArcSinDegrees(s, degToRad);
-    // The altitude's sine is s itself.
-    azimuth = AzimuthFromSines(phiTrig_, decTrig, hourTrig.sin, s, degToRad);
-    const Real divisor = 360 * decTrig.cos * phiTrig_.cos * hourTrig.sin;
+    Pass p{m, SinCos(dec * degToRad), SinCos(hourAngle * degToRad), Real(0)};
+    p.s = phiTrig_.sin * p.decTrig.sin + phiTrig_.cos * p.decTrig.cos * p.hourTrig.cos;
+    const Real altitude = ArcSinDegrees(p.s, degToRad);
+    const Real divisor = 360 * p.decTrig.cos * phiTrig_.cos * p.hourTrig.sin;
     // A body exactly on the meridian has no defined correction: keep m.
-    if (divisor != 0) return m + (altitude - h0_) / divisor;
-    return m;
+    if (divisor != 0) p.corrected = m + (altitude - h0_) / divisor;
+    return p;
   }
 
- private:
   const RiseSetInput& in_;
   Real h0_, deltaT_, theta0_;
   SinCosPair phiTrig_;
@@ -185,15 +262,39 @@ class DayCorrection {
   Real delta_[3];
 };
 
-// Sun: a correction of more than about an hour that is not a wrap across
-// midnight means the computation did not settle.
-bool Settled(Real first, Real corrected) {
+// A correction of more than about an hour that is not a wrap across
+// midnight: for a day's own first approximation of the Sun, the
+// computation did not settle; for an approximation taken across midnight
+// from a neighbouring day, the passes ran off to some other event.
+bool MovedFar(Real first, Real corrected) {
   const Ext move = Abs(first - corrected);
-  return !(move > 0.042L && move < 0.95L);
+  return move > 0.042L && move < 0.95L;
 }
 
+// The semi-diurnal arc of a grazing day from the rise and the set its own
+// approximations found (half the time between them, in degrees of a day),
+// or the search's starting arc where it did not find both.
+Real ArcBetween(const DayEvaluation& ev) {
+  const Candidate* rise = nullptr;
+  const Candidate* set = nullptr;
+  for (int i = 0; i < ev.riseCount; ++i)
+    if (ev.rises[i].primary) rise = &ev.rises[i];
+  for (int i = 0; i < ev.setCount; ++i)
+    if (ev.sets[i].primary) set = &ev.sets[i];
+  if (rise == nullptr || set == nullptr) return ev.arc;
+  return IntoDay(set->m - rise->m) * 180;
+}
+
+// The local day, in days from 0h UT of the date; a first approximation
+// further than kOutsideTheDay from it stands for no event of the day, and
+// is not corrected.
+struct LocalDayWindow {
+  Ext start, end;
+};
+constexpr long double kOutsideTheDay = 0.15L;
+
 DayEvaluation EvaluateDay(const RiseSetInput& in, int dayOffset, const DayPosition (&p)[3],
-                          Real h0, Real deltaT, bool acrossMidnight) {
+                          Real h0, Real deltaT, const LocalDayWindow& window) {
   const Real degToRad = kDegToRad;
   const Real phi = in.latitude;
   DayEvaluation ev;
@@ -202,38 +303,47 @@ DayEvaluation EvaluateDay(const RiseSetInput& in, int dayOffset, const DayPositi
   const Real g = Sin(h0 * degToRad) - phiTrig.sin * dec2.sin;
   const Real c = Quotient(g, phiTrig.cos * dec2.cos);
   ev.alwaysAbove = g < 0;
-  if (Abs(c) > 1) return ev;
-  ev.risesAndSets = true;
-  Real arc = ArcTan(Quotient(Sqrt(1 - c * c), c)) * kRadToDeg;
-  if (arc < 0) arc = arc + 180;
-  ev.arc = arc;
   ev.declination = p[1].delta;
   const Real m0raw = (p[1].alpha + in.longitude - p[1].apparentSidereal) / 360;
+  ev.m0 = IntoDay(m0raw);
+  // A body that at 0h UT just fails to reach the horizon at its transit
+  // (or to leave it at the lower one) may do so for a while later in the
+  // local day: its events are sought from beside the transit, and only an
+  // event the passes converge on counts.
+  ev.grazing = Abs(c) > 1 && Abs(c) < (in.isSun ? kSunGrazing : kMoonGrazing);
+  if (Abs(c) > 1 && !ev.grazing) return ev;
+  ev.risesAndSets = !ev.grazing;
+  Real arc;
+  if (ev.grazing) {
+    arc = c > 0 ? Real(kGrazingArc) : Real(180 - kGrazingArc);
+  } else {
+    arc = ArcTan(Quotient(Sqrt(1 - c * c), c)) * kRadToDeg;
+    if (arc < 0) arc = arc + 180;
+  }
+  ev.arc = arc;
   ev.m1first = IntoDay(m0raw - arc / 360);
   ev.m2first = IntoDay(m0raw + arc / 360);
 
   const DayCorrection correction(in, p, h0, deltaT);
-  // The Moon's fixed offsets for its rise and its set.
-  const Real riseOffset = in.isSun ? Real(0) : Real(0.0004L);
-  const Real setOffset = in.isSun ? Real(0) : Real(0.0006L);
-  auto add = [&](Real first, Real offset, Candidate* out, int& count, bool primary) {
-    Real azimuth;
-    const Real m = correction.Correct(first, azimuth);
-    if (in.isSun && !Settled(first, m)) {
-      if (primary) ev.settled = false;
+  auto add = [&](Real first, Candidate* out, int& count, bool primary) {
+    const Ext when = Real(dayOffset) + first;
+    if (when < window.start - kOutsideTheDay || when > window.end + kOutsideTheDay) return;
+    const DayCorrection::Refined event = correction.Refine(first, out == ev.rises);
+    if (!event.converged || (!primary && MovedFar(first, event.m))) return;
+    if (in.isSun && MovedFar(first, event.m)) {
+      ev.settled = false;
       return;
     }
-    const Real shown = m + offset;
-    out[count++] = {dayOffset, shown, azimuth, shown >= 0 && shown < 1, primary};
+    out[count++] = {dayOffset, event.m, event.azimuth, event.m >= 0 && event.m < 1, primary};
   };
-  auto addAll = [&](Real first, Real offset, Candidate* out, int& count) {
-    add(first, offset, out, count, true);
-    if (!acrossMidnight) return;
-    if (first < kNearMidnight) add(first + 1, offset, out, count, false);
-    if (first > 1 - kNearMidnight) add(first - 1, offset, out, count, false);
+  auto addAll = [&](Real first, Candidate* out, int& count) {
+    add(first, out, count, true);
+    if (first < kNearMidnight) add(first + 1, out, count, false);
+    if (first > 1 - kNearMidnight) add(first - 1, out, count, false);
   };
-  addAll(ev.m1first, riseOffset, ev.rises, ev.riseCount);
-  addAll(ev.m2first, setOffset, ev.sets, ev.setCount);
+  addAll(ev.m1first, ev.rises, ev.riseCount);
+  addAll(ev.m2first, ev.sets, ev.setCount);
+  if (ev.grazing) ev.arc = ArcBetween(ev);
   return ev;
 }
 
@@ -255,9 +365,12 @@ struct ChosenEvent {
 };
 
 // Of the events the candidates stand for, each taken at its best
-// candidate, the earliest whose local clock time falls on the date.
-ChosenEvent Choose(const RiseSetInput& in, const Candidate* candidates, int count) {
+// candidate, the earliest whose local clock time falls on the date; with
+// `after` (local hours), the earliest at or after it where there is one.
+ChosenEvent Choose(const RiseSetInput& in, const Candidate* candidates, int count,
+                   Ext after = -1) {
   ChosenEvent chosen;
+  bool chosenAfter = false;
   for (int i = 0; i < count; ++i) {
     const Candidate& c = candidates[i];
     const Ext when = Real(c.dayOffset) + c.m;
@@ -269,8 +382,12 @@ ChosenEvent Choose(const RiseSetInput& in, const Candidate* candidates, int coun
     }
     if (!best) continue;
     const LocalEvent e = LocalClockOf(in, c);
-    if (!e.onTheDay || (chosen.found && HoursOf(e) >= HoursOf(chosen.clock))) continue;
+    if (!e.onTheDay) continue;
+    const bool isAfter = HoursOf(e) >= after;
+    if (chosen.found && (chosenAfter && !isAfter)) continue;
+    if (chosen.found && chosenAfter == isAfter && HoursOf(e) >= HoursOf(chosen.clock)) continue;
     chosen = {true, e, c.azimuth, c.dayOffset};
+    chosenAfter = isAfter;
   }
   return chosen;
 }
@@ -288,12 +405,9 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
   const CivilDate date{in.day, in.month, in.year, in.jan1Weekday};
   const Real startOffset = in.zone + Real(SavingAt(in, date, 0) ? 1 : 0);
   const Real endOffset = in.zone + Real(SavingAt(in, date, 23) ? 1 : 0);
+  const LocalDayWindow window{-startOffset / 24, 1 - endOffset / 24};
   const int firstDay = startOffset > 0 ? -1 : 0;
   const int lastDay = endOffset < 0 ? 1 : 0;
-  // On Greenwich time the local day is the UT day, and each day's own
-  // first approximation decides, as it always has; elsewhere events near
-  // UT midnight are sought on both sides of it.
-  const bool acrossMidnight = startOffset != 0 || endOffset != 0;
 
   // Positions at 0h UT of each day from the one before the first evaluated
   // day to the one after the last.
@@ -341,25 +455,20 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
   for (int k = firstDay; k <= lastDay; ++k) {
     const DayPosition around[3] = {positions[k + 1], positions[k + 2], positions[k + 3]};
     evaluations[k + 1] =
-        EvaluateDay(in, k, around, standardAltitude(positions[k + 2]), deltaT, acrossMidnight);
+        EvaluateDay(in, k, around, standardAltitude(positions[k + 2]), deltaT, window);
   }
 
-  // The date's own UT day decides whether the body rises and sets at all.
   r.riseSetStatus = kRiseSetNormal;
   const DayEvaluation& own = evaluations[1];
   r.alwaysAbove = own.alwaysAbove;
-  if (!own.risesAndSets) {
-    r.riseSetStatus = kNoRiseSet;
-    return r;
-  }
-  if (!own.settled) {
+  if (own.risesAndSets && !own.settled) {
     // The hour and minute results hold the first-pass times.
     const LocalEvent rise = LocalClockOf(in, {0, own.m1first, Real(0), true, true});
     const LocalEvent set = LocalClockOf(in, {0, own.m2first, Real(0), true, true});
-    r.riseHour = rise.hour;
-    r.riseMinute = rise.minute;
-    r.setHour = set.hour;
-    r.setMinute = set.minute;
+    r.riseHour = rise.shownHour;
+    r.riseMinute = rise.shownMinute;
+    r.setHour = set.shownHour;
+    r.setMinute = set.shownMinute;
     r.wroteTimes = true;
     r.riseSetStatus = kNoRiseSet;
     return r;
@@ -370,12 +479,33 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
   int riseCount = 0, setCount = 0;
   for (int k = firstDay; k <= lastDay; ++k) {
     const DayEvaluation& ev = evaluations[k + 1];
-    if (!ev.risesAndSets || !ev.settled) continue;
+    if ((!ev.risesAndSets && !ev.grazing) || !ev.settled) continue;
     for (int i = 0; i < ev.riseCount; ++i) rises[riseCount++] = ev.rises[i];
     for (int i = 0; i < ev.setCount; ++i) sets[setCount++] = ev.sets[i];
   }
   const ChosenEvent rise = Choose(in, rises, riseCount);
-  const ChosenEvent set = Choose(in, sets, setCount);
+  // The Sun's set is the one after its rise where the day has two (a set
+  // just after midnight and one late in the evening).
+  const ChosenEvent set =
+      Choose(in, sets, setCount, in.isSun && rise.found ? Ext(HoursOf(rise.clock)) : Ext(-1));
+  if (in.isSun && !(rise.found && set.found)) {
+    // No sunrise or no sunset on this local day: the Sun's transit stands
+    // in both slots, with a semi-diurnal arc of 0, so that a twilight
+    // around it (the polar night's) can be taken from them.
+    const LocalEvent transit = TransitOnTheDay(in, own.m0);
+    r.riseHour = r.setHour = transit.shownHour;
+    r.riseMinute = r.setMinute = transit.shownMinute;
+    r.semiDiurnalArc = 0;
+    r.dayDeclination = own.declination;
+    r.wroteArc = true;
+    r.wroteTimes = true;
+    r.riseSetStatus = kNoRiseSet;
+    return r;
+  }
+  if (!rise.found && !set.found && !own.risesAndSets) {
+    r.riseSetStatus = kNoRiseSet;
+    return r;
+  }
   const DayEvaluation& arcSource = evaluations[(rise.found ? rise.evaluation
                                                            : set.found ? set.evaluation : 0) +
                                                1];
@@ -383,24 +513,24 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
   r.dayDeclination = arcSource.declination;
   r.wroteArc = true;
   r.wroteTimes = true;
-  if (in.isSun && !(rise.found && set.found)) {
-    // No sunrise or no sunset on this local day.
-    r.riseSetStatus = kNoRiseSet;
-    return r;
-  }
   r.riseAzimuth = rise.azimuth;
   r.setAzimuth = set.azimuth;
   r.wroteAzimuths = true;
   LocalEvent riseClock = rise.clock, setClock = set.clock;
-  if (!rise.found) riseClock.hour = riseClock.minute = kNotApplicableMark;
-  if (!set.found) setClock.hour = setClock.minute = kNotApplicableMark;
-  r.riseHour = riseClock.hour;
-  r.riseMinute = riseClock.minute;
-  r.setHour = setClock.hour;
-  r.setMinute = setClock.minute;
+  if (!rise.found) riseClock.hour = riseClock.shownHour = kNotApplicableMark;
+  if (!rise.found) riseClock.minute = riseClock.shownMinute = kNotApplicableMark;
+  if (!set.found) setClock.hour = setClock.shownHour = kNotApplicableMark;
+  if (!set.found) setClock.minute = setClock.shownMinute = kNotApplicableMark;
+  r.riseHour = riseClock.shownHour;
+  r.riseMinute = riseClock.shownMinute;
+  r.setHour = setClock.shownHour;
+  r.setMinute = setClock.shownMinute;
 
-  // Length of the day (or of the Moon's time above the horizon).
-  const Real d = HoursOf(setClock) - HoursOf(riseClock);
+  // Length of the day (or of the Moon's time above the horizon). A Sun
+  // that sets after midnight, before it rises again, has shone from the
+  // day's rise to the next day's set, nearly all of it.
+  Real d = HoursOf(setClock) - HoursOf(riseClock);
+  if (in.isSun && d < 0) d = d + 24;
   int32_t hours = Trunc(d);
   int32_t minutes = Trunc((d - Real(hours)) * 60);
   int32_t seconds = Round(((d - Real(hours)) * 60 - Real(minutes)) * 60);

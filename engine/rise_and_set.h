@@ -1,9 +1,13 @@
 // Rise, transit and set of the Sun or the Moon for a place and day: the
-// three-day interpolation scheme with one correction pass for rise and set,
-// run for each UT day the local day (00:00 to 23:59 local clock time, zone
-// and daylight saving applied) touches. The rise and the set shown are the
-// ones whose local clock time falls on the date; kNotApplicableMark marks
-// a Moon event the local day does not have.
+// three-day interpolation scheme, its correction repeated for rise and set
+// until it moves the event by less than two seconds, run for each UT day
+// the local day (00:00 to 23:59 local clock time, zone and daylight saving
+// applied) touches. The rise and the set shown are the ones whose local
+// clock time falls on the date, to the nearest minute; kNotApplicableMark
+// marks a Moon event the local day does not have. A Sun that sets after
+// midnight and rises later the same day has both, the rise first; a Sun
+// without both has status 1 and its transit in both slots, with an arc
+// of 0.
 #pragma once
 
 #include <cstdint>

@@ -78,8 +78,12 @@ long ClockMinutes(long double hours) {
 std::string SunRiseSetText(const RiseSetFigures& sun, bool use24HourClock) {
   if (sun.Status == 1 || sun.Status == 2) return ConstantlyText("Sun", sun.AlwaysAbove);
   const long rise = long{sun.FirstHour} * kMinutesPerHour + sun.FirstMinute;
-  const long set = long{sun.SecondHour} * kMinutesPerHour + sun.SecondMinute;
-  const long transit = (rise + set) / 2;
+  // A Sun that sets after midnight sets on the next day's clock.
+  const long minutesPerDay = 24L * kMinutesPerHour;
+  const long set = long{sun.SecondHour} * kMinutesPerHour + sun.SecondMinute +
+                   (sun.SecondHour * kMinutesPerHour + sun.SecondMinute < rise ? minutesPerDay : 0);
+  // The midpoint to the nearest minute (a half minute up).
+  const long transit = (rise + set + 1) / 2 % minutesPerDay;
   return "Sunrise: " + calendar::ClockText(sun.FirstHour, sun.FirstMinute, use24HourClock) +
          ", Transit: " +
          calendar::ClockText(static_cast<int>(transit / kMinutesPerHour),
@@ -91,6 +95,10 @@ std::string DaylightText(const AstroFigures& f, const AstroDataInputs& inputs) {
   std::string daylight, twilight;
   if (f.Sun.Status != 1 && f.TwilightDuration != 0) {
     daylight = f.Sun.Text;
+    twilight = f.TwilightText;
+  } else if (f.TwilightDuration != 0) {
+    // The polar night's twilight around noon.
+    daylight = "None";
     twilight = f.TwilightText;
   } else {
     daylight = f.Sun.AlwaysAbove ? "Continuous" : "None";
@@ -115,18 +123,18 @@ std::string SunAzimuthsText(const RiseSetFigures& sun) {
          ", Azimuth at set: " + AzimuthText(sun.SecondAzimuth);
 }
 
-// Whole minutes with their sign, then the seconds left over, both cut
-// toward zero. Between -1 and 0 minutes the sign stays on the zero.
+// Whole minutes with their sign, then the seconds left over, the whole
+// rounded to the nearest second. Between -1 and 0 minutes the sign stays
+// on the zero.
 std::string EquationOfTimeText(long double equationOfTime) {
   const long double minutes = equationOfTime * kMinutesPerHour;
-  const long wholeMinutes = static_cast<long>(std::trunc(minutes));
-  const long seconds =
-      std::labs(static_cast<long>(std::trunc((minutes - wholeMinutes) * kSecondsPerMinute)));
-  const std::string minuteText =
-      wholeMinutes == 0 && minutes < 0 ? "-0" : std::to_string(wholeMinutes);
-  return "Equation of time: " + minuteText +
-         (std::labs(wholeMinutes) == 1 ? " minute " : " minutes ") + std::to_string(seconds) +
-         (seconds == 1 ? " second" : " seconds");
+  const long totalSeconds = std::lround(std::fabs(minutes) * kSecondsPerMinute);
+  const long wholeMinutes = totalSeconds / kSecondsPerMinute;
+  const long seconds = totalSeconds % kSecondsPerMinute;
+  const bool negative = minutes < 0 && totalSeconds != 0;
+  const std::string minuteText = (negative ? "-" : "") + std::to_string(wholeMinutes);
+  return "Equation of time: " + minuteText + (wholeMinutes == 1 ? " minute " : " minutes ") +
+         std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 // "Moonset: 5:30 am, Moonrise: 4:03 pm": the earlier event first (status 2

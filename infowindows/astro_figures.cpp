@@ -40,7 +40,7 @@ std::string CountedText(const uint8_t* counted) {
 struct RiseSetCall {
   RiseSetFigures figures;
   Real48 dayDeclination{}, semiDiurnalArc{};
-  Real48 sunRa{}, sunDec{}, moonRa{}, moonDec{}, moonParallax{};
+  Real48 sunRa{}, sunDec{}, moonRa{}, moonDec{};
 };
 
 RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
@@ -55,7 +55,6 @@ RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
   call.sunDec = out.SunDeclination;
   call.moonRa = out.MoonRightAscension;
   call.moonDec = out.MoonDeclination;
-  call.moonParallax = out.MoonParallax;
   call.figures = {out.RiseHour,
                   out.RiseMinute,
                   out.SetHour,
@@ -93,11 +92,17 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
   const RiseSetCall sun = RiseAndSet(engine, kSun, inputs, moment);
   f.Sun = sun.figures;
 
+  // The distances and the equation of time belong to the instant shown, in
+  // universal time.
+  const NowClock dst =
+      NowClockAt(engine, inputs, moment.Day, moment.Month, moment.Year, moment.Hour, moment.Minute);
+  const Real48 universalJd = UniversalJulianDay(jd, dst);
   Real48 sunDistance{}, twilight{}, equationOfTime{};
   CountedString twilightText = {};
   engine.Call<ASTROEXTRAS_PROC>("AstroExtras", static_cast<int16_t>(sun.figures.Status),
                                 static_cast<int16_t>(inputs.DistanceUnit),
-                                static_cast<int16_t>(inputs.TwilightType), jd, inputs.Latitude,
+                                static_cast<int16_t>(inputs.TwilightType), universalJd,
+                                inputs.Latitude,
                                 sun.dayDeclination, sun.semiDiurnalArc, &sunDistance, &twilight,
                                 &equationOfTime, twilightText);
   f.SunDistance = ToLongDouble(sunDistance);
@@ -105,8 +110,6 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
   f.EquationOfTime = ToLongDouble(equationOfTime);
   f.TwilightText = CountedText(twilightText);
 
-  const NowClock dst =
-      NowClockAt(engine, inputs, moment.Day, moment.Month, moment.Year, moment.Hour, moment.Minute);
   const NowPositions now = NowTimes(engine, inputs, jd, dst);
   f.SunAltitude = ToLongDouble(now.SunAltitude);
   f.SunAzimuth = ToLongDouble(now.SunAzimuth);
@@ -119,7 +122,7 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
 
   Real48 moonDistance{};
   engine.Call<ASTROEXTRAS2_PROC>("ASTROEXTRAS2", static_cast<int16_t>(inputs.DistanceUnit),
-                                 moon.moonParallax, &moonDistance);
+                                 MoonParallaxAt(engine, inputs, universalJd), &moonDistance);
   f.MoonDistance = ToLongDouble(moonDistance);
 
   Real48 fractionNow{}, fractionLater{};

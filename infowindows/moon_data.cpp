@@ -7,6 +7,7 @@
 #include "infowindows/compass_point.h"
 #include "infowindows/now_positions.h"
 #include "infowindows/number_text.h"
+#include "infowindows/parallactic_angle.h"
 #include "platform/engine_library.h"
 
 namespace infowindows {
@@ -61,8 +62,13 @@ MoonData MoonDataFor(const platform::EngineLibrary& engine, const AstroDataInput
   const Real48 later = real48::Make(ToLongDouble(jd) + kLaterDays);
   data.State.LitPercentLater =
       ToLongDouble(NowTimes(engine, inputs, later, dst).IlluminatedPercent);
+  // The picture shows the Moon as it stands in the home sky, the zenith
+  // up: the limb angle counted from the zenith instead of from north.
+  const long double fromZenith =
+      limbAngle - ParallacticAngle(ToLongDouble(inputs.Latitude), ToLongDouble(now.MoonDeclination),
+                                   ToLongDouble(now.MoonAltitude), azimuth);
   data.State.MoonPictureTilt =
-      MoonPictureTilt(limbAngle, data.State.LitPercentNow, data.State.LitPercentLater);
+      MoonPictureTilt(fromZenith, data.State.LitPercentNow, data.State.LitPercentLater);
   return data;
 }
 

@@ -20,7 +20,7 @@ namespace infowindows {
 struct MoonDataState {
   long double LitPercentNow = 0;    // NOWTIMES's illuminated percentage at the moment
   long double LitPercentLater = 0;  // the same 0.1 day later
-  int MoonPictureTilt = 0;          // rotation of the picture, degrees
+  int MoonPictureTilt = 0;          // rotation of the picture, degrees, the zenith up
 };
 
 // The dialog's statics 1001..1008, indexed by id - 1001; 1007 and 1008

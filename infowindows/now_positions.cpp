@@ -38,6 +38,43 @@ NowClock NowClockAt(const platform::EngineLibrary& engine, const AstroDataInputs
   return {inputs.Zone, h != hour};
 }
 
+Real48 UniversalJulianDay(Real48 localClockJulianDay, const NowClock& clock) {
+  const long double offsetHours = real48::ToLongDouble(clock.Zone) + (clock.DstInEffect ? 1 : 0);
+  return real48::Make(real48::ToLongDouble(localClockJulianDay) - offsetHours / kHoursPerDay);
+}
+
+Real48 MoonParallaxAt(const platform::EngineLibrary& engine, const AstroDataInputs& inputs,
+                      Real48 universalJulianDay) {
+  constexpr int kDays = 3;
+  long double parallax[kDays] = {};
+  long double fraction = 0;
+  for (int k = 0; k < kDays; ++k) {
+    int16_t day = 0, month = 0, year = 0;
+    Real48 dayFraction{};
+    engine.Call<JULTOGREG_PROC>(
+        "JULTOGREG", real48::Make(real48::ToLongDouble(universalJulianDay) + k), &day, &month,
+        &year, &dayFraction);
+    if (k == 0) fraction = real48::ToLongDouble(dayFraction);
+    // Only the Moon's 0h UT results are read: the clock arguments do not
+    // matter to them.
+    int16_t hour = 0, minute = 0, status = 0;
+    Real48 unused{}, moonParallax{};
+    CountedString text{};
+    uint8_t above = 0;
+    engine.Call<RISEANDSET_PROC>(
+        "RISEANDSET", int16_t{0}, static_cast<int16_t>(calendar::WeekdayOfJan1(year)),
+        static_cast<int16_t>(inputs.Country), day, month, int32_t{year}, inputs.Latitude,
+        inputs.Longitude, real48::Make(0), uint16_t{1}, &hour, &minute, &hour, &minute, &unused,
+        &unused, &unused, &unused, &unused, &unused, &unused, &unused, &moonParallax, text,
+        &status, &above);
+    parallax[k] = real48::ToLongDouble(moonParallax);
+  }
+  // Newton's forward differences through the three days.
+  const long double first = parallax[1] - parallax[0];
+  const long double second = parallax[2] - 2 * parallax[1] + parallax[0];
+  return real48::Make(parallax[0] + fraction * first + fraction * (fraction - 1) / 2 * second);
+}
+
 NowPositions NowTimes(const platform::EngineLibrary& engine, const AstroDataInputs& inputs,
                       Real48 julianDay, const NowClock& clock) {
   NowPositions p;

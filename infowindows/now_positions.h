@@ -32,6 +32,18 @@ struct NowClock {
 NowClock NowClockAt(const platform::EngineLibrary& engine, const AstroDataInputs& inputs, int day,
                     int month, int year, int hour, int minute);
 
+// The Julian Day in universal time of a local clock moment on the home
+// clock: the local clock Julian Day less the offset in force then.
+Real48 UniversalJulianDay(Real48 localClockJulianDay, const NowClock& clock);
+
+// The Moon's equatorial horizontal parallax at a universal-time Julian
+// Day: RISEANDSET gives it at 0h UT of a date, so it is taken at 0h of the
+// instant's UT date and of the two dates after, and interpolated to the
+// instant (the parallax changes by under 0.02 degrees a day, its daily
+// change by under 0.003).
+Real48 MoonParallaxAt(const platform::EngineLibrary& engine, const AstroDataInputs& inputs,
+                      Real48 universalJulianDay);
+
 struct NowPositions {
   Real48 SunRightAscension{}, SunDeclination{}, MoonRightAscension{}, MoonDeclination{};
   Real48 SunAltitude{}, SunAzimuth{}, MoonAltitude{}, MoonAzimuth{};

@@ -25,6 +25,7 @@ constexpr int kLunationBaseYear = 1900;  // lunation 0 is the new moon of Januar
 constexpr int kDaysPerLunationStep = 28;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kPhasesPerLunation = 4;
+constexpr long double kHalfMinuteHours = 0.5L / 60;
 
 constexpr int kIndentWidth = 20;
 constexpr std::array<const char*, kPhasesPerLunation> kPhaseLabels = {
@@ -66,9 +67,11 @@ std::vector<LocalPhase> MoonPhasesOfYear(const platform::EngineLibrary& engine,
   std::vector<LocalPhase> phases;
   for (int phase = 0;;) {
     flmoon(lunation, phase, approximate, &dayNumber, &fraction);
-    // Hours from noon of day `dayNumber`, local standard time; then from
-    // midnight of the civil day.
-    long double t = Stored((ToLongDouble(fraction) + zoneDays) * 24 - deltaHours);
+    // Hours from noon of day `dayNumber`, local standard time, half a minute
+    // on so that the minute cut from it below is the phase's to the nearest
+    // minute; then from midnight of the civil day.
+    long double t =
+        Stored((ToLongDouble(fraction) + zoneDays) * 24 - deltaHours + kHalfMinuteHours);
     if (t < 0) {
       --dayNumber;
       t = Stored(t + 24);

@@ -58,11 +58,11 @@ class DayTable {
   };
   DayLine Line(int day, int month, int year, int jan1Weekday) const {
     const RiseSet sun = Body(true, day, month, year);
+    // Without a sunrise the engine gives the transit in both slots: the
+    // polar night's twilight, where there is one, lies around it.
     const long double twilight =
-        sun.Status == kNoRiseOrSet
-            ? 0
-            : TwilightHours(ToLongDouble(in_.Latitude), sun.Declination, sun.SemiDiurnalArc,
-                            in_.TwilightType);
+        TwilightHours(ToLongDouble(in_.Latitude), sun.Declination,
+                      sun.Status == kNoRiseOrSet ? 0 : sun.SemiDiurnalArc, in_.TwilightType);
     DayLine line;
     line.DatePart = Indent(in_.ReportIndent, kIndentWidth) +
                     ReportDate(calendar::WeekdayOfDate(day, month, year, jan1Weekday), day,

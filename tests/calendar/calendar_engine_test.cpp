@@ -26,7 +26,7 @@ ZX_FOR_BOTH_ENGINE_BUILDS(CalendarWithEngine);
 TEST_P(CalendarWithEngine, SeasonInstants1996InEngland) {
   const SeasonInstants s = SeasonInstantsOfYear(engine().library(), England(), 1996, 0);
   struct Expected { int day, month, hour, minute; };
-  const Expected expected[] = {{20, 3, 8, 3}, {21, 6, 3, 24}, {22, 9, 19, 0}, {21, 12, 14, 6}};
+  const Expected expected[] = {{20, 3, 8, 4}, {21, 6, 3, 24}, {22, 9, 19, 1}, {21, 12, 14, 7}};
   for (int event = 0; event < 4; ++event) {
     EXPECT_EQ(s[event].Day, expected[event].day) << event;
     EXPECT_EQ(s[event].Month, expected[event].month) << event;
@@ -38,9 +38,9 @@ TEST_P(CalendarWithEngine, SeasonInstants1996InEngland) {
 TEST_P(CalendarWithEngine, SeasonDayEvents1996) {
   struct Case { int country, day, month; const char* text; };
   const Case cases[] = {
-      {kEngland, 20, 3, "Spring Begins (8:03 am)"},  {kEngland, 21, 6, "Summer Begins (3:24 am)"},
-      {kEngland, 22, 9, "Autumn Begins (7:00 pm)"},  {kEngland, 21, 12, "Winter Begins (2:06 pm)"},
-      {kUsa, 22, 9, "Fall Begins (7:00 pm)"},        {kUsa, 7, 4, "Daylight Saving Time Begins (2:00 am)"},
+      {kEngland, 20, 3, "Spring Begins (8:04 am)"},  {kEngland, 21, 6, "Summer Begins (3:24 am)"},
+      {kEngland, 22, 9, "Autumn Begins (7:01 pm)"},  {kEngland, 21, 12, "Winter Begins (2:07 pm)"},
+      {kUsa, 22, 9, "Fall Begins (7:01 pm)"},        {kUsa, 7, 4, "Daylight Saving Time Begins (2:00 am)"},
       {kEngland, 31, 3, "British Summer Time Begins (1:00 am)"},
   };
   for (const Case& c : cases) {

@@ -28,7 +28,7 @@ TEST_P(NextPhaseWithEngine, Greenwich1996) {
   };
   const Case cases[] = {
       {false, true, kNarrow, {5, 3, 1996, 9, 22}, "Full Moon: Tue, 5 Mar at 9:23 am"},
-      {false, true, kNarrow, {5, 3, 1996, 9, 23}, "Last Quarter: Tue, 12 Mar at 5:14 pm"},
+      {false, true, kNarrow, {5, 3, 1996, 9, 23}, "Last Quarter: Tue, 12 Mar at 5:15 pm"},
       {false, true, kNarrow, {28, 3, 1996, 14, 30}, "Full Moon: Thu, 4 Apr at 1:08 am"},
       {false, true, kWide, {5, 3, 1996, 9, 22}, "Full Moon:  Tue,  5  Mar  at  9:23 am"},
       {true, false, kWide, {28, 3, 1996, 14, 30}, "Full Moon:  Thu,  Apr  4  at  01:08"},

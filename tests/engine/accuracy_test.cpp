@@ -123,7 +123,8 @@ Civil LocalClock(const Engine& engine, double jdUt, const RefPlace& p) {
 using DayEvents = std::map<long, std::vector<double>>;
 
 // How one of RISEANDSET's events (kind 0 the rise, 1 the set) on local day
-// `day` compares with the reference's events of that body and kind.
+// `day` compares with the reference's events of that body and kind: which
+// sides have one on the day, and the error against the nearest.
 struct SlotOutcome {
   bool inReference = false, shown = false;
   double error = 0;  // shown minus the nearest reference event, minutes; both there
@@ -143,10 +144,18 @@ SlotOutcome CompareSlot(const RiseSet& r, int kind, const DayEvents& events, lon
   o.inReference = found != events.end();
   o.shown = shownMinutes[kind] >= 0;
   if (!o.inReference || !o.shown) return o;
+  // The nearest event may be one of a neighbouring day's, seconds across
+  // midnight.
   o.error = 1e9;
-  for (double minutes : found->second)
-    if (std::fabs(shownMinutes[kind] - minutes) < std::fabs(o.error))
-      o.error = shownMinutes[kind] - minutes;
+  for (long other = day - 1; other <= day + 1; ++other) {
+    const auto events_of = events.find(other);
+    if (events_of == events.end()) continue;
+    for (double minutes : events_of->second) {
+      const double error =
+          shownMinutes[kind] - (minutes + static_cast<double>(other - day) * 24 * 60);
+      if (std::fabs(error) < std::fabs(o.error)) o.error = error;
+    }
+  }
   return o;
 }
 
@@ -229,15 +238,14 @@ const LegalPlace kLegalPlaces[] = {
     {"Honolulu", "Pacific/Honolulu", 21 + 18 / 60.0L, 157 + 51 / 60.0L},
     {"Phoenix", "America/Phoenix", 33 + 27 / 60.0L, 112 + 4 / 60.0L},
     {"Regina", "America/Regina", 50 + 27 / 60.0L, 104 + 37 / 60.0L},
-    {"Reykjavik", "Atlantic/Reykjavik", 64 + 8 / 60.0L, 21 + 54 / 60.0L,
-     "for some 25 days around midsummer the Sun sets just after local midnight; RISEANDSET "
-     "then has the set before the rise, a negative day length, and reports no rise and set "
-     "(status 1, always above)"},
+    {"Reykjavik", "Atlantic/Reykjavik", 64 + 8 / 60.0L, 21 + 54 / 60.0L},
     {"Moscow", "Europe/Moscow", 55 + 45 / 60.0L, -(37 + 37 / 60.0L)},
     {"Istanbul", "Europe/Istanbul", 41 + 1 / 60.0L, -(28 + 57 / 60.0L)},
     {"Minsk", "Europe/Minsk", 53 + 54 / 60.0L, -(27 + 34 / 60.0L)},
     {"Santiago", "America/Santiago", -(33 + 27 / 60.0L), 70 + 39 / 60.0L},
     {"Kathmandu", "Asia/Kathmandu", 27 + 43 / 60.0L, -(85 + 19 / 60.0L)},
+    {"Oulu", "Europe/Helsinki", 65 + 1 / 60.0L, -(25 + 28 / 60.0L)},
+    {"Fairbanks", "America/Anchorage", 64 + 50 / 60.0L, 147 + 43 / 60.0L},
 };
 constexpr std::size_t kLegalPlaceCount = std::size(kLegalPlaces);
 const int kLegalYears[] = {2010, 2026, 2040};
@@ -322,6 +330,151 @@ TEST_P(Accuracy, RiseAndSetOnTheLegalClock) {
 }
 
 // ---------------------------------------------------------------------------
+// Rise and set from 50 to 78 degrees north and south, on each place's
+// standard time, every day of seven years from 1800 to 2150: the Sun to
+// 2 minutes and in the right state on every day, the Moon to 2 and 5
+// minutes, by band of latitude. An event only one side has is a miss.
+
+struct HighPlace {
+  const char* name;
+  Place place;
+};
+// As make_reference.py has them.
+const HighPlace kHighPlaces[] = {
+    {"Calgary", {51.05L, 114.07L, -7}},      {"Hamburg", {53.55L, -9.99L, 1}},
+    {"Punta Arenas", {-53.16L, 70.91L, -4}}, {"Ushuaia", {-54.80L, 68.30L, -3}},
+    {"Oslo", {59.91L, -10.75L, 1}},          {"Saint Petersburg", {59.94L, -30.31L, 3}},
+    {"Helsinki", {60.17L, -24.94L, 2}},      {"Anchorage", {61.22L, 149.90L, -9}},
+    {"Esperanza", {-63.40L, 57.00L, -3}},    {"Fairbanks", {64.84L, 147.72L, -9}},
+    {"Oulu", {65.01L, -25.47L, 2}},          {"Rothera", {-67.57L, 68.13L, -3}},
+    {"Murmansk", {68.97L, -33.08L, 3}},      {"Tromso", {69.65L, -18.96L, 1}},
+    {"Longyearbyen", {78.22L, -15.65L, 1}},
+};
+const int kHighYears[] = {1800, 1850, 1950, 2000, 2026, 2100, 2150};
+
+// The bands of latitude the targets name, with each target: the share
+// within 2 (and for the Moon 5) minutes, and a bound on the worst error
+// a little beyond the worst of now (sun 0.61, 0.80 and 2.92 minutes; moon
+// 1.49, 6.36 and 9.27), where the passes near the horizon's grazing
+// would show a fault that the shares hide.
+struct Band {
+  const char* name;
+  long double upTo;  // degrees of latitude, north or south
+  double sun2, sunWorst;
+  double moon2, moon5, moonWorst;
+};
+constexpr double kNoTarget = 0;
+const Band kBands[] = {
+    {"to 60", 60, 99.5, 1, 97, 99.5, 2},
+    {"60 to 66.6", 66.6L, 99.5, 1, kNoTarget, 97, 8},
+    {"beyond 66.6", 90, 97, 4, kNoTarget, kNoTarget, 12},
+};
+
+// The Sun's state on a local day: 0 it rises and sets, 2 above the
+// horizon all day, 3 below it all day; 1 only a rise or only a set.
+int ReferenceSunState(const DayEvents (&sun)[2], const std::map<long, int>& state, long day) {
+  const bool rises = sun[0].count(day) != 0, sets = sun[1].count(day) != 0;
+  if (rises && sets) return 0;
+  if (rises || sets) return 1;
+  const auto found = state.find(day);
+  return found == state.end() ? -1 : found->second;
+}
+int ShownSunState(const RiseSet& r) {
+  if (r.status != 1) return 0;
+  return r.alwaysAbove ? 2 : 3;
+}
+
+TEST_P(Accuracy, RiseAndSetAtHighLatitudes) {
+  const auto rows = ReadReferenceTable("high_rise_set.csv");
+  ASSERT_FALSE(rows.empty());
+  constexpr std::size_t kCount = std::size(kHighPlaces);
+  DayEvents events[kCount][2][2];
+  std::map<long, int> sunStates[kCount];
+  for (const auto& row : rows) {
+    const auto place = static_cast<std::size_t>(row[0]);
+    const int body = static_cast<int>(row[4]), kind = static_cast<int>(row[5]);
+    const long day =
+        DayNumber(static_cast<int>(row[3]), static_cast<int>(row[2]), static_cast<int>(row[1]));
+    if (kind >= 2) {
+      sunStates[place][day] = kind;
+    } else {
+      events[place][body][kind][day].push_back(row[6]);
+    }
+  }
+
+  constexpr std::size_t kBandCount = std::size(kBands);
+  Share sun2[kBandCount], moon2[kBandCount], moon5[kBandCount], sunState[kBandCount];
+  Worst sunWorst[kBandCount], moonWorst[kBandCount], sunOneSided[kBandCount],
+      moonOneSided[kBandCount], wrongState[kBandCount];
+  long singleEventDays[kBandCount] = {};
+  for (std::size_t p = 0; p < kCount; ++p) {
+    const HighPlace& place = kHighPlaces[p];
+    std::size_t band = 0;
+    while (std::fabs(static_cast<double>(place.place.latitude)) >
+           static_cast<double>(kBands[band].upTo))
+      ++band;
+    for (int year : kHighYears) {
+      for (long n = DayNumber(1, 1, year); n < DayNumber(1, 1, year + 1); ++n) {
+        const Civil date = CivilOf(kUnixEpochJd + static_cast<double>(n));
+        const std::string day = std::string(place.name) + " " +
+                                DateText(date.day, date.month, date.year);
+        for (int body = 0; body < 2; ++body) {
+          const RiseSet r = engine().RiseAndSet(body == 0, Jan1Weekday(date.year),
+                                                calendar::kWorld, date.day, date.month,
+                                                date.year, place.place, true);
+          if (body == 0) {
+            const int expected = ReferenceSunState(events[p][0], sunStates[p], n);
+            if (expected == 1) {
+              ++singleEventDays[band];
+              continue;
+            }
+            sunState[band].Add(expected == ShownSunState(r));
+            if (expected != ShownSunState(r))
+              wrongState[band].Add(1, day + " state " + std::to_string(ShownSunState(r)) +
+                                          " for " + std::to_string(expected));
+            if (expected != 0) continue;
+          }
+          for (int kind = 0; kind < 2; ++kind) {
+            const SlotOutcome o = CompareSlot(r, kind, events[p][body][kind], n);
+            if (!o.inReference && !o.shown) continue;
+            const std::string what = day + (kind == 0 ? " rise" : " set");
+            const bool both = o.inReference && o.shown;
+            if (body == 0) {
+              sun2[band].Add(both && std::fabs(o.error) <= 2);
+              if (both) sunWorst[band].Add(o.error, what);
+              else sunOneSided[band].Add(1, what + o.Miss());
+            } else {
+              moon2[band].Add(both && std::fabs(o.error) <= 2);
+              moon5[band].Add(both && std::fabs(o.error) <= 5);
+              if (both) moonWorst[band].Add(o.error, what);
+              else moonOneSided[band].Add(1, what + o.Miss());
+            }
+          }
+        }
+      }
+    }
+  }
+  for (std::size_t b = 0; b < kBandCount; ++b) {
+    const Band& band = kBands[b];
+    const std::string name = band.name;
+    Report(name + " sun within 2 min", sun2[b], sunWorst[b]);
+    Report(name + " sun in the right state", sunState[b], wrongState[b]);
+    Report(name + " moon within 2 min", moon2[b], moonWorst[b]);
+    Report(name + " moon within 5 min", moon5[b], moonWorst[b]);
+    std::printf("  %s: %ld days with one sunrise or sunset only; first one-sided: sun %s, "
+                "moon %s\n",
+                band.name, singleEventDays[b], sunOneSided[b].where.c_str(),
+                moonOneSided[b].where.c_str());
+    EXPECT_GE(sun2[b].Percent(), band.sun2) << name;
+    EXPECT_LE(std::fabs(sunWorst[b].error), band.sunWorst) << name << " " << sunWorst[b].where;
+    EXPECT_EQ(sunState[b].good, sunState[b].all) << name << " " << wrongState[b].where;
+    EXPECT_GE(moon2[b].Percent(), band.moon2) << name;
+    EXPECT_GE(moon5[b].Percent(), band.moon5) << name;
+    EXPECT_LE(std::fabs(moonWorst[b].error), band.moonWorst) << name << " " << moonWorst[b].where;
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Equinoxes and solstices.
 
 TEST_P(Accuracy, EquinoxesAndSolstices) {
@@ -360,14 +513,14 @@ TEST_P(Accuracy, MoonPhases) {
     return it->second;
   };
   // Each phase's error, in minutes, stays between bounds about a quarter of
-  // a minute beyond the earliest and the latest of now: new moons -2.760 and
-  // 2.438, first quarters -3.046 and 1.233, full moons -2.562 and 2.038,
-  // last quarters -1.812 and 2.912. First quarters come early and last
+  // a minute beyond the earliest and the latest of now (times to the
+  // nearest minute): new moons -2.293 and 2.904, first quarters -2.557 and
+  // 1.918, full moons -2.136 and 2.748, last quarters -1.748 and 3.090. First quarters come early and last
   // quarters late, so a wrong term in the quarters' own correction (added at
   // the first, taken off at the last) shows on the short side of one of
   // them: each phase has bounds of its own.
   const char* const phaseNames[] = {"new moons", "first quarters", "full moons", "last quarters"};
-  const double bounds[4][2] = {{-3.0, 2.7}, {-3.3, 1.5}, {-2.8, 2.3}, {-2.1, 3.2}};
+  const double bounds[4][2] = {{-2.6, 3.2}, {-2.8, 2.2}, {-2.4, 3.0}, {-2.0, 3.4}};
   Share all, within[4];
   Worst worst;
   Extremes extremes[4];
@@ -481,6 +634,9 @@ TEST_P(Accuracy, DeltaT) {
   }
   Report("delta T within 2.5 s to 2015", within, worst);
   EXPECT_EQ(within.good, within.all);
+  // The table holds the measured values, 1995..2000 included: the worst of
+  // now is 0.05 s (2006, a value to one decimal).
+  EXPECT_LE(std::fabs(worst.error), 0.1) << worst.where;
 }
 
 }  // namespace

@@ -47,13 +47,24 @@ TEST_P(Extras, SunDistanceAndEquationOfTime) {
   EXPECT_EQ(engine().AstroExtras(0, 4, 0, 2448908.5L, 51.5L, -7.8L, 83).sunDistance, -1);
 }
 
+constexpr long double kRad = 0.0174532925199L;
+
 TEST_P(Extras, TwilightTexts) {
   const std::string nul(1, '\0');
-  // No sunrise: distance and equation of time still come, twilight is 0.
-  const auto none = engine().AstroExtras(1, 3, 0, 2448908.5L, 51.5L, -7.8L, 83);
-  EXPECT_EQ(none.twilight, 0);
-  EXPECT_EQ(none.text, nul);
-  EXPECT_NEAR(none.equationOfTime, 0.22852L, 5e-6L);
+  // No sunrise and sunset (status 1): distance and equation of time still
+  // come. In the polar night at 69.65 N the Sun comes within 6 degrees of
+  // the horizon for a while around noon: that civil twilight lasts
+  // arccos c / 15 x 0.9973 hours either side of the transit, whatever arc
+  // is passed; the midnight Sun has none.
+  const long double c = (std::cos(96 * kRad) - std::sin(69.65L * kRad) * std::sin(-23.4L * kRad)) /
+                        (std::cos(69.65L * kRad) * std::cos(-23.4L * kRad));
+  const auto polarNight = engine().AstroExtras(1, 3, 0, 2448908.5L, 69.65L, -23.4L, 83);
+  EXPECT_NEAR(polarNight.twilight, std::acos(c) / kRad / 15 * 0.9973L, 1e-6L);
+  EXPECT_EQ(polarNight.text, "(2h 11m)" + nul);
+  EXPECT_NEAR(polarNight.equationOfTime, 0.22852L, 5e-6L);
+  const auto midnightSun = engine().AstroExtras(1, 3, 0, 2448908.5L, 69.65L, 23.4L, 0);
+  EXPECT_EQ(midnightSun.twilight, 0);
+  EXPECT_EQ(midnightSun.text, nul);
   // At the equator with the sun on it, civil twilight ends 96 degrees from
   // the meridian: an arc chosen for 1.999 hours rounds up to (2h 0m).
   const long double arc = 96 - 1.999L * 15 / 0.9973L;

@@ -22,14 +22,14 @@ ZX_FOR_BOTH_ENGINE_BUILDS(SeasonsAndPhases);
 TEST_P(SeasonsAndPhases, DeltaT) {
   EXPECT_EQ(engine().DeltaT(1753), 14);
   EXPECT_NEAR(engine().DeltaT(1900), -2.72L, 1e-10L);
-  EXPECT_EQ(engine().DeltaT(1999), 65);
-  EXPECT_EQ(engine().DeltaT(2000), 66);
-  // 2001..2025: the measured values at the start of each year.
-  const long double measured[] = {64.1L, 64.3L, 64.5L, 64.6L, 64.7L, 64.8L, 65.2L, 65.5L, 65.8L,
+  // 1995..2025: the measured values at the start of each year, without a
+  // step into 2001.
+  const long double measured[] = {60.79L, 61.63L, 62.30L, 62.97L, 63.47L, 63.83L, 64.1L, 64.3L,
+                                  64.5L,  64.6L,  64.7L,  64.8L,  65.2L,  65.5L,  65.8L,
                                   66.1L, 66.3L, 66.6L, 66.9L, 67.3L, 67.6L, 68.1L, 68.6L, 69.0L,
                                   69.2L, 69.4L, 69.4L, 69.3L, 69.2L, 69.2L, 69.1L};
-  for (int year = 2001; year <= 2025; ++year)
-    EXPECT_NEAR(engine().DeltaT(year), measured[year - 2001], 1e-9L) << year;
+  for (int year = 1995; year <= 2025; ++year)
+    EXPECT_NEAR(engine().DeltaT(year), measured[year - 1995], 1e-9L) << year;
   // Then a smooth rise that meets -20 + 32 u^2 (u = (year - 1820) / 100)
   // in 2150 and follows it.
   EXPECT_GT(engine().DeltaT(2026), 69.1L);
@@ -56,9 +56,9 @@ TEST_P(SeasonsAndPhases, EquinoxesAndSolsticesOf2000) {
   };
   // 1 January 2000 was a Saturday (weekday 5). The true instants (UT, with
   // the periodic terms; a modern ephemeris has 07:35:17, 01:47:51,
-  // 17:27:35 and 13:37:18), minutes truncated.
+  // 17:27:35 and 13:37:18) to the nearest minute.
   const Case cases[] = {
-      {0, 8, false, 20, 3, 7, 35},  {1, 8, false, 21, 6, 1, 48}, {2, 8, false, 22, 9, 17, 28},
+      {0, 8, false, 20, 3, 7, 36},  {1, 8, false, 21, 6, 1, 48}, {2, 8, false, 22, 9, 17, 28},
       {3, 8, false, 21, 12, 13, 38}, {1, 0, false, 21, 6, 2, 48}, {1, 0, true, 21, 6, 1, 48},
   };
   for (const Case& c : cases) {
@@ -100,24 +100,24 @@ TEST_P(SeasonsAndPhases, January1996Exact) {
   const PhaseResult p = engine().Phases(0, 1, 1996, 0, 0, false, false, false);
   const int days[] = {5, 13, 20, 27};
   const int kinds[] = {2, 3, 0, 1};
-  const char* times[] = {"08:51 pm", "08:45 pm", "12:50 pm", "11:12 am"};
+  const char* times[] = {"08:51 pm", "08:46 pm", "12:51 pm", "11:12 am"};
   ExpectPhases(p, days, kinds, times);
   EXPECT_EQ(p.nextDay, 4);
   EXPECT_EQ(p.nextMonth, 2);
   EXPECT_EQ(p.nextYear, 1996);
   EXPECT_EQ(p.days[5], 4);
   EXPECT_EQ(p.kinds[5], 2);
-  EXPECT_EQ(p.times[5], "03:57 pm");
+  EXPECT_EQ(p.times[5], "03:58 pm");
   EXPECT_EQ(p.times[4], "");  // entry 5 is not filled and keeps its value
 }
 
 TEST_P(SeasonsAndPhases, January1996Approximate) {
   const PhaseResult p = engine().Phases(0, 1, 1996, 0, 0, false, false, true);
   ASSERT_EQ(p.count, 4);
-  const char* times[] = {"08:44 pm", "08:40 pm", "12:45 pm", "11:19 am"};
+  const char* times[] = {"08:45 pm", "08:40 pm", "12:45 pm", "11:20 am"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(p.times[i], times[i]);
   EXPECT_EQ(p.nextDay, 4);
-  EXPECT_EQ(p.times[5], "03:39 pm");
+  EXPECT_EQ(p.times[5], "03:40 pm");
 }
 
 TEST_P(SeasonsAndPhases, October1997AustraliaHasFivePhases) {
@@ -125,7 +125,7 @@ TEST_P(SeasonsAndPhases, October1997AustraliaHasFivePhases) {
   const PhaseResult p = engine().Phases(9, 10, 1997, 2, 10, false, true, false);
   const int days[] = {2, 9, 16, 23, 31};
   const int kinds[] = {0, 1, 2, 3, 0};
-  const char* times[] = {"02:51", "22:22", "13:45", "14:49", "21:00"};
+  const char* times[] = {"02:52", "22:22", "13:46", "14:49", "21:01"};
   ExpectPhases(p, days, kinds, times);
   EXPECT_EQ(p.nextDay, 8);
   EXPECT_EQ(p.nextMonth, 11);

@@ -15,6 +15,16 @@ namespace {
 AstroDataInputs Place(long double latitude) { return OnGreenwichMeridian(latitude); }
 AstroDataInputs Greenwich() { return OnGreenwichMeridian(); }
 
+// Another home place, its texts still Greenwich's.
+AstroDataInputs Elsewhere(long double latitude, long double westLongitude, long double zone,
+                          int country) {
+  AstroDataInputs inputs = OnGreenwichMeridian(latitude);
+  inputs.Longitude = real48::Make(westLongitude);
+  inputs.Zone = real48::Make(zone);
+  inputs.Country = country;
+  return inputs;
+}
+
 AstroMoment SelectedDay(int day, int month) { return SelectedDayMoment(day, month, 1996); }
 // Sunday 3 March 1996 at 14:30.
 constexpr AstroMoment kSundayAfternoon{0, 3, 3, 1996, 14, 30, 15, 40, false};
@@ -41,15 +51,15 @@ std::vector<Case> Cases() {
        {{kDateLine, "Sunday, 3 March, 1996 at 2:30 pm"},
         {kJulianDateLine, "Julian Date: 2450146.1042"},
         {kPlaceLine, "Greenwich at [51\xB0" "30'N], [000\xB0" "06'W]"},
-        {kSunRiseSetLine, "Sunrise: 6:40 am, Transit: 12:12 pm, Sunset: 5:44 pm"},
+        {kSunRiseSetLine, "Sunrise: 6:41 am, Transit: 12:13 pm, Sunset: 5:45 pm"},
         {kDaylightLine, "Daylight: (11h 3m 52s), Civil Twilight: (0h 33m)"},
-        {kTwilightLine, "Twilight Start: 6:07 am, Twilight End: 6:17 pm"},
-        {kSunAzimuthsLine, "Azimuth at rise: 99.8\xB0 (E), Azimuth at set: 260.3\xB0 (W)"},
-        {kEquationOfTimeLine, "Equation of time: -11 minutes 51 seconds"},
+        {kTwilightLine, "Twilight Start: 6:08 am, Twilight End: 6:18 pm"},
+        {kSunAzimuthsLine, "Azimuth at rise: 99.7\xB0 (E), Azimuth at set: 260.6\xB0 (W)"},
+        {kEquationOfTimeLine, "Equation of time: -11 minutes 52 seconds"},
         {kSunPositionLine, "Current Azimuth: 218.3\xB0 (SW), Current Altitude: 24.9\xB0"},
-        {kMoonRiseSetLine, "Moonset: 5:30 am, Moonrise: 4:03 pm"},
-        {kMoonAzimuthsLine, "Azimuth at set: 286.7\xB0 (WNW), Azimuth at rise: 66.6\xB0 (ENE)"},
-        {kMoonDistanceLine, "Distance to Earth: 249,615.527 miles"},
+        {kMoonRiseSetLine, "Moonset: 5:29 am, Moonrise: 4:04 pm"},
+        {kMoonAzimuthsLine, "Azimuth at set: 287.8\xB0 (WNW), Azimuth at rise: 74.5\xB0 (ENE)"},
+        {kMoonDistanceLine, "Distance to Earth: 248,634.434 miles"},
         {kIlluminationLine, "Illuminated Fraction: 96.78%, Angle of Limb: 277.56\xB0"},
         {kMoonPositionLine, "Current Azimuth: 55.9\xB0 (NE), Current Altitude: -12.5\xB0"},
         {kMoonPhaseLine, "Current moon phase: Full Moon"},
@@ -57,11 +67,11 @@ std::vector<Case> Cases() {
       {"Greenwich, 24-hour clock, month first, kilometres, nautical",
        With(Greenwich(), true, false, 1, 1), kSundayAfternoon,
        {{kDateLine, "Sunday, March 3, 1996 at 14:30"},
-        {kSunRiseSetLine, "Sunrise: 06:40, Transit: 12:12, Sunset: 17:44"},
+        {kSunRiseSetLine, "Sunrise: 06:41, Transit: 12:13, Sunset: 17:45"},
         {kDaylightLine, "Daylight: (11h 3m 52s), Nautical Twilight: (1h 12m)"},
-        {kTwilightLine, "Twilight Start: 05:28, Twilight End: 18:56"},
-        {kMoonRiseSetLine, "Moonset: 05:30, Moonrise: 16:03"},
-        {kMoonDistanceLine, "Distance to Earth: 401,698.628 kilometres"},
+        {kTwilightLine, "Twilight Start: 05:29, Twilight End: 18:57"},
+        {kMoonRiseSetLine, "Moonset: 05:29, Moonrise: 16:04"},
+        {kMoonDistanceLine, "Distance to Earth: 400,119.784 kilometres"},
         {kNextPhaseLine, "Next moon phase; Full Moon: Tue, Mar 5 at 09:23"}}},
       {"70 N, midsummer, astronomical", With(Place(70), false, true, 0, 2), SelectedDay(21, 6),
        {{kDateLine, "Friday, 21 June, 1996 at 12:00 pm"},
@@ -72,8 +82,8 @@ std::vector<Case> Cases() {
       {"70 N, midwinter, civil", With(Place(70), false, true, 0, 0), SelectedDay(21, 12),
        {{kDateLine, "Saturday, 21 December, 1996 at 12:00 pm"},
         {kSunRiseSetLine, "The Sun is constantly below the horizon!"},
-        {kDaylightLine, "Daylight: None, Civil Twilight: No Twilight"},
-        {kTwilightLine, "Twilight Start: N/A, Twilight End: N/A"},
+        {kDaylightLine, "Daylight: None, Civil Twilight: (2h 3m)"},
+        {kTwilightLine, "Twilight Start: 9:55 am, Twilight End: 2:01 pm"},
         {kSunAzimuthsLine, "Azimuth at rise: N/A, Azimuth at set: N/A"}}},
       {"Greenwich, midsummer, astronomical twilight never ends",
        With(Greenwich(), false, true, 0, 2), SelectedDay(21, 6),
@@ -84,10 +94,21 @@ std::vector<Case> Cases() {
        SelectedDay(21, 7),
        {{kDateLine, "Sunday, 21 July, 1996 at 12:00"},
         {kDaylightLine, "Daylight: (15h 55m 29s), Astronomical Twilight: (3h 50m)"},
-        {kTwilightLine, "Twilight Start: 01:18, Twilight End: 24:54"}}},
+        {kTwilightLine, "Twilight Start: 01:19, Twilight End: 24:54"}}},
       {"Greenwich, July, astronomical, 12-hour clock", With(Greenwich(), false, true, 0, 2),
        SelectedDay(21, 7),
-       {{kTwilightLine, "Twilight Start: 1:18 am, Twilight End: 12:54 am"}}},
+       {{kTwilightLine, "Twilight Start: 1:19 am, Twilight End: 12:54 am"}}},
+      // The figures of the moment are those of its instant in universal
+      // time. PyEphem: equation of time -11m 52.2s at Greenwich at 14:30 UT,
+      // -11m 57.0s in Tokyo at 05:30 UT (the engine's formula is half a
+      // second short there), -11m 59.3s in Wellington at 01:30 UT; the Moon
+      // sets in Wellington at azimuth 287.2 and rises at 75.1.
+      {"Tokyo, 14:30", Elsewhere(35.68L, -139.75L, 9, calendar::kWorld), kSundayAfternoon,
+       {{kEquationOfTimeLine, "Equation of time: -11 minutes 56 seconds"}}},
+      {"Wellington, 14:30 summer time", Elsewhere(-41.3L, -174.8L, 12, calendar::kNewZealand),
+       kSundayAfternoon,
+       {{kEquationOfTimeLine, "Equation of time: -11 minutes 59 seconds"},
+        {kMoonAzimuthsLine, "Azimuth at set: 287.2\xB0 (WNW), Azimuth at rise: 75.1\xB0 (ENE)"}}},
       {"75 N, 1 March", With(Place(75), false, true, 0, 0), SelectedDay(1, 3),
        {{kMoonRiseSetLine, "Moonrise: N/A, Moonset: N/A"},
         {kMoonAzimuthsLine, "The Moon is constantly above the horizon!"}}},
@@ -96,7 +117,7 @@ std::vector<Case> Cases() {
         {kMoonAzimuthsLine, "The Moon is constantly below the horizon!"}}},
       {"75 N, 22 March", With(Place(75), false, true, 0, 0), SelectedDay(22, 3),
        {{kMoonRiseSetLine, "Moonrise: 4:52 am, Moonset: N/A"},
-        {kMoonAzimuthsLine, "Azimuth at rise: 38.6\xB0 (NE)"}}},
+        {kMoonAzimuthsLine, "Azimuth at rise: 37.1\xB0 (NE)"}}},
   };
 }
 
@@ -142,7 +163,7 @@ TEST_P(AstroData, NextPhaseAfterTheClockReadAgain) {
   const AstroDataLines lines =
       AstroDataLinesFor(engine().library(), Greenwich(), beforePhase, clock);
   EXPECT_EQ(lines[kDateLine], "Tuesday, 5 March, 1996 at 9:22 am");
-  EXPECT_EQ(lines[kNextPhaseLine], "Next moon phase; Last Quarter: Tue, 12 Mar at 5:14 pm");
+  EXPECT_EQ(lines[kNextPhaseLine], "Next moon phase; Last Quarter: Tue, 12 Mar at 5:15 pm");
 }
 
 }  // namespace

@@ -29,14 +29,17 @@ AstroDataLines Lines(const AstroFigures& f, bool clock24 = false, int unit = 0) 
   return AstroDataLinesFrom(f, inputs, kMoment);
 }
 
+// To the nearest second, a carry into the minutes included.
 TEST(AstroDataLines, EquationOfTimeKeepsTheSignBelowOneMinute) {
   struct Case { long double minutes; const char* text; };
   const Case cases[] = {
       {-0.42L, "Equation of time: -0 minutes 25 seconds"},
-      {1.025L, "Equation of time: 1 minute 1 second"},
+      {1.0175L, "Equation of time: 1 minute 1 second"},
+      {1.025L, "Equation of time: 1 minute 2 seconds"},
       {-1.5L, "Equation of time: -1 minute 30 seconds"},
-      {13.7112L, "Equation of time: 13 minutes 42 seconds"},
-      {0.01L, "Equation of time: 0 minutes 0 seconds"},
+      {13.7112L, "Equation of time: 13 minutes 43 seconds"},
+      {-0.9999L, "Equation of time: -1 minute 0 seconds"},
+      {-0.005L, "Equation of time: 0 minutes 0 seconds"},
   };
   for (const Case& c : cases) {
     AstroFigures f;
@@ -69,9 +72,13 @@ TEST(AstroDataLines, TwilightMinutesRoundAndCarry) {
   EXPECT_EQ(Lines(f, true)[kTwilightLine], "Twilight Start: 05:24, Twilight End: 19:00");
 }
 
-TEST(AstroDataLines, TransitIsHalfWayToTheMinuteBelow) {
+// Half way to the nearest minute: 12:12:30 shows as 12:13, and a Sun that
+// sets after midnight has its transit half way to the next day's set.
+TEST(AstroDataLines, TransitIsHalfWayToTheNearestMinute) {
   const AstroFigures f = SunRising(6, 40, 17, 45, 1);
-  EXPECT_EQ(Lines(f)[kSunRiseSetLine], "Sunrise: 6:40 am, Transit: 12:12 pm, Sunset: 5:45 pm");
+  EXPECT_EQ(Lines(f)[kSunRiseSetLine], "Sunrise: 6:40 am, Transit: 12:13 pm, Sunset: 5:45 pm");
+  const AstroFigures late = SunRising(2, 18, 0, 21, 0);
+  EXPECT_EQ(Lines(late, true)[kSunRiseSetLine], "Sunrise: 02:18, Transit: 13:20, Sunset: 00:21");
 }
 
 TEST(AstroDataLines, DaylightWithoutATwilightFigure) {

@@ -1,6 +1,7 @@
 // The moon data lines with the real engine, in both builds.
 #include <gtest/gtest.h>
 
+#include "calendar/country_code.h"
 #include "engine_fixture.h"
 #include "greenwich.h"
 #include "engine/real48.h"
@@ -37,10 +38,34 @@ TEST_P(MoonDataLinesTest, SundayAfternoonInMarch) {
                                   "",
                                   ""};
   EXPECT_EQ(data.Lines, expected);
-  // Two days before full: waxing, gibbous, turned by half a turn.
+  // Two days before full: waxing, gibbous, turned by half a turn. The Moon
+  // stands below the horizon in the east-north-east, where the zenith lies
+  // 31 degrees from north on its disk: the picture is turned by that too.
   EXPECT_NEAR(static_cast<double>(data.State.LitPercentNow), 96.78, 0.005);
   EXPECT_GT(data.State.LitPercentLater, data.State.LitPercentNow);
-  EXPECT_EQ(data.State.MoonPictureTilt, 188 + 180);
+  EXPECT_EQ(data.State.MoonPictureTilt, 188 + 31 + 180);
+}
+
+// The picture is the Moon in the home sky with the zenith up. Just past
+// the first quarter of 27 January 1996, in the evening: high in the south
+// of London, its right half lit; high in the north of Wellington, its left
+// half, so the two pictures stand nearly half a turn apart.
+TEST_P(MoonDataLinesTest, TheMoonAsItStandsInTheHomeSky) {
+  const MoonData london =
+      MoonDataFor(engine().library(), Greenwich(true, true), Clock(6, 27, 1, 17, 30));
+  AstroDataInputs wellington = Greenwich(true, true);
+  wellington.Latitude = real48::Make(-41.3L);
+  wellington.Longitude = real48::Make(-174.8L);
+  wellington.Zone = real48::Make(12);
+  wellington.Country = calendar::kNewZealand;
+  // 28 January at 21:30 summer time is 08:30 UT.
+  const MoonData south = MoonDataFor(engine().library(), wellington, Clock(0, 28, 1, 21, 30));
+  EXPECT_GT(london.State.LitPercentNow, 50);
+  EXPECT_GT(south.State.LitPercentNow, 50);
+  const int apart = ((south.State.MoonPictureTilt - london.State.MoonPictureTilt) % 360 + 360) % 360;
+  EXPECT_NEAR(apart, 180, 20);  // 192 now
+  // The angle of the limb on the sky is the same figure at both.
+  EXPECT_EQ(london.Lines[kMoonAngleLine].substr(0, 16), south.Lines[kMoonAngleLine].substr(0, 16));
 }
 
 TEST_P(MoonDataLinesTest, TimeLines) {

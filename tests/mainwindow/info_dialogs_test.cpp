@@ -71,7 +71,7 @@ TEST_F(InfoDialogsTest, AstronomicalDataOfThePresentMoment) {
   for (std::size_t i = 0; i < shown_.size(); ++i) EXPECT_EQ(shown_[i], expected[i]) << i;
   // Pinned as the engine gives them today.
   EXPECT_EQ(shown_[infowindows::kSunRiseSetLine],
-            "Sunrise: 5:58 am, Transit: 12:07 pm, Sunset: 6:17 pm");
+            "Sunrise: 5:58 am, Transit: 12:08 pm, Sunset: 6:18 pm");
   EXPECT_EQ(shown_[infowindows::kMoonPhaseLine], "Current moon phase: Waxing Crescent");
 }
 

@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultSettingsFile) {
 TEST_F(MainWindowTest, TodaysBandsInLondon) {
   Start(1996, 3, 3, 14, 30);
   EXPECT_EQ(Bands().Top, "Sun, 3 Mar, 1996, 2:30 pm, Week: 9, Day: 63-303");
-  EXPECT_EQ(Bands().Sun, "[51\xB0" "30'N] Sunrise: 6:41 am, Sunset: 5:44 pm [000\xB0" "10'W]");
+  EXPECT_EQ(Bands().Sun, "[51\xB0" "30'N] Sunrise: 6:41 am, Sunset: 5:45 pm [000\xB0" "10'W]");
   EXPECT_EQ(Bands().Event, "Liberation Day (Bulgaria - 1878)");  // entry 62 in a leap year
   // The bands' colours.
   EXPECT_EQ(Pixel(*window_, 5, 45), RGB(255, 255, 128));   // top band
@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, PressOnChristmasDayShowsItUntilRelease) {
   EXPECT_EQ(state_.Calendar.SelectedDate.Day, 25);
   EXPECT_EQ(Bands().Top, "Wed, 25 Dec, 1996, Week: 52, Day: 360-6 (297)");
   EXPECT_EQ(Bands().Event, "Christmas Day");
-  EXPECT_EQ(Bands().Sun, "Sunrise: 8:05 am, Sunset: 3:56 pm (7h 50m 35s)");
+  EXPECT_EQ(Bands().Sun, "Sunrise: 8:06 am, Sunset: 3:56 pm (7h 50m 35s)");
   // The double border of a selected day's band.
   EXPECT_EQ(Pixel(*window_, 100, 32), RGB(0, 0, 0));
   Release();

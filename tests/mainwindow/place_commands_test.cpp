@@ -168,7 +168,7 @@ TEST_F(PlaceCommandsTest, FirstRunCancelSavesLondonAndSeedsTheRecentPlaces) {
   EXPECT_FALSE(state_.Run.FirstRun);
   EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"2", "135", "0", "2", "135", "9", "108", "1",
                                                     "83", "6", "38", "4", "5"}));
-  EXPECT_EQ(Bands().Sun, "[51\xB0" "30'N] Sunrise: 6:41 am, Sunset: 5:44 pm [000\xB0" "10'W]");
+  EXPECT_EQ(Bands().Sun, "[51\xB0" "30'N] Sunrise: 6:41 am, Sunset: 5:45 pm [000\xB0" "10'W]");
   EXPECT_TRUE(boxes.empty());
 }
 

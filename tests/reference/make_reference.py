@@ -5,7 +5,7 @@ Run once, by hand, with PyEphem (Debian package python3-ephem):
 
     tests/reference/make_reference.py tests/reference
 
-It writes seven CSV files beside this script; the tests read them and need
+It writes the CSV files beside this script; the tests read them and need
 nothing but the files. Every instant is a Julian Day in universal time
 (PyEphem's own Delta T turns it into dynamical time). Longitudes are
 degrees west positive, as the engine takes them.
@@ -32,11 +32,19 @@ degrees west positive, as the engine takes them.
                    city of the database, by its zone in
                    resources/strings/city_zones.txt (position 0..681)
   legal_rise_set.csv  every rise and set of the Sun and the Moon on every
-                   local day of three whole years at twelve places, on each
+                   local day of three whole years at fourteen places, on each
                    place's own legal clock from the time-zone database: the
                    local date, and the clock time in minutes after local
                    midnight with the offset in force at that instant (body,
                    event and altitudes as in rise_set.csv)
+  high_rise_set.csv  every rise and set of the Sun and the Moon on every
+                   local day of seven whole years from 1800 to 2150 at
+                   places from 50 to 78 degrees north and south, on each
+                   place's standard time (a fixed zone): the local date and
+                   the minutes after local midnight (body, event and
+                   altitudes as in rise_set.csv); and for each local day
+                   without a sunrise or a sunset the Sun's state, event 2
+                   above the horizon all day, 3 below it all day
 """
 import csv
 import math
@@ -131,6 +139,8 @@ LEGAL_PLACES = [
     ("Minsk", "Europe/Minsk", (53, 54, "N"), (27, 34, "E")),
     ("Santiago", "America/Santiago", (33, 27, "S"), (70, 39, "W")),
     ("Kathmandu", "Asia/Kathmandu", (27, 43, "N"), (85, 19, "E")),
+    ("Oulu", "Europe/Helsinki", (65, 1, "N"), (25, 28, "E")),
+    ("Fairbanks", "America/Anchorage", (64, 50, "N"), (147, 43, "W")),
 ]
 # 2010 under the laws before Moscow and Minsk kept summer time all year
 # (2011) and Istanbul did (2016); 2040 beyond the changes the zone files
@@ -156,7 +166,8 @@ def write_legal_rise_set(folder):
                 start = ephem.Date("%d/1/1" % year) - 2
                 end = ephem.Date(ephem.Date("%d/1/1" % (year + 1)) + 2)
                 for body, which in ((0, ephem.Sun()), (1, ephem.Moon())):
-                    for kind, when in events(which, o, start, end):
+                    for kind, when in crossings(which, o, start, end):
+                        when = ephem.Date(when)
                         local = when.datetime().replace(tzinfo=timezone.utc).astimezone(zone)
                         if local.year != year:
                             continue
@@ -164,6 +175,148 @@ def write_legal_rise_set(folder):
                                    (local.second + local.microsecond / 1e6) / 60)
                         w.writerow([index, year, local.month, local.day, body, kind,
                                     "%.2f" % minutes])
+
+
+HIGH_PLACES = [
+    # name, latitude, longitude (west positive), zone (hours east)
+    ("Calgary", 51.05, 114.07, -7),
+    ("Hamburg", 53.55, -9.99, 1),
+    ("Punta Arenas", -53.16, 70.91, -4),
+    ("Ushuaia", -54.80, 68.30, -3),
+    ("Oslo", 59.91, -10.75, 1),
+    ("Saint Petersburg", 59.94, -30.31, 3),
+    ("Helsinki", 60.17, -24.94, 2),
+    ("Anchorage", 61.22, 149.90, -9),
+    ("Esperanza", -63.40, 57.00, -3),
+    ("Fairbanks", 64.84, 147.72, -9),
+    ("Oulu", 65.01, -25.47, 2),
+    ("Rothera", -67.57, 68.13, -3),
+    ("Murmansk", 68.97, -33.08, 3),
+    ("Tromso", 69.65, -18.96, 1),
+    ("Longyearbyen", 78.22, -15.65, 1),
+]
+HIGH_YEARS = [1800, 1850, 1950, 2000, 2026, 2100, 2150]
+
+
+# PyEphem's own rising and setting search can loop without end for the
+# Moon at high latitudes (Fairbanks, April 1800), so the events on the
+# legal clocks and at the high places are found from PyEphem's positions:
+# the upper limb's height above the horizon (34' below the true one, no
+# refraction) sampled every half hour, each change of sign narrowed by
+# bisection, and each turn of the height close to the horizon searched for
+# a crossing between the samples. Against PyEphem's search, where it ends,
+# the instants agree to a tenth of a second.
+SAMPLE_STEP = 1 / 48.0
+NEAR_HORIZON = 2.0  # degrees
+PRECISION = 1e-7  # days
+
+
+def limb_height(body, o, when):
+    o.date = when
+    body.compute(o)
+    return math.degrees(float(body.alt)) + math.degrees(float(body.radius)) + 34 / 60
+
+
+def crossing(height, a, b):
+    """The instant between a and b where the height changes sign."""
+    fa = height(a)
+    while b - a > PRECISION:
+        middle = (a + b) / 2
+        fm = height(middle)
+        if (fm > 0) == (fa > 0):
+            a, fa = middle, fm
+        else:
+            b = middle
+    return (a + b) / 2
+
+
+def turn(height, a, b, highest):
+    """The instant of the highest (or lowest) height between a and b."""
+    sign = 1 if highest else -1
+    golden = (math.sqrt(5) - 1) / 2
+    c, d = b - golden * (b - a), a + golden * (b - a)
+    while b - a > PRECISION:
+        if sign * height(c) > sign * height(d):
+            b, d = d, c
+            c = b - golden * (b - a)
+        else:
+            a, c = c, d
+            d = a + golden * (b - a)
+    return (a + b) / 2
+
+
+def crossings(body, o, start, end):
+    """(kind, date) of every rise (0) and set (1) from start to end."""
+    height = lambda when: limb_height(body, o, when)
+    count = int(math.ceil((end - start) / SAMPLE_STEP))
+    times = [start + i * SAMPLE_STEP for i in range(count + 1)]
+    heights = [height(t) for t in times]
+    found = []
+    for i in range(count):
+        if (heights[i] > 0) != (heights[i + 1] > 0):
+            found.append((0 if heights[i + 1] > 0 else 1,
+                          crossing(height, times[i], times[i + 1])))
+    for i in range(1, count):
+        a, b, c = heights[i - 1], heights[i], heights[i + 1]
+        highest = b >= a and b >= c and max(a, b, c) <= 0 and b > -NEAR_HORIZON
+        lowest = b <= a and b <= c and min(a, b, c) > 0 and b < NEAR_HORIZON
+        if not (highest or lowest):
+            continue
+        t = turn(height, times[i - 1], times[i + 1], highest)
+        if (height(t) > 0) == lowest:
+            continue
+        first = crossing(height, times[i - 1], t)
+        second = crossing(height, t, times[i + 1])
+        found += [(0 if highest else 1, first), (1 if highest else 0, second)]
+    return sorted(found, key=lambda e: e[1])
+
+
+def sun_state(o, midday):
+    """2 when the Sun's upper limb stands above the horizon at midday, else 3."""
+    return 2 if limb_height(ephem.Sun(), o, midday) > 0 else 3
+
+
+def high_place_rows(index):
+    _, lat, lon, zone = HIGH_PLACES[index]
+    o = observer(lat, lon)
+    rows = []
+    for year in HIGH_YEARS:
+        # Local days of the year, at the zone; two days of margin.
+        first = ephem.Date("%d/1/1" % year) - zone / 24.0
+        last = ephem.Date("%d/1/1" % (year + 1)) - zone / 24.0
+        days = int(round(last - first))
+        year_rows = []
+        sun_days = set()
+        for body, which in ((0, ephem.Sun()), (1, ephem.Moon())):
+            for kind, when in crossings(which, o, first - 2, last + 2):
+                local = ephem.Date(when + zone / 24.0).datetime()
+                if local.year != year:
+                    continue
+                if body == 0:
+                    sun_days.add((local.month, local.day))
+                minutes = (local.hour * 60 + local.minute +
+                           (local.second + local.microsecond / 1e6) / 60)
+                year_rows.append((local.month, local.day, body, kind, "%.2f" % minutes))
+        for n in range(days):
+            start = ephem.Date(first + n)
+            local = ephem.Date(start + zone / 24.0).datetime()
+            if (local.month, local.day) not in sun_days:
+                year_rows.append((local.month, local.day, 0,
+                                  sun_state(o, ephem.Date(start + 0.5)), "0"))
+        year_rows.sort(key=lambda r: (r[0], r[1], r[2], float(r[4]), r[3]))
+        rows += [[index, year] + list(r) for r in year_rows]
+    return rows
+
+
+def write_high_rise_set(folder):
+    from multiprocessing import Pool
+    with Pool(4) as pool:
+        places = pool.map(high_place_rows, range(len(HIGH_PLACES)))
+    with open(os.path.join(folder, "high_rise_set.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["place", "year", "month", "day", "body", "event", "minutes"])
+        for rows in places:
+            w.writerows(rows)
 
 
 def write_seasons(folder):
@@ -306,6 +459,7 @@ def main():
     write_sky_now(folder)
     write_rise_set(folder)
     write_legal_rise_set(folder)
+    write_high_rise_set(folder)
     write_city_offsets(folder)
 
 

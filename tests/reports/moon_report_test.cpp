@@ -32,11 +32,11 @@ TEST_P(MoonReportBuilds, London1996) {
   EXPECT_EQ(lines[5], indent + "    Full Moon: Fri  5 Jan 1996 at 08:51 pm");
   EXPECT_EQ(lines[5].size(), 62u);
   EXPECT_EQ(lines[9], indent + std::string(42, '-'));
-  EXPECT_EQ(lines[10], indent + "    Full Moon: Sun  4 Feb 1996 at 03:57 pm");
+  EXPECT_EQ(lines[10], indent + "    Full Moon: Sun  4 Feb 1996 at 03:58 pm");
   // British Summer Time.
   EXPECT_TRUE(Contains(lines, indent + "    Full Moon: Thu  4 Apr 1996 at 01:08 am"));
-  // FLMOON's full moon is at 20:41:17 dynamical time; delta T (61 s for 1995)
-  // brings it to 20:40:16.
+  // FLMOON's full moon is at 20:41:17 dynamical time; delta T (60.79 s for
+  // 1995) brings it to 20:40:16, to the nearest minute 20:40.
   EXPECT_EQ(lines[lines.size() - 4], indent + "    Full Moon: Tue 24 Dec 1996 at 08:40 pm");
   EXPECT_EQ(lines[lines.size() - 3], "");
   EXPECT_EQ(lines[lines.size() - 2], "");
@@ -50,7 +50,7 @@ TEST(MoonReport, JulyHasFivePhases) {
                                   [](const LocalPhase& p) { return p.Month == 7; });
   EXPECT_EQ(july, 5);
   const auto fullMoon = std::find(phases.begin(), phases.end(),
-                                  LocalPhase{2, 30, 7, 1996, 11, 35});
+                                  LocalPhase{2, 30, 7, 1996, 11, 36});
   ASSERT_NE(fullMoon, phases.end());
   EXPECT_EQ((fullMoon - 1)->Phase, 1);  // the first quarter of 23 July comes before it
   EXPECT_EQ((fullMoon - 1)->Day, 23);

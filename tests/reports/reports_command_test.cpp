@@ -108,7 +108,7 @@ TEST_F(ReportsCommand, EmptyDirectoryGivesTheLondonReports) {
   EXPECT_EQ(Line("SUNRISE.TXT", 3),
             std::string(18, ' ') + "London, England at [51\xb0" "30'N], [000\xb0" "10'W]");
   EXPECT_EQ(Line("SUNRISE.TXT", 7),
-            "   Fri  1 Mar 1996:  06:12  06:45  17:41  18:14  S: 04:29  R: 14:00   83%");
+            "   Fri  1 Mar 1996:  06:12  06:45  17:41  18:14  S: 04:28  R: 14:00   83%");
 }
 
 // The user's own city, the 24-hour clock from the settings and --no-indent;
@@ -261,7 +261,7 @@ TEST_F(ReportsCommand, ProgramRunInAnEmptyDirectory) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(Entries(), kReportFiles);
   EXPECT_EQ(Line("SUNRISE.TXT", 7),
-            "   Fri  1 Mar 1996:  06:12  06:45  17:41  18:14  S: 04:29  R: 14:00   83%");
+            "   Fri  1 Mar 1996:  06:12  06:45  17:41  18:14  S: 04:28  R: 14:00   83%");
   const int bad = std::system(ZX_REPORTS_PROGRAM " --month 13 2>/dev/null");
   ASSERT_TRUE(WIFEXITED(bad));
   EXPECT_EQ(WEXITSTATUS(bad), 2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "report_fixture.h"
+#include "platform/time_zone.h"
 #include "reports/twilight.h"
 
 namespace reports {
@@ -38,10 +39,10 @@ TEST_P(SunriseReportBuilds, LondonMarch1996) {
   // The moon does not set on 24 March.
   EXPECT_EQ(DayLine(report, 24).substr(kMoon), "R: 08:32  S: *****   22%");
   // British Summer Time begins on 31 March.
-  EXPECT_EQ(DayLine(report, 31).substr(kSun, 14), "06:37  19:32  ");
+  EXPECT_EQ(DayLine(report, 31).substr(kSun, 14), "06:38  19:32  ");
   EXPECT_EQ(lines[37], Spaces(3) + std::string(70, '-'));
   // 30 April's dusk lies less than half a minute before 21:00.
-  EXPECT_EQ(lines[67].substr(0, 47), "   Tue 30 Apr 1996:  04:55  05:33  20:22  21:00");
+  EXPECT_EQ(lines[67].substr(0, 47), "   Tue 30 Apr 1996:  04:56  05:34  20:22  21:00");
   EXPECT_EQ(lines[68], "");
   for (int line = 6; line < 68; ++line) {
     if (line != 37) {
@@ -62,7 +63,7 @@ TEST_P(SunriseReportBuilds, LondonJuneWithAstronomicalTwilight) {
     EXPECT_EQ(report.Lines[line].substr(kDusk, 7), "*N/A*  ") << line;
   }
   // 21 July: dusk after midnight keeps counting the hours.
-  EXPECT_EQ(report.Lines[57].substr(0, 48), "   Sun 21 Jul 1996:  01:18  05:08  21:04  24:54 ");
+  EXPECT_EQ(report.Lines[57].substr(0, 48), "   Sun 21 Jul 1996:  01:19  05:09  21:04  24:54 ");
 }
 
 TEST(SunriseReport, DecemberIsFollowedByJanuaryOfTheNextYear) {
@@ -106,13 +107,49 @@ TEST(SunriseReport, BodiesThatDoNotRiseOrSet) {
       {6, 1, " *N/A*  Above Horiz.  *N/A*    Below Horizon      99%"},
       {12, 8, " *N/A*  Below Horiz.  *N/A*    Below Horizon       9%"},
       {1, 1, " *N/A*  Below Horiz.  *N/A*    Above Horizon      80%"},
-      {3, 1, " 06:37  08:24  16:03  17:50    Above Horizon      83%"},
+      {3, 1, " 06:37  08:24  16:04  17:51    Above Horizon      83%"},
   };
   for (const Case& c : cases) {
     ReportInputs in = London(c.month, 1996);
     in.Latitude = real48::Make(78);
     const ReportText report = SunriseReport(zx_test::HardwareEngine(), in);
     EXPECT_EQ(DayLine(report, c.day).substr(kDawn), c.rest) << c.month << "/" << c.day;
+  }
+}
+
+// In the polar night at 70° N the Sun comes within 6° of the horizon
+// around noon: civil dawn and dusk stand either side of "Below Horiz."
+// (PyEphem: the centre at 6° below at 09:55:18 and 14:02:34).
+TEST(SunriseReport, TwilightOfThePolarNight) {
+  ReportInputs in = London(12, 1996);
+  in.Latitude = real48::Make(70);
+  EXPECT_EQ(DayLine(SunriseReport(zx_test::HardwareEngine(), in), 21).substr(kDawn, 29),
+            " 09:55  Below Horiz.  14:01  ");
+}
+
+// Oulu and Fairbanks on their legal clocks in June 2026: the Sun sets just
+// after midnight and rises two hours later; the line shows both, the rise
+// first (PyEphem: Oulu set 00:20:50, rise 02:18:21; Fairbanks set
+// 00:46:59, rise 02:57:53). Twilight lasts all night.
+TEST(SunriseReport, SunThatSetsAfterMidnight) {
+  struct Case {
+    const char* zone;
+    long double latitude, longitude;
+    const char* sun;
+  };
+  const Case cases[] = {
+      {"Europe/Helsinki", 65 + 1 / 60.0L, -(25 + 28 / 60.0L), " *N/A*  02:18  00:21  *N/A*  "},
+      {"America/Anchorage", 64 + 50 / 60.0L, 147 + 43 / 60.0L, " *N/A*  02:58  00:47  *N/A*  "},
+  };
+  for (const Case& c : cases) {
+    ReportInputs in = London(6, 2026);
+    in.Country = 8;
+    in.LegalZone = platform::TimeZone::Find(c.zone);
+    ASSERT_NE(in.LegalZone, nullptr) << c.zone;
+    in.Latitude = real48::Make(c.latitude);
+    in.Longitude = real48::Make(c.longitude);
+    EXPECT_EQ(DayLine(SunriseReport(zx_test::HardwareEngine(), in), 20).substr(kDawn, 29), c.sun)
+        << c.zone;
   }
 }
 
@@ -123,7 +160,7 @@ TEST(SunriseReport, DawnThatBeginsTheEveningBefore) {
   in.Latitude = real48::Make(60);
   in.Longitude = real48::Make(-30);
   EXPECT_EQ(DayLine(SunriseReport(zx_test::HardwareEngine(), in), 21).substr(kDawn, 8),
-            " 23:49  ");
+            " 23:50  ");
 }
 
 TEST(SunriseReport, PrintsTheDateAndTheRestOfEachDayAsTwoPieces) {
