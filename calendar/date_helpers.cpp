@@ -1,5 +1,7 @@
 #include "calendar/date_helpers.h"
 
+#include "engine/gregorian_calendar.h"
+
 namespace calendar {
 
 namespace {
@@ -8,23 +10,10 @@ constexpr int kEarlyBaseYear = 1753;
 constexpr int kLateBaseYear = 1990;
 }  // namespace
 
-bool IsLeapYear(int year) {
-  if (year % 400 == 0) return true;
-  if (year % 4 != 0) return false;
-  return year % 100 != 0;
-}
+bool IsLeapYear(int year) { return gregorian::IsLeapYear(year); }
 
 int DaysInMonth(int month, int year) {
-  switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
-      return 31;
-    case 4: case 6: case 9: case 11:
-      return 30;
-    case 2:
-      return IsLeapYear(year) ? 29 : 28;
-    default:
-      return 0;
-  }
+  return month >= 1 && month <= 12 ? gregorian::DaysInMonth(month, year) : 0;
 }
 
 int WeekdayOfJan1(int year) {
@@ -35,9 +24,7 @@ int WeekdayOfJan1(int year) {
 }
 
 int FirstWeekdayOfMonth(int month, int year, int jan1Weekday) {
-  int weekday = jan1Weekday;
-  for (int i = 1; i < month; ++i) weekday = (weekday + DaysInMonth(i, year)) % 7;
-  return weekday;
+  return gregorian::FirstWeekdayOfMonth(month, year, jan1Weekday);
 }
 
 int WeekdayOfDate(int day, int month, int year, int jan1Weekday) {

@@ -1,6 +1,7 @@
 #include "calendar_conversions.h"
 
 #include "daylight_saving_laws.h"
+#include "gregorian_calendar.h"
 
 namespace ephem {
 
@@ -49,28 +50,15 @@ int32_t DateDifference(int32_t day1, int32_t month1, int32_t year1, int32_t day2
   return Trunc(jd2 - jd1);
 }
 
-bool IsLeapYear(int32_t year) {
-  if (year % 400 == 0) return true;
-  if (year % 4 != 0) return false;
-  if (year % 100 == 0) return false;
-  return true;
-}
+bool IsLeapYear(int32_t year) { return gregorian::IsLeapYear(year); }
 
+// Any month outside 1..12 counts 31 days, as the engine always took it.
 int DaysInMonth(int month, int32_t year) {
-  switch (month) {
-    case 4: case 6: case 9: case 11:
-      return 30;
-    case 2:
-      return IsLeapYear(year) ? 29 : 28;
-    default:
-      return 31;
-  }
+  return month >= 1 && month <= 12 ? gregorian::DaysInMonth(month, year) : 31;
 }
 
 int FirstWeekdayOfMonth(int month, int32_t year, int jan1Weekday) {
-  int w = jan1Weekday;
-  for (int i = 1; i < month; ++i) w = (w + DaysInMonth(i, year)) % 7;
-  return w;
+  return gregorian::FirstWeekdayOfMonth(month, year, jan1Weekday);
 }
 
 DstRule DstRuleOf(int country) {
