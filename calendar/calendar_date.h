@@ -5,6 +5,10 @@
 
 namespace calendar {
 
+// The years the calendar, the reports and the engine's tables cover.
+inline constexpr int kFirstCalendarYear = 1753;
+inline constexpr int kLastCalendarYear = 2153;
+
 // A date of the Gregorian calendar; months are 1..12.
 struct CalendarDate {
   int Day = 0;

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "calendar/calendar_date.h"
 #include "calendar/country_code.h"
 #include "calendar/weekday.h"
 
@@ -44,8 +45,8 @@ constexpr unsigned kNz = In({kNewZealand});
 constexpr unsigned kAuNz = kAu | kNz;
 constexpr unsigned kEverywhere = (1u << kCountryCount) - 1;
 
-constexpr int kAlways = 1753;
-constexpr int kEver = 2153;
+constexpr int kAlways = kFirstCalendarYear;
+constexpr int kEver = kLastCalendarYear;
 
 constexpr DateRule Fixed(int day, int month) { return {DateKind::kFixed, day, month, 0, 0}; }
 constexpr DateRule Nth(int n, int weekday, int month) {

@@ -80,13 +80,6 @@ const HookEntry kProgramHooks[] = {
 
 CommandTable ProgramCommandTable() { return CommandTable(kProgramCommands, kProgramHooks); }
 
-int HelpTopicOfCommand(int command) {
-  for (const CommandEntry& entry : kProgramCommands) {
-    if (entry.command == command) return entry.helpTopic;
-  }
-  return 0;
-}
-
 std::string EngineLoadFailureText(const platform::EngineLibrary& engine) {
   return "The astronomy engine could not be loaded:\n" + engine.FilePath() + "\n" +
          engine.LoadError() + "\n\nZodiax cannot run without it. Please re-install Zodiax.";

@@ -91,8 +91,5 @@ class CommandTable {
 // The application's table: the program's commands and hooks, listed in
 // mainwindow/application.cpp.
 CommandTable ProgramCommandTable();
-// The help topic a command answers with in context-help mode, from the
-// program's table (0 when it has none).
-int HelpTopicOfCommand(int command);
 
 }  // namespace mainwindow

@@ -39,7 +39,7 @@ namespace {
 // Scroll-bar geometry and ranges.
 constexpr int kYearBarX = -1, kYearBarY = 205, kYearBarWidth = 287;
 constexpr int kMonthBarX = 269, kMonthBarY = 49, kMonthBarHeight = 138;
-constexpr int kFirstYear = 1753, kLastYear = 2153;
+constexpr int kFirstYear = calendar::kFirstCalendarYear, kLastYear = calendar::kLastCalendarYear;
 constexpr int kYearPageStep = 5;
 // Always on top keeps the home position with this nominal size.
 constexpr int kTopmostWidth = 291, kTopmostHeight = 215;
@@ -228,7 +228,7 @@ void MainWindow::RunCommand(int command) {
   if (helpMode_) {
     // In help mode a command answers with its topic; one without a topic
     // (context help itself) is ignored.
-    if (const int topic = HelpTopicOfCommand(command); topic != 0) ShowHelpTopic(topic);
+    if (const int topic = state_.Commands.HelpTopicOf(command); topic != 0) ShowHelpTopic(topic);
     return;
   }
   state_.Commands.Run(command, *this);

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "calendar/calendar_date.h"
+
 namespace mainwindow {
 
 // The scroll bar notification codes, with the platform's SB_ values.
@@ -20,8 +22,8 @@ enum class ScrollCode {
   kEndScroll = 8,
 };
 
-inline constexpr int kFirstCalendarYear = 1753;
-inline constexpr int kLastCalendarYear = 2153;
+using calendar::kFirstCalendarYear;
+using calendar::kLastCalendarYear;
 
 struct ShownMonth {
   int Month = 1;

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "calendar/calendar_date.h"
+
 namespace reports {
 
-inline constexpr int kFirstReportYear = 1753;
-inline constexpr int kLastReportYear = 2153;
+inline constexpr int kFirstReportYear = calendar::kFirstCalendarYear;
+inline constexpr int kLastReportYear = calendar::kLastCalendarYear;
 
 struct ReportsCommandLine {
   enum Action { Run, ShowHelp, ShowVersion, Error } action = Run;

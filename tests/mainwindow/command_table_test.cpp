@@ -68,17 +68,17 @@ TEST(CommandTable, EachCommandHasOneEntryWithANameAndTheMenusHelpTopic) {
   EXPECT_EQ(std::set<int>(commands.begin(), commands.end()).size(), commands.size());
   for (int command : commands) {
     ASSERT_NE(table.Find(command)->name, nullptr);
-    EXPECT_EQ(table.HelpTopicOf(command), HelpTopicOfCommand(command));
+    EXPECT_EQ(table.HelpTopicOf(command), ProgramCommandTable().HelpTopicOf(command));
   }
   for (int item : MenuItems()) {
     // A menu item other than Help itself opens the same topic as its command.
     if (const int command = CommandOfMenuItem(item); command != 0 && item != kItemHelp) {
-      EXPECT_EQ(HelpTopicOfCommand(command), HelpTopicOfMenuItem(item)) << "menu item " << item;
+      EXPECT_EQ(ProgramCommandTable().HelpTopicOf(command), HelpTopicOfMenuItem(item)) << "menu item " << item;
     }
   }
-  EXPECT_EQ(HelpTopicOfCommand(kCmdHelpIndex), kHelpIndexPage);
-  EXPECT_EQ(HelpTopicOfCommand(kCmdContextHelp), 0);
-  EXPECT_EQ(HelpTopicOfCommand(12345), 0);
+  EXPECT_EQ(ProgramCommandTable().HelpTopicOf(kCmdHelpIndex), kHelpIndexPage);
+  EXPECT_EQ(ProgramCommandTable().HelpTopicOf(kCmdContextHelp), 0);
+  EXPECT_EQ(ProgramCommandTable().HelpTopicOf(12345), 0);
 }
 
 // The commands whose window or dialog is not part of the program yet.

@@ -335,7 +335,7 @@ TEST(CompanionCommands, ItemsKeysAndHelpTopics) {
     EXPECT_EQ(kAcceleratorItems[c.key], c.item) << "F" << c.key + 1;
     EXPECT_EQ(CommandOfMenuItem(c.item), c.command) << c.item;
     EXPECT_EQ(HelpTopicOfMenuItem(c.item), c.topic) << c.item;
-    EXPECT_EQ(HelpTopicOfCommand(c.command), c.topic) << c.command;
+    EXPECT_EQ(ProgramCommandTable().HelpTopicOf(c.command), c.topic) << c.command;
   }
 }
 

@@ -160,9 +160,9 @@ TEST_F(InfoDialogsTest, PressOnTheEventBandShowsTheMoonNow) {
 }
 
 TEST(InfoDialogsHelp, TheDialogsAnswerWithTheirCommandsTopics) {
-  EXPECT_EQ(HelpTopicOfCommand(kCmdAstroData), infowindows::kAstroDataHelpTopic);
-  EXPECT_EQ(HelpTopicOfCommand(kCmdAstroData), 1018);
-  EXPECT_EQ(HelpTopicOfCommand(kCmdSystemInfo), 1010);
+  EXPECT_EQ(ProgramCommandTable().HelpTopicOf(kCmdAstroData), infowindows::kAstroDataHelpTopic);
+  EXPECT_EQ(ProgramCommandTable().HelpTopicOf(kCmdAstroData), 1018);
+  EXPECT_EQ(ProgramCommandTable().HelpTopicOf(kCmdSystemInfo), 1010);
 }
 
 TEST_F(InfoDialogsTest, SystemInformationCommand) {

@@ -738,7 +738,7 @@ TEST(HelpPages, EveryTopicHasAPageAndEveryLinkAPage) {
   for (int command : {kCmdHelpIndex, kCmdMoonPhases, kCmdEvents, kCmdOnThisDay, kCmdReports,
                       kCmdPositionOnEarth, kCmdAstroData, kCmdWorldZones, kCmdSystemInfo,
                       kCmdPreferences}) {
-    const int topic = HelpTopicOfCommand(command);
+    const int topic = ProgramCommandTable().HelpTopicOf(command);
     asked.push_back(topic == kHelpIndexPage ? platform::kHelpIndexTopic : topic);
   }
   // A separator's topic 0 is the index's.

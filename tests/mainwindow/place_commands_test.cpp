@@ -709,9 +709,9 @@ TEST_F(PlaceCommandsTest, TheFunctionKeysOpenTheirDialogs) {
   }
   EXPECT_EQ(opened, (std::vector<std::string>{"World Time Zones", "Preferences",
                                               "Your Position on Earth"}));
-  EXPECT_EQ(HelpTopicOfCommand(kCmdWorldZones), 1007);
-  EXPECT_EQ(HelpTopicOfCommand(kCmdPreferences), 1008);
-  EXPECT_EQ(HelpTopicOfCommand(kCmdPositionOnEarth), 1009);
+  EXPECT_EQ(ProgramCommandTable().HelpTopicOf(kCmdWorldZones), 1007);
+  EXPECT_EQ(ProgramCommandTable().HelpTopicOf(kCmdPreferences), 1008);
+  EXPECT_EQ(ProgramCommandTable().HelpTopicOf(kCmdPositionOnEarth), 1009);
 }
 
 }  // namespace
