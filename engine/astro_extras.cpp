@@ -6,6 +6,11 @@
 
 namespace ephem {
 
+// The Moon's phase angle is turned from radians into degrees with pi to
+// eight decimals, as its formula was fitted with.
+constexpr long double kDegreesPerHalfTurn = 180;
+constexpr long double kPhaseAnglePi = 3.14159265L;
+
 namespace {
 
 constexpr long double kKilometresPerAu = 149600000;
@@ -148,7 +153,7 @@ SkyNow NowTimes(Real julianDay, Real latitude, Real longitude, Real zone, bool d
   const Real moonAnomaly = 296.1046L + 477198.8491L * s.t + 0.009192L * s.t2;
   const Real sunLongitude = SunTrueLongitude(s.t, s.t2, s.meanAnomaly, s.meanLongitude, degToRad);
   const Real k = Cos((moon.longitude - sunLongitude) * degToRad) * Cos(moon.latitude * degToRad);
-  Real psi = ArcTan(Quotient(Sqrt(1 - k * k), k)) * 180 / 3.14159265L;
+  Real psi = ArcTan(Quotient(Sqrt(1 - k * k), k)) * kDegreesPerHalfTurn / kPhaseAnglePi;
   if (psi < 0) psi = psi + 180;
   const Real i = 180 - psi -
                  0.1468L * (1 - 0.0549L * Sin(moonAnomaly * degToRad)) /

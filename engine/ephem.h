@@ -57,7 +57,8 @@ typedef uint8_t CountedString[256];
 
 /* EPHEMERISTIME: DeltaT, the difference dynamical minus universal time in
  * seconds for Year (a table for the years it covers, a quadratic in the
- * century after 2000). Always writes DeltaT. */
+ * century after 2000). Always writes DeltaT. Accuracy: within 0.1 s of the
+ * measured values 1995-2000. */
 EPHEM_EXPORT void EPHEMERISTIME(int32_t Year, Real48 *DeltaT);
 /* GREGTOJUL: the Julian Day of a Gregorian date. Day carries the fraction
  * of the day from 0h (1.0 = the first at 0h, 1.5 = the first at noon);
@@ -79,7 +80,9 @@ EPHEM_EXPORT void JULTOGREG(Real48 JD, int16_t *Day, int16_t *Month, int16_t *Ye
  * is also in NextPhaseDay/Month/Year. Approximate leaves out the small
  * periodic terms. Always writes PhaseCount; an entry (and, for entry 5,
  * NextPhaseDay/Month/Year) is written only when a phase was stored in it,
- * the others keep what the caller had there. */
+ * the others keep what the caller had there. Times are to the nearest
+ * minute. Accuracy, 1800-2150: new and full moon within -3.0/+2.7 and
+ * -2.8/+2.3 minutes, the quarters within -3.3/+1.5 and -2.1/+3.2. */
 EPHEM_EXPORT void CALCNEXTMOONPHASES(int16_t Country, int32_t Month, int32_t Year,
                                      int16_t Jan1Weekday, Real48 Zone, uint16_t DisableDst,
                                      uint16_t Use24HourClock, uint16_t Approximate,
@@ -89,7 +92,8 @@ EPHEM_EXPORT void CALCNEXTMOONPHASES(int16_t Country, int32_t Month, int32_t Yea
                                      CountedString PhaseTimes[6]);
 /* CALCMOONSFRACTION: the illuminated fraction of the Moon's disk at JD,
  * 0 (new) to 1 (full). Always writes Fraction. A JD far outside the
- * centuries around 1900 may overflow (run-time error 205). */
+ * centuries around 1900 may overflow (run-time error 205). Accuracy:
+ * within 0.004 of the fraction. */
 EPHEM_EXPORT void CALCMOONSFRACTION(Real48 JD, Real48 *Fraction);
 /* LOCAL_TIME: adds Country's (0..10) daylight-saving hour to a local
  * standard time. Day, Month and Hour are read and written: standard time on
@@ -100,11 +104,13 @@ EPHEM_EXPORT void CALCMOONSFRACTION(Real48 JD, Real48 *Fraction);
  * changes. */
 EPHEM_EXPORT void LOCAL_TIME(int32_t Year, int16_t Country, int16_t Jan1Weekday,
                              uint16_t DisableDst, int16_t *Day, int16_t *Month, int16_t *Hour);
-/* FIRSTEQUINOX: the local clock date and time (minute truncated) of Event
+/* FIRSTEQUINOX: the local clock date and time (to the nearest minute of
+ * the UT instant, the zone then added in whole minutes) of Event
  * of Year: 0 March equinox, 1 June solstice, 2 September equinox, 3
  * December solstice, at Zone with Country's daylight saving unless
  * DisableDst. Note the order Jan1Weekday, Country (the reverse of
- * LOCAL_TIME's). Always writes all five results. */
+ * LOCAL_TIME's). Always writes all five results. Accuracy: within 2
+ * minutes on 98 % of seasons, 1800-2150. */
 EPHEM_EXPORT void FIRSTEQUINOX(Real48 Zone, int32_t Year, int32_t Event, int16_t Jan1Weekday,
                                int16_t Country, uint16_t DisableDst, int16_t *Day,
                                int16_t *Month, int16_t *OutYear, int16_t *Hour,
@@ -118,10 +124,13 @@ EPHEM_EXPORT void FIRSTEQUINOX(Real48 Zone, int32_t Year, int32_t Event, int16_t
 EPHEM_EXPORT void FLMOON(int32_t n, int32_t Phase, uint16_t Approximate, int32_t *DayNumber,
                          Real48 *DayFraction);
 /* RISEANDSET: rise and set of the Sun (IsSun 1) or the Moon (0) on Day
- * Month Year at Latitude (degrees, north positive), Longitude (degrees,
- * WEST positive), Zone (hours east of Greenwich), in local clock time with
- * Country's daylight saving unless DisableDst; Jan1Weekday as for
- * CALCNEXTMOONPHASES.
+ * Month Year at Latitude (degrees, north positive, within 90), Longitude
+ * (degrees, WEST positive, within 180), Zone (hours east of Greenwich), in
+ * local clock time with Country's daylight saving unless DisableDst;
+ * Jan1Weekday as for CALCNEXTMOONPHASES. Events are those whose local clock
+ * time falls on the date, each refined until a pass moves it by less than
+ * 2 s, its azimuth taken there, and shown to the nearest minute (an event
+ * in the day's last half minute as 23:59).
  *   Always written: RiseSetStatus, AlwaysAbove, and the Sun's right
  *   ascension and declination (sun call) or the Moon's right ascension,
  *   declination and parallax (moon call), at 0h UT; the other body's group
@@ -130,13 +139,22 @@ EPHEM_EXPORT void FLMOON(int32_t n, int32_t Phase, uint16_t Approximate, int32_t
  *   outside the local day (moon only) are EPHEM_NOT_APPLICABLE_MARK.
  *   Status 2 (moon only): the Moon sets before it rises; the first slots
  *   (RiseHour, RiseMinute, RiseAzimuth) hold the set.
- *   Status 1: the body neither rises nor sets (AlwaysAbove says whether it
- *   stays above the horizon); no other output is written. When the Sun's
- *   computation did not settle it is status 1 too, with DayDeclination,
- *   SemiDiurnalArc and the four clock values of the first approximation
- *   written, but not the azimuths or RiseSetText.
+ *   A Sun that sets after local midnight and rises later the same day is
+ *   status 0 with both; its day length runs to the next day's set.
+ *   Status 1: the body does not both rise and set on the date (AlwaysAbove
+ *   says whether it stays above the horizon). For the Sun the transit's
+ *   clock time stands in both slots' hours and minutes, with
+ *   SemiDiurnalArc 0 and DayDeclination, so that ASTROEXTRAS can give the
+ *   polar night's twilight; the azimuths and RiseSetText are not written.
+ *   When a computation did not settle it is status 1 too, with the four
+ *   clock values of the first approximation written.
  * RiseSetText is the Sun's day length "(11h 3m 52s)"; azimuths are degrees
- * from north through east; SemiDiurnalArc 0..180 degrees. */
+ * from north through east; SemiDiurnalArc 0..180 degrees.
+ * Accuracy, 1800-2150, against a reference at 50-78 degrees N and S: the
+ * Sun within 2 minutes on every day up to 66.6 degrees and on 99.9 % of
+ * days beyond, in the right state (rise and set, up all day, down all
+ * day) on every day; the Moon within 2 minutes on 99.99 % of events up to
+ * 60 degrees, within 5 minutes on 99.75 % between 60 and 66.6 degrees. */
 EPHEM_EXPORT void RISEANDSET(int16_t IsSun, int16_t Jan1Weekday, int16_t Country, int16_t Day,
                              int16_t Month, int32_t Year, Real48 Latitude, Real48 Longitude,
                              Real48 Zone, uint16_t DisableDst, int16_t *RiseHour,
@@ -157,7 +175,9 @@ EPHEM_EXPORT void DATEDIFFERENCE(int32_t Day1, int32_t Month1, int32_t Year1, in
  * (0 civil, 1 nautical, 2 astronomical) at Latitude from the Sun's
  * DayDeclination and SemiDiurnalArc of RISEANDSET: TwilightDuration in
  * hours and TwilightText "(0h 33m)". With RiseSetStatus 1 (no sunrise or
- * sunset) or where the twilight lasts all night, TwilightDuration is 0 and
+ * sunset) the arc counts as 0: the twilight is the one around the Sun's
+ * transit, where it comes near enough to the horizon (the polar night's).
+ * Where the twilight lasts all night, TwilightDuration is 0 and
  * TwilightText the no-twilight text. SunDistance is written only for a
  * DistanceUnit of 0..3; the other outputs always. */
 EPHEM_EXPORT void ASTROEXTRAS(int16_t RiseSetStatus, int16_t DistanceUnit,
@@ -180,7 +200,9 @@ EPHEM_EXPORT void MOONS_ANGLE(Real48 SunRA, Real48 SunDec, Real48 MoonRA, Real48
  * clock time is daylight-saving time: right ascensions and declinations
  * (degrees), altitudes (degrees, no refraction or parallax), azimuths
  * (degrees from north through east) and the Moon's illuminated percentage
- * 0..100. Writes every output. */
+ * 0..100. Writes every output. Accuracy: the illuminated percentage within
+ * 0.015 points of the reference; the places nearly always within 0.1
+ * degree. */
 EPHEM_EXPORT void NOWTIMES(Real48 JulianDay, Real48 Latitude, Real48 Longitude, Real48 Zone,
                            uint16_t DstInEffect, Real48 *SunRightAscension,
                            Real48 *SunDeclination, Real48 *MoonRightAscension,

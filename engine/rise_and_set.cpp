@@ -8,6 +8,14 @@
 
 namespace ephem {
 
+// The altitude, in degrees, of a body's centre when its upper limb touches
+// the horizon: the Sun's 16' semi-diameter and 34' of refraction below it;
+// for the Moon 34' of refraction below it and a share of its horizontal
+// parallax (degrees) above, which also holds its semi-diameter.
+constexpr long double kSunStandardAltitudeDegrees = -0.8333L;
+constexpr long double kRefractionAtTheHorizonDegrees = 0.5666666L;
+constexpr long double kMoonParallaxShare = 0.7275L;
+
 namespace {
 
 // Brings a fraction of a day into 0..1 (exactly 0 or 1 stays).
@@ -446,7 +454,8 @@ RiseSetResult RiseAndSet(const RiseSetInput& in) {
     r.moonParallax = today.parallax;
   }
   auto standardAltitude = [&](const DayPosition& pos) {
-    return in.isSun ? Real(-0.8333L) : Real(0.7275L * pos.parallax - 0.5666666L);
+    return in.isSun ? Real(kSunStandardAltitudeDegrees)
+                    : Real(kMoonParallaxShare * pos.parallax - kRefractionAtTheHorizonDegrees);
   };
 
   // Each UT day: first approximation and one correction pass.
