@@ -108,6 +108,7 @@ void MainWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&)
   RecomputeDayEvent(today.Day, today.Month, today.Year);
   DrawStatusLines(dc, true, true, true);
   DrawMonthGrid(dc);
+  if (state_.Calendar.KeyboardSelection) ShowKeyboardDay();
   const platform::LocalDateTime now = Now();
   if (now.date.day != today.Day || now.date.month != today.Month || now.date.year != today.Year) {
     state_.Run.Today = {now.date.year, now.date.month, now.date.day, now.date.dayOfWeek};

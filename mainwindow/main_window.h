@@ -10,6 +10,7 @@
 
 #include "calendar/month_layout.h"
 #include "calendar/month_phases.h"
+#include "mainwindow/calendar_mouse_rules.h"
 #include "mainwindow/app_state.h"
 #include "platform/window.h"
 
@@ -147,6 +148,18 @@ class MainWindow : public platform::Window {
   void OnYearScroll(int code);
   void OnMonthScroll(int code);
   void PressDay();
+  // What a press on the selected day does, by the action its keys chose.
+  void RunDayAction(DayPressAction action);
+  // The calendar keys; false for a key they do not use.
+  bool OnCalendarKey(int virtualKey);
+  // The keyboard's day becomes `day`: its month on show, its outline and
+  // its bands drawn.
+  void SelectKeyboardDay(calendar::CalendarDate day);
+  // Draws the keyboard's day (outline and bands) when it is in the grid.
+  void ShowKeyboardDay();
+  void ClearKeyboardSelection();
+  // Makes the keyboard's day the pressed one, as a press on it would.
+  bool PressKeyboardDay();
   void EndPressAfterDialog();
   void StartTwoDateSelection();
   void ShowRecentPlacesMenu(int x, int y);
