@@ -1,6 +1,9 @@
 #include "calendar/companion_window.h"
 
+#include "platform/key_state.h"
+#include "platform/menus.h"
 #include "platform/styles.h"
+#include "platform/virtual_keys.h"
 
 namespace calendar {
 
@@ -13,6 +16,23 @@ CompanionWindow::CompanionWindow(platform::Window* owner, Hooks hooks, int x, in
   Attr().y = y;
   Attr().width = width;
   Attr().height = height;
+  // Esc and Ctrl+W close the window; the right button opens its system
+  // menu, so that it can be closed where no window manager draws a frame.
+  OnMessage(platform::WM_KEYDOWN, [this](platform::Message& m) {
+    const auto key = static_cast<int>(m.wParam);
+    if (key == platform::VK_ESCAPE ||
+        (key == 'W' && platform::GetKeyState(platform::VK_CONTROL) < 0)) {
+      platform::SendMessage(this, platform::WM_SYSCOMMAND, platform::SC_CLOSE);
+    } else {
+      DefaultProcessing(m);
+    }
+  });
+  OnMessage(platform::WM_RBUTTONDOWN, [this](platform::Message& m) {
+    platform::POINT at{static_cast<std::int16_t>(m.lParam & 0xffff),
+                       static_cast<std::int16_t>((m.lParam >> 16) & 0xffff)};
+    platform::ClientToScreen(this, &at);
+    platform::ShowSystemMenu(this, at);
+  });
 }
 
 void CompanionWindow::SetupWindow() {
