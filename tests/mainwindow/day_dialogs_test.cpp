@@ -156,6 +156,37 @@ TEST_F(DayDialogsTest, StatisticsFromTodayToTodayOnASunday) {
                                       "Fridays: 0", "Saturdays: 0", "Sundays: 1"}));
 }
 
+TEST_F(DayDialogsTest, DaysBetweenDatesAsksForBothAndRefusesWhatIsNoDate) {
+  Start(1996, 3, 3, 14, 30);
+  std::vector<std::string> boxTexts, refusals;
+  // The box opens with today twice; a date it cannot read is refused with
+  // a message and the box stays, the corrected one counts.
+  platform::WhenShown(platform::ModalWidget, [&](QWidget* modal) {
+    platform::Window* box = platform::WindowFromWidget(modal);
+    boxTexts = {platform::GetDlgItemText(box, 101), platform::GetDlgItemText(box, 102)};
+    platform::SetDlgItemText(box, 101, "28 2 1996");
+    platform::SetDlgItemText(box, 102, "31 2 1996");
+    platform::WhenShown(platform::ModalWidget, [&, box](QWidget* message) {
+      if (message == box->TopWidget()) return;
+      refusals.push_back("shown");
+      message->close();
+      platform::SetDlgItemText(box, 102, "1.3.1996");
+      WhenDialogShows(kStatisticsIds, PressOk);
+      PressOk(box);
+    });
+    PressOk(box);
+  });
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemDaysBetweenDates, 0);
+  Settle();
+  EXPECT_EQ(boxTexts, (std::vector<std::string>{"3 3 1996", "3 3 1996"}));
+  EXPECT_EQ(refusals.size(), 1u);
+  ASSERT_EQ(shown_.texts.size(), kStatisticsIds.size());
+  EXPECT_EQ(shown_.texts[0], "Start Date: Wednesday, 28 February 1996");
+  EXPECT_EQ(shown_.texts[1], "End Date: Friday, 1 March 1996");
+  EXPECT_EQ(shown_.texts[4], "Working Days: 3 (0 Weeks, 3 Days)");
+  EXPECT_FALSE(state_.Calendar.TwoDateStartSet);
+}
+
 TEST_F(DayDialogsTest, StatisticsLinesStandInScreenOrder) {
   Start(1996, 3, 3, 14, 30);
   std::vector<int> tops;
