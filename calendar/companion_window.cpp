@@ -1,5 +1,6 @@
 #include "calendar/companion_window.h"
 
+#include "platform/accessible_view.h"
 #include "platform/key_state.h"
 #include "platform/menus.h"
 #include "platform/styles.h"
@@ -37,6 +38,19 @@ CompanionWindow::CompanionWindow(platform::Window* owner, Hooks hooks, int x, in
 
 void CompanionWindow::SetupWindow() {
   platform::Window::SetupWindow();
+  platform::SetAccessibleView(this, [this] {
+    platform::AccessibleView view;
+    view.role = platform::PartRole::kList;
+    view.name = platform::GetWindowText(this);
+    for (ListedLine& line : ListedLines()) {
+      platform::AccessiblePart item;
+      item.role = platform::PartRole::kListItem;
+      item.name = std::move(line.Text);
+      item.rect = line.Rect;
+      view.parts.push_back(std::move(item));
+    }
+    return view;
+  });
   if (hooks_.SetUp) hooks_.SetUp();
 }
 
@@ -50,6 +64,16 @@ void CompanionWindow::Paint(platform::DeviceContext& dc, bool, const platform::R
 void CompanionWindow::Redraw() {
   if (!IsCreated()) return;
   if (auto dc = platform::GetDC(this)) Draw(*dc);
+}
+
+std::string SpokenLine(std::string_view drawn) {
+  std::string spoken;
+  for (const char c : drawn) {
+    if (c == ' ' && (spoken.empty() || spoken.back() == ' ')) continue;
+    spoken += c;
+  }
+  while (!spoken.empty() && spoken.back() == ' ') spoken.pop_back();
+  return spoken;
 }
 
 }  // namespace calendar

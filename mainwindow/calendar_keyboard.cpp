@@ -95,6 +95,7 @@ void MainWindow::ShowKeyboardDay() {
   // The other drawings take today's event for granted.
   const auto& today = state_.Run.Today;
   RecomputeDayEvent(today.Day, today.Month, today.Year);
+  TellBandsChanged(true);
 }
 
 void MainWindow::ClearKeyboardSelection() {
@@ -106,6 +107,7 @@ void MainWindow::ClearKeyboardSelection() {
   }
   c.KeyboardSelection = false;
   if (auto dc = platform::GetDC(this)) DrawStatusLines(*dc, true, true, true);
+  TellBandsChanged(false);
 }
 
 }  // namespace mainwindow

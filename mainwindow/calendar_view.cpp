@@ -121,6 +121,7 @@ void MainWindow::ShowDisplayedMonth() {
   state_.Calendar.DisplayedMonth = monthBar_->GetPosition();
   const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
   layout_ = calendar::MonthLayout(month, year);
+  cellNames_.clear();
   // The month's phases, for the marks and the moon-phases window.
   if (state_.Run.MoonPhasesWindowOpen || state_.Settings.ShowMoonPhases) {
     phases_ = calendar::CalcNextMoonPhases(

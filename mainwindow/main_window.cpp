@@ -137,6 +137,7 @@ void MainWindow::SetupWindow() {
     }
   }
   LoadEngine();
+  InstallAccessibleViews();
   RefreshIcon();
   tray_ = std::make_unique<platform::TrayIcon>(this);
   tray_->Show();
