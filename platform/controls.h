@@ -94,12 +94,29 @@ class ButtonControl final : public Control {
   bool IsRadio() const;
 
  private:
+  friend void GroupRadioButtons(Window* dialog);
   QWidget* MakeControlWidget(QWidget* parentWidget) override;
   void DefaultProcessing(Message& message) override;
   void Clicked(bool checkedNow);
   void CheckInGroup();
+  // The arrow keys within a group: the focus goes to the next button (or
+  // the one before), which an automatic radio button also checks.
+  void MoveInGroup(bool forward);
+  // Tab stops at one button of the group: the checked one, else the first.
+  void KeepOneTabStop();
   QAbstractButton* button_ = nullptr;
 };
+
+// Makes each group of radio buttons among the dialog's controls (from a
+// WS_GROUP control to the next) one group for the keyboard and for screen
+// readers: one Tab stop, the arrows within it, read as radio buttons.
+void GroupRadioButtons(Window* dialog);
+
+// Names each edit, drop-down list and scroll bar among the dialog's
+// controls for screen readers by its label, the text control just before
+// it, with the title of the group box it stands in before that: the
+// latitude's "Degrees:" reads as "Latitude Degrees".
+void NameControlsByTheirLabels(Window* dialog);
 
 // A scroll bar with a range, a position and page and line steps. By the
 // time its parent hears a code the position has already moved: a line

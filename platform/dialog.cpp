@@ -116,6 +116,8 @@ void Dialog::TransferData(TransferDirection direction) {
 
 void Dialog::SetupWindow() {
   Window::SetupWindow();
+  GroupRadioButtons(this);
+  NameControlsByTheirLabels(this);
   TransferData(TransferDirection::kIntoControls);
 }
 
