@@ -65,4 +65,15 @@ void NameControlsByTheirLabels(Window* dialog) {
   }
 }
 
+void SetAccessibleName(Window* control, std::string_view ansi) {
+  if (control != nullptr && control->Widget() != nullptr) {
+    control->Widget()->setAccessibleName(ToQString(ansi));
+  }
+}
+
+void SetTabOrder(Window* first, Window* second) {
+  if (first == nullptr || second == nullptr) return;
+  QWidget::setTabOrder(first->Widget(), second->Widget());
+}
+
 }  // namespace platform

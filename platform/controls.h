@@ -77,6 +77,9 @@ class EditControl final : public Control {
 class ComboBoxControl final : public Control {
  public:
   using Control::Control;
+  // The open list shows at most `rows` entries and scrolls the rest, also
+  // in styles that otherwise open it as high as the screen.
+  void SetVisibleRows(int rows);
 
  private:
   QWidget* MakeControlWidget(QWidget* parentWidget) override;
@@ -117,6 +120,11 @@ void GroupRadioButtons(Window* dialog);
 // it, with the title of the group box it stands in before that: the
 // latitude's "Degrees:" reads as "Latitude Degrees".
 void NameControlsByTheirLabels(Window* dialog);
+// The name a screen reader gives a control that has no label before it.
+void SetAccessibleName(Window* control, std::string_view ansi);
+// Tab goes from `first` to `second`, and on from `second` to where Tab
+// went from `first` before.
+void SetTabOrder(Window* first, Window* second);
 
 // A scroll bar with a range, a position and page and line steps. By the
 // time its parent hears a code the position has already moved: a line
