@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QWidget>
 
 #include "controls.h"
@@ -50,8 +51,13 @@ void NameControlsByTheirLabels(Window* dialog) {
       continue;
     }
     const auto* label = i > 0 ? dynamic_cast<const Control*>(children[i - 1]) : nullptr;
-    std::string name =
-        label != nullptr && IsTextStatic(label->Template()) ? Spoken(label->Template().text) : "";
+    std::string name;
+    if (label != nullptr && IsTextStatic(label->Template())) {
+      name = Spoken(label->Template().text);
+      // The label names the control for AT-SPI (a drop-down list is read by
+      // its label, its name being its value) and its mnemonic reaches it.
+      if (auto* text = qobject_cast<QLabel*>(label->Widget())) text->setBuddy(control->Widget());
+    }
     for (const Window* other : children) {
       const auto* box = dynamic_cast<const Control*>(other);
       if (box != nullptr && IsTitledGroupBox(box->Template()) &&

@@ -118,7 +118,8 @@ void GroupRadioButtons(Window* dialog);
 // Names each edit, drop-down list and scroll bar among the dialog's
 // controls for screen readers by its label, the text control just before
 // it, with the title of the group box it stands in before that: the
-// latitude's "Degrees:" reads as "Latitude Degrees".
+// latitude's "Degrees:" reads as "Latitude Degrees". The label becomes the
+// control's buddy: it labels it for AT-SPI and its mnemonic reaches it.
 void NameControlsByTheirLabels(Window* dialog);
 // The name a screen reader gives a control that has no label before it.
 void SetAccessibleName(Window* control, std::string_view ansi);

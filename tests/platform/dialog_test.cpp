@@ -218,6 +218,12 @@ TEST_F(Dialogs, FieldsAreNamedByTheirLabelsAndGroups) {
   EXPECT_EQ(dialog.Item(20)->Widget()->accessibleName(), "City");
   EXPECT_EQ(dialog.Item(30)->Widget()->accessibleName(), "Latitude Degrees");
   EXPECT_EQ(dialog.Item(31)->Widget()->accessibleName(), "Longitude Degrees");
+  // The labels label them for AT-SPI, whose name of a drop-down list is its
+  // value.
+  QAccessibleInterface* city = QAccessible::queryAccessibleInterface(dialog.Item(20)->Widget());
+  const auto labels = city->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), "City");
 }
 
 TEST_F(Dialogs, RadioGroupsAreOneTabStopWithTheArrowsWithin) {
