@@ -20,6 +20,11 @@ bool MainWindow::OnCalendarKey(int virtualKey) {
   const CalendarKey key = CalendarKeyOf(virtualKey, KeyDown(platform::VK_MENU),
                                         KeyDown(platform::VK_CONTROL), KeyDown(platform::VK_SHIFT));
   if (key == CalendarKey::kNone || platform::IsIconic(this)) return false;
+  // In context help a calendar key answers as a press on the calendar does.
+  if (helpMode_) {
+    ShowHelpTopic(kMainWindowHelpTopic);
+    return true;
+  }
   CalendarState& c = state_.Calendar;
   // A press in progress keeps the calendar as it is.
   if (c.CalendarButtonDown) return true;

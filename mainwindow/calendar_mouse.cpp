@@ -14,6 +14,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/scroll_rules.h"
+#include "platform/accessible_view.h"
 #include "platform/gdi_objects.h"
 #include "platform/key_state.h"
 #include "platform/menus.h"
@@ -156,6 +157,7 @@ void MainWindow::FollowScrollBars() {
   ShowDisplayedMonth();
   RecomputeDaylightSavingDays();
   if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
+  platform::NotifyAccessiblePart(this, kGridPart);
   if (state_.Calendar.KeyboardSelection) ShowKeyboardDay();
   RunHook(Hook::kMonthChanged);
 }

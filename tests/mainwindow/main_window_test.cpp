@@ -730,6 +730,12 @@ TEST_F(HelpModeTest, TheHelpButtonThenToolbarCommandsAndTheCalendar) {
   Press(25 + 32 * 2 + 5, 89 + 16 * 4 + 5);
   EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
   EXPECT_EQ(ShownTitle(), "The calendar and its bands");
+  // So does a calendar key, which moves no day.
+  window_->EnterHelpMode();
+  Key(Qt::Key_PageDown);
+  EXPECT_FALSE(window_->HelpMode());
+  EXPECT_FALSE(state_.Calendar.KeyboardSelection);
+  EXPECT_EQ(ShownTitle(), "The calendar and its bands");
   // Esc ends help mode; so does a scroll, which scrolls as ever.
   window_->EnterHelpMode();
   Key(Qt::Key_Escape);
