@@ -39,24 +39,33 @@ QAccessible::Role RoleOf(PartRole role) {
 class ViewSource final : public QObject {
  public:
   ViewSource(Window* window, std::function<AccessibleView()> describe)
-      : QObject(window->Widget()), window_(window), describe_(std::move(describe)) {
-    window->Widget()->installEventFilter(this);
+      : QObject(window->Widget()),
+        window_(window),
+        widget_(window->Widget()),
+        origin_(window->ClientOrigin()),
+        describe_(std::move(describe)) {
+    widget_->installEventFilter(this);
   }
   ~ViewSource() override {
     for (const auto& [path, id] : parts_) QAccessible::deleteAccessibleInterface(id);
   }
 
-  AccessibleView Describe() const { return describe_(); }
-  QWidget* Widget() const { return window_->Widget(); }
+  // Nothing while the widget no longer belongs to the window: a window that
+  // goes leaves its widgets to be deleted a moment later.
+  AccessibleView Describe() const {
+    if (widget_ == nullptr || WindowFromWidget(widget_) != window_) return {};
+    return describe_();
+  }
+  QWidget* Widget() const { return widget_; }
   // A client rectangle on the screen.
   QRect ScreenRect(const RECT& r) const {
-    const int origin = window_->ClientOrigin();
-    const QPoint topLeft = Widget()->mapToGlobal(QPoint(r.left + origin, r.top + origin));
+    const QPoint topLeft = widget_->mapToGlobal(QPoint(r.left + origin_, r.top + origin_));
     return QRect(topLeft, QSize(r.right - r.left, r.bottom - r.top));
   }
-  QPoint ClientPoint(QPoint widgetPoint) const {
-    const int origin = window_->ClientOrigin();
-    return widgetPoint - QPoint(origin, origin);
+  QPoint ClientPoint(QPoint widgetPoint) const { return widgetPoint - QPoint(origin_, origin_); }
+  // A client rectangle in the widget.
+  QRect WidgetRect(const RECT& r) const {
+    return QRect(r.left + origin_, r.top + origin_, r.right - r.left, r.bottom - r.top);
   }
   // The interface of the part at `path`, made on first asking.
   QAccessibleInterface* Part(PartPath path);
@@ -64,7 +73,9 @@ class ViewSource final : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
-  Window* window_;
+  const Window* window_;  // only compared: it may be gone before the widget
+  QPointer<QWidget> widget_;
+  int origin_;
   std::function<AccessibleView()> describe_;
   std::map<PartPath, QAccessible::Id> parts_;
 };
@@ -115,7 +126,7 @@ class PartInterface final : public QAccessibleInterface,
   bool isValid() const override { return !source_.isNull() && Current().has_value(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override {
-    return source_ ? source_->Widget()->window()->windowHandle() : nullptr;
+    return source_ && source_->Widget() ? source_->Widget()->window()->windowHandle() : nullptr;
   }
   QAccessibleInterface* parent() const override {
     if (!source_) return nullptr;
@@ -173,7 +184,7 @@ class PartInterface final : public QAccessibleInterface,
     if (part->role == PartRole::kCell || part->role == PartRole::kListItem) {
       s.selectable = true;
       s.selected = part->selected;
-      s.focused = part->selected && source_->Widget()->hasFocus();
+      s.focused = part->selected && source_->Widget() != nullptr && source_->Widget()->hasFocus();
     }
     return s;
   }
@@ -291,20 +302,17 @@ QAccessibleInterface* ViewSource::Part(PartPath path) {
 }
 
 bool ViewSource::eventFilter(QObject* object, QEvent* event) {
-  if (object != Widget() || event->type() != QEvent::ToolTip) return false;
+  if (event->type() != QEvent::ToolTip || object != widget_) return false;
   const auto* help = static_cast<QHelpEvent*>(event);
   const AccessibleView view = Describe();
-  const PartPath path = PathAt(view, ClientPoint(help->pos()));
-  const AccessiblePart* part = PartAt(view, path);
+  const AccessiblePart* part = PartAt(view, PathAt(view, ClientPoint(help->pos())));
   if (part == nullptr || part->description.empty()) {
     QToolTip::hideText();
     event->ignore();
     return true;
   }
-  const int origin = window_->ClientOrigin();
-  const QRect area(part->rect.left + origin, part->rect.top + origin,
-                   part->rect.right - part->rect.left, part->rect.bottom - part->rect.top);
-  QToolTip::showText(help->globalPos(), ToQString(part->description), Widget(), area);
+  QToolTip::showText(help->globalPos(), ToQString(part->description), widget_,
+                     WidgetRect(part->rect));
   return true;
 }
 

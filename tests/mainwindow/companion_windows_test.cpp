@@ -296,12 +296,18 @@ TEST_F(CompanionWindowsTest, EscAndCtrlWCloseEitherCompanion) {
     platform::Window* moon = OpenMoonPhases();
     ASSERT_NE(events, nullptr);
     ASSERT_NE(moon, nullptr);
-    QTest::keyClick(events->Widget(), way.key, way.modifiers);
-    Settle();
+    // The key closes the window from inside its own key event, so its
+    // widgets go once that event is over; no event loop runs here to take
+    // them down, so the test does.
+    const auto press = [&way](platform::Window* companion) {
+      QTest::keyClick(companion->Widget(), way.key, way.modifiers);
+      Settle();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    press(events);
     EXPECT_FALSE(state_.Run.EventsWindowOpen);
     EXPECT_TRUE(state_.Run.MoonPhasesWindowOpen);
-    QTest::keyClick(moon->Widget(), way.key, way.modifiers);
-    Settle();
+    press(moon);
     EXPECT_FALSE(state_.Run.MoonPhasesWindowOpen);
   }
 }
