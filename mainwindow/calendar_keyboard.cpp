@@ -37,7 +37,10 @@ bool MainWindow::OnCalendarKey(int virtualKey) {
     return true;
   }
   if (!c.KeyboardSelection) SelectKeyboardDay(from);
-  if (!PressKeyboardDay()) return true;
+  if (!SelectKeyboardCell()) return true;
+  // A press on the day, which the dialog it opens ends.
+  c.CalendarHit = PressTarget::kDay;
+  c.CalendarButtonDown = true;
   switch (key) {
     case CalendarKey::kAstronomicalData: RunDayAction(DayPressAction::kAstronomicalData); break;
     case CalendarKey::kOnThisDay: RunDayAction(DayPressAction::kOnThisDay); break;
@@ -53,7 +56,7 @@ bool MainWindow::OnCalendarKey(int virtualKey) {
   return true;
 }
 
-bool MainWindow::PressKeyboardDay() {
+bool MainWindow::SelectKeyboardCell() {
   CalendarState& c = state_.Calendar;
   const GridCell cell =
       CellOfDay(c.KeyboardDay, c.DisplayedMonth, c.DisplayedYear, layout_.FirstWeekday);
@@ -61,17 +64,12 @@ bool MainWindow::PressKeyboardDay() {
   c.SelectedDate = c.KeyboardDay;
   c.SelectedColumn = cell.Column;
   c.SelectedRow = cell.Row;
-  c.CalendarHit = PressTarget::kDay;
-  c.CalendarButtonDown = true;
   return true;
 }
 
 void MainWindow::SelectKeyboardDay(calendar::CalendarDate day) {
   CalendarState& c = state_.Calendar;
-  if (c.KeyboardSelection && PressKeyboardDay()) {
-    c.CalendarButtonDown = false;
-    DrawBracket(true);
-  }
+  if (c.KeyboardSelection && SelectKeyboardCell()) DrawBracket(true);
   c.KeyboardSelection = true;
   c.KeyboardDay = day;
   if (day.Month != c.DisplayedMonth || day.Year != c.DisplayedYear) {
@@ -86,13 +84,12 @@ void MainWindow::SelectKeyboardDay(calendar::CalendarDate day) {
 void MainWindow::ShowKeyboardDay() {
   CalendarState& c = state_.Calendar;
   if (c.CalendarButtonDown) return;
-  if (!PressKeyboardDay()) {
+  if (!SelectKeyboardCell()) {
     // The scroll bars turned the day out of the grid: today's bands again.
     c.KeyboardSelection = false;
     if (auto dc = platform::GetDC(this)) DrawStatusLines(*dc, true, true, true);
     return;
   }
-  c.CalendarButtonDown = false;
   c.SelectedBody = 1;
   DrawBracket(false);
   const SelectedDayFigures figures = ComputeSelectedDay();
@@ -106,10 +103,7 @@ void MainWindow::ShowKeyboardDay() {
 void MainWindow::ClearKeyboardSelection() {
   CalendarState& c = state_.Calendar;
   if (!c.KeyboardSelection) return;
-  if (PressKeyboardDay()) {
-    c.CalendarButtonDown = false;
-    DrawBracket(true);
-  }
+  if (SelectKeyboardCell()) DrawBracket(true);
   c.KeyboardSelection = false;
   if (auto dc = platform::GetDC(this)) DrawStatusLines(*dc, true, true, true);
   TellBandsChanged(false);

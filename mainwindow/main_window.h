@@ -172,8 +172,9 @@ class MainWindow : public platform::Window {
   // Tells the screen reader that the bands changed and, with `dayFocused`,
   // that the keyboard's day is where the user is.
   void TellBandsChanged(bool dayFocused);
-  // Makes the keyboard's day the pressed one, as a press on it would.
-  bool PressKeyboardDay();
+  // The keyboard's day becomes the selected date and cell, as a press on it
+  // would make it; false when it is not in the grid on show.
+  bool SelectKeyboardCell();
   void EndPressAfterDialog();
   void StartTwoDateSelection();
   void ShowRecentPlacesMenu(int x, int y);
