@@ -1,17 +1,23 @@
-// The text is decided in eleven stages, run in order. Within a stage that is
-// a chain the first matching line wins; a later stage that matches replaces
-// what an earlier one set. So the British summer-time days replace Palm
-// Sunday or Easter Sunday when they coincide, "Spring Bank Holiday" replaces
-// "Whit Monday", and under World the European change day wins in March.
+// The text is decided in stages, run in order: the Christian feasts, the
+// season, the country's named days from the holiday table, its public
+// holidays, its clock changes. Within a stage that is a chain the first
+// matching line wins; a later stage that matches replaces what an earlier
+// one set. So the British summer-time days replace Palm Sunday or Easter
+// Sunday when they coincide, "Spring Bank Holiday" replaces "Whit Monday",
+// and under World the European change day wins in March. The holiday days
+// are the events list's own, so the two always agree.
 #include "calendar/day_event.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "calendar/country_code.h"
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/easter.h"
 #include "calendar/holiday_rules.h"
+#include "calendar/holidays_of_year.h"
 #include "calendar/legal_saving_days.h"
 
 namespace calendar {
@@ -76,25 +82,15 @@ const char* ChristianFeast(DayMonth asked, const YearRules& r) {
   });
 }
 
-const char* NationalHoliday(DayMonth asked, int country, const YearRules& r) {
-  const int y = r.Year, j1 = r.Jan1;
+// The clock change of the country's rule on `asked`, if any.
+const char* ClockChange(DayMonth asked, int country, const YearRules& r) {
   switch (country) {
     case kAustralia:
     case kNewZealand: {
-      const bool au = country == kAustralia, nz = !au;
-      const int queensBirthday = SecondMondayOfJune(y, j1) - (nz ? 7 : 0);
+      const SavingRule rule = country == kAustralia ? kAustralianRule : kNewZealandRule;
       return FirstMatch(asked, {
-          {nz, {SecondJanuaryObserved(j1).Day, 1}, "New Year Bank Holiday"},
-          {au, {January26Observed(y, j1), 1}, "Australia Day"},
-          {nz, {WaitangiDay(y, j1), 2}, "Waitangi Day"},
-          {true, {April25Observed(y, j1), 4}, "Anzac Day"},
-          {true, {queensBirthday, 6}, "Queen's Birthday"},
-          {au, r.Feast(kEasterSaturday), "Easter Saturday"},
-          {nz, {FourthMondayOfOctober(y, j1), 10}, "Labour Day Holiday"},
-          {au, r.Begin(kAustralianRule), "Daylight Saving Time Begins"},
-          {au, r.End(kAustralianRule), "Daylight Saving Time Ends"},
-          {nz, r.Begin(kNewZealandRule), "Daylight Saving Time Begins"},
-          {nz, r.End(kNewZealandRule), "Daylight Saving Time Ends"},
+          {true, r.Begin(rule), "Daylight Saving Time Begins"},
+          {true, r.End(rule), "Daylight Saving Time Ends"},
       });
     }
     case kWorld:
@@ -107,91 +103,45 @@ const char* NationalHoliday(DayMonth asked, int country, const YearRules& r) {
           {true, r.End(kBritishRule), "British Summer Time Ends (2:00 am)"},
       });
     case kCanada:
+    case kUsa:
       return FirstMatch(asked, {
-          {true, {SecondMondayOfMarch(y, j1), 3}, "Commonwealth Day"},
-          {true, {VictoriaDay(y, j1), 5}, "Victoria Day"},
           {true, r.Begin(kNorthAmericanRule), "Daylight Saving Time Begins (2:00 am)"},
-          {true, {July1Observed(y, j1), 7}, "Canada Day"},
-          {true, {FirstMondayOfSeptember(y, j1), 9}, "Labour Day"},
           {true, r.End(kNorthAmericanRule), "Daylight Saving Time Ends (2:00 am)"},
-          {true, {SecondMondayOfOctober(y, j1), 10}, "Thanksgiving Day"},
-          {true, {11, 11}, "Remembrance Day"},
       });
     case kEurope:
       return FirstMatch(asked, {
           {true, r.Begin(kEuropeanRule), "European Summer Time Begins (2:00 am)"},
           {true, r.End(kEuropeanRule), "European Summer Time Ends (2:00 am)"},
-          {true, {1, 5}, "Labour Day"},
       });
-    case kUsa:
-      return FirstMatch(asked, {
-          {true, {ThirdMondayOfJanuary(y, j1), 1}, "Martin Luther King Day"},
-          {true, {ThirdMondayOfFebruary(y, j1), 2}, "George Washington's Birthday"},
-          {true, r.Begin(kNorthAmericanRule), "Daylight Saving Time Begins (2:00 am)"},
-          {true, {SecondSundayOfMay(y, j1), 5}, "Mother's Day"},
-          {true, {12, 2}, "Abraham Lincoln's Birthday"},
-          {true, {MayBankHolidays(y, j1).Last, 5}, "Memorial Day"},
-          {true, {FirstMondayOfSeptember(y, j1), 9}, "Labor Day"},
-          {true, {SecondMondayOfOctober(y, j1), 10}, "Columbus Day"},
-          {true, {November11Observed(y, j1), 11}, "Veterans' Day"},
-          {true, {FourthThursdayOfNovember(y, j1), 11}, "Thanksgiving Day"},
-          {true, {ThirdSundayOfJune(y, j1), 6}, "Father's Day"},
-          {true, r.End(kNorthAmericanRule), "Daylight Saving Time Ends (2:00 am)"},
-      });
-    case kEire:
-      return FirstMatch(asked, {
-          {true, {17, 3}, "St. Patrick's Day"},
-          {true, {FirstMondayOfJune(y, j1), 6}, "June Bank Holiday"},
-          {true, {FirstMondayOfAugust(y, j1), 8}, "August Bank Holiday"},
-          {true, {LastMondayOfOctober(y, j1), 10}, "October Bank Holiday"},
-      });
-    case kNorthernIreland:
-      return FirstMatch(asked, {
-          {true, {12, 7}, "Orangeman's Day"},
-          {true, {17, 3}, "St. Patrick's Day"},
-      });
-    case kScotland:
-      return FirstMatch(asked, {
-          {true, {SecondJanuaryObserved(j1).Day, 1}, "New Year Bank Holiday"},
-          {true, {FirstMondayOfAugust(y, j1), 8}, "August Bank Holiday"},
-          {true, {30, 11}, "St. Andrew's Day"},
-      });
-    case kWales:
-      return FirstMatch(asked, {{true, {1, 3}, "St David's Day"}});
-    case kEngland:
-      return FirstMatch(asked, {{true, {23, 4}, "St. George's Day"}});
     default:
-      return nullptr;
+      return FirstMatch(asked, {
+          {true, r.Begin(kBritishRule), "British Summer Time Begins (1:00 am)"},
+          {true, r.End(kBritishRule), "British Summer Time Ends (1:00 am)"},
+      });
   }
 }
 
-// Stage 4: the new year, the seasons and the year's end.
-std::optional<std::string> NewYearSeasonsAndYearEnd(DayMonth asked, const YearRules& r,
-                                                    const EventInputs& inputs,
-                                                    const SeasonInstants& seasons) {
-  if (asked == DayMonth{1, 1}) return "New Year's Day";
-  if (asked == DayMonth{NewYearObserved(r.Year, r.Jan1), 1}) return "New Year Holiday";
+// The first day of the holiday table on `asked` that is (or is not) a
+// public holiday.
+const char* TableDay(DayMonth asked, const std::vector<Holiday>& holidays, bool isPublic) {
+  for (const Holiday& h : holidays)
+    if (h.Date == asked && h.IsPublic == isPublic) return h.Name.c_str();
+  return nullptr;
+}
+
+// The season text when `asked` is the day of an equinox or a solstice.
+std::optional<std::string> Season(DayMonth asked, const EventInputs& inputs,
+                                  const SeasonInstants& seasons) {
   for (int event = kMarchEquinox; event <= kDecemberSolstice; ++event) {
     const auto season = static_cast<SeasonEvent>(event);
     if (asked == SeasonDay(season, seasons))
       return SeasonText(season, seasons[static_cast<std::size_t>(event)], inputs);
   }
-  if (asked == DayMonth{25, 12}) return "Christmas Day";
-  if (asked == DayMonth{31, 12}) return "New Year's Eve";
   return std::nullopt;
 }
 
-const char* ChristmasHoliday(DayMonth asked, int country, const YearRules& r) {
-  const DayMonth boxing{BoxingDayObserved(r.Year, r.Jan1), 12};
-  if (IsBritishIsles(country) && asked == boxing)
-    return country == kEire ? "St. Stephen's Holiday" : "Boxing Day";
-  if (country == kCanada || country == kAustralia || country == kNewZealand) {
-    const DayMonth holiday = r.ChristmasWeekday == kFriday ? DayMonth{26, 12} : boxing;
-    return asked == holiday ? "Christmas Holiday" : nullptr;
-  }
-  if (country == kUsa && r.ChristmasOnWeekend() && asked == boxing) return "Christmas Holiday";
-  if (country == kEurope && asked == DayMonth{26, 12}) return "Christmas Holiday";
-  return nullptr;
+bool In(int country, std::initializer_list<int> countries) {
+  return std::find(countries.begin(), countries.end(), country) != countries.end();
 }
 
 }  // namespace
@@ -210,49 +160,16 @@ std::string DayEventTextFor(int day, int month, int year, const EventInputs& inp
   if (inputs.ShowChristianEvents || country == kEurope) replace(ChristianFeast(asked, r));
   if (!inputs.ShowNationalEvents) return text;
 
-  // 2
-  if (IsBritishIsles(country) && asked == r.Feast(kGoodFriday)) text = "Good Friday";
-  if (asked == DayMonth{25, 12}) text = "Christmas Day";
-
-  // 3
-  replace(NationalHoliday(asked, country, r));
-
-  // 4
-  if (auto found = NewYearSeasonsAndYearEnd(asked, r, inputs, seasons)) text = *found;
-
-  // 5, 6
-  if (country != kScotland && country != kUsa && asked == r.Feast(kEasterMonday))
-    text = "Easter Monday";
-  if ((country <= kScotland || country == kEire) && asked == r.Feast(kShroveTuesday))
+  // 2: the seasons, then the named days of the country, its public
+  // holidays and its clock changes, each replacing what came before.
+  if (auto found = Season(asked, inputs, seasons)) text = *found;
+  const std::vector<Holiday> holidays = HolidaysOfYear(year, country, inputs.AustralianState);
+  if (In(country, {kEngland, kWales, kScotland, kEire}) && asked == r.Feast(kShroveTuesday))
     text = "Shrove Tuesday";
-
-  // 7, 8, 9: the British Isles
-  if (IsBritishIsles(country)) {
-    replace(FirstMatch(asked, {
-        {true, r.Begin(kBritishRule), "British Summer Time Begins (1:00 am)"},
-        {true, r.End(kBritishRule), "British Summer Time Ends (1:00 am)"},
-        {true, r.Feast(kMotheringSunday), "Mother's Day"},
-        {true, {ThirdSundayOfJune(year, r.Jan1), 6}, "Father's Day"},
-    }));
-  }
-  if (country <= kNorthernIreland) {
-    const MayMondays may = MayBankHolidays(year, r.Jan1);
-    replace(FirstMatch(asked, {
-        {true, {may.First, 5}, "May Day Bank Holiday"},
-        {true, {may.Last, 5}, "Spring Bank Holiday"},
-    }));
-  }
-  if ((country == kEngland || country == kWales || country == kNorthernIreland) &&
-      asked == DayMonth{LastMondayOfAugust(year, r.Jan1), 8})
-    text = "August Bank Holiday";
-
-  // 10
-  replace(ChristmasHoliday(asked, country, r));
-
-  // 11: the Tuesday after a Christmas weekend
-  if (IsBritishIsles(country) && r.ChristmasOnWeekend() &&
-      asked == DayMonth{r.ChristmasWeekday == kSaturday ? 28 : 27, 12})
-    text = "Holiday Tuesday";
+  if (country == kWorld && asked == r.Feast(kEasterMonday)) text = "Easter Monday";
+  replace(TableDay(asked, holidays, false));
+  replace(TableDay(asked, holidays, true));
+  replace(ClockChange(asked, country, r));
   return text;
 }
 

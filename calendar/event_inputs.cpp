@@ -12,6 +12,7 @@ EventInputs EventInputsFrom(const settings::Settings& settings,
   in.ShowChristianEvents = settings.ShowChristianEvents;
   in.ShowNationalEvents = settings.ShowNationalEvents;
   in.Latitude = home.Latitude;
+  in.AustralianState = home.AustralianState;
   return in;
 }
 

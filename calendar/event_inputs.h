@@ -3,6 +3,7 @@
 // EventInputsFrom builds it from the settings record and the home location.
 #pragma once
 
+#include "calendar/australian_state.h"
 #include "calendar/month_phases.h"
 #include "engine/ephem.h"
 
@@ -12,6 +13,8 @@ struct EventInputs : PhaseInputs {
   bool ShowChristianEvents = true;
   bool ShowNationalEvents = true;
   Real48 Latitude{};  // home latitude, degrees, north positive
+  // The home place's state or territory, for Australia's holidays.
+  int AustralianState = kNoAustralianState;
 };
 
 EventInputs EventInputsFrom(const settings::Settings& settings, const location::HomeLocation& home);

@@ -1,7 +1,8 @@
-// The events list: the 28 dated events of a year for a country (public
+// The events list: the dated events of a year for a country (public
 // holidays, church feasts, the seasons and the daylight-saving changes),
 // sorted by date, as the events window shows them and the calendar report
-// prints them.
+// prints them. A list has 28 entries, or more when the year's law gives
+// more holidays.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ class EngineLibrary;
 
 namespace calendar {
 
+// The entries a list has at the least.
 inline constexpr int kEventListSize = 28;
 
 // Pixel column of every date text in the events window.
@@ -50,11 +52,12 @@ std::string EventWeekday(const EventEntry& entry);
 
 // The list of `year` with the season instants of that year already known,
 // the clock changes on the days of `saving` (a change whose day is 0 is
-// left out) or of the year's rules.
+// left out) or of the year's rules; for Australia the holidays of `state`.
 EventList BuildEventListFor(int year, int jan1Weekday, int country, bool southern,
-                            const SeasonInstants& seasons, const DaylightSavingDays& saving);
+                            const SeasonInstants& seasons, const DaylightSavingDays& saving,
+                            int state = kNoAustralianState);
 EventList BuildEventListFor(int year, int jan1Weekday, int country, bool southern,
-                            const SeasonInstants& seasons);
+                            const SeasonInstants& seasons, int state = kNoAustralianState);
 
 // The list for the inputs' country and home place, with the engine's
 // season instants and the home place's clock changes (SavingDaysOfHome).

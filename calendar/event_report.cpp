@@ -1,5 +1,7 @@
 #include "calendar/event_report.h"
 
+#include <algorithm>
+
 #include "calendar/date_names.h"
 
 namespace calendar {
@@ -9,7 +11,7 @@ namespace {
 constexpr int kReportWidth = 69;      // the title is centred in this many columns
 constexpr int kIndent = 6;            // columns added by the report indent
 constexpr int kLeftNameWidth = 24;    // the left column's names are padded to this
-constexpr int kLinesPerColumn = 14;
+constexpr int kLeastLinesPerColumn = 14;
 
 // "Mon 01 Jan, New Year's Day"
 std::string Cell(const EventEntry& entry) {
@@ -28,18 +30,18 @@ std::string PaddedCell(const EventEntry& entry) {
 
 EventReport EventReportLines(const EventList& list, const std::string& title,
                              bool reportIndent) {
-  EventReport lines;
+  const int count = static_cast<int>(list.size());
+  const int perColumn = std::max(kLeastLinesPerColumn, (count + 1) / 2);
+  EventReport lines(static_cast<std::size_t>(perColumn + 1));
   const std::string indent(reportIndent ? kIndent : 0, ' ');
   const int centring = (kReportWidth - static_cast<int>(title.size())) / 2;
   lines[0] =
       std::string(static_cast<std::size_t>(centring > 0 ? centring : 0), ' ') + indent + title;
-  const int count = static_cast<int>(list.size());
-  for (int k = 1; k <= kLinesPerColumn; ++k) {
+  for (int k = 1; k <= perColumn; ++k) {
     std::string& line = lines[static_cast<std::size_t>(k)];
     line = indent;
     if (k <= count) line += PaddedCell(list[static_cast<std::size_t>(k - 1)]);
-    if (k + kLinesPerColumn <= count)
-      line += Cell(list[static_cast<std::size_t>(k + kLinesPerColumn - 1)]);
+    if (k + perColumn <= count) line += Cell(list[static_cast<std::size_t>(k + perColumn - 1)]);
   }
   return lines;
 }

@@ -1,16 +1,16 @@
 // The events list as the calendar report prints it: a centred title and
-// fourteen lines of two columns (entries 1..14 on the left, 15..28 on the
-// right).
+// lines of two columns, fourteen for 28 entries (1..14 on the left, 15..28
+// on the right) and one more for every two entries a long year has beyond.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "calendar/event_list.h"
 
 namespace calendar {
 
-using EventReport = std::array<std::string, 15>;
+using EventReport = std::vector<std::string>;
 
 // `title` is the title text followed by the year ("Events (England): 1996").
 // With `reportIndent` every line starts six columns further right.

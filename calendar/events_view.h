@@ -15,9 +15,18 @@ class EngineLibrary;
 
 namespace calendar {
 
-// The events window's fixed size, frame included.
+// The events window's size for a list of 28 entries, frame included.
 inline constexpr int kEventsWindowWidth = 260;
 inline constexpr int kEventsWindowHeight = 395;
+// The distance between the window's lines.
+inline constexpr int kEventLineStep = 13;
+
+// The window's height, frame included, for a list of `entries`: one line
+// more for each entry beyond 28, so that every entry of a long year shows.
+constexpr int EventsWindowHeightFor(int entries) {
+  const int extra = entries > kEventListSize ? entries - kEventListSize : 0;
+  return kEventsWindowHeight + kEventLineStep * extra;
+}
 
 struct EventsView {
   std::string Caption;  // "Events (England): 1996"

@@ -13,9 +13,8 @@ constexpr platform::COLORREF kBlack = RGB(0, 0, 0);
 constexpr platform::COLORREF kBlue = RGB(0, 0, 255);
 constexpr platform::COLORREF kRed = RGB(255, 0, 0);
 
-// The first line's top and the distance between lines.
+// The first line's top.
 constexpr int kFirstLineY = 5;
-constexpr int kLineStep = 13;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ std::vector<DrawnEventLine> DrawEventList(platform::DeviceContext& dc, const Eve
   const EventRange& next = view.Next;
   for (int i = 1; i <= static_cast<int>(view.List.size()); ++i) {
     const EventEntry& entry = view.List[static_cast<std::size_t>(i - 1)];
-    const int y = kFirstLineY + kLineStep * (i - 1);
+    const int y = kFirstLineY + kEventLineStep * (i - 1);
     const bool inRange = next.First <= i && i <= next.Last;
     const bool red = entry.IsHoliday && !inRange;
     if (red) {
@@ -57,6 +56,11 @@ EventsWindow::EventsWindow(platform::Window* owner, Hooks hooks,
 void EventsWindow::Draw(platform::DeviceContext& dc) {
   const EventsView view = view_ ? view_() : EventsView{};
   platform::SetWindowText(this, view.Caption);
+  height_ = EventsWindowHeightFor(static_cast<int>(view.List.size()));
+  platform::RECT frame{};
+  if (platform::GetWindowRect(this, &frame) && frame.bottom - frame.top != height_) {
+    platform::MoveWindow(this, frame.left, frame.top, frame.right - frame.left, height_, true);
+  }
   platform::RECT client{};
   platform::GetClientRect(this, &client);
   dc.FillRect(client, platform::StockBrush(platform::WHITE_BRUSH));
@@ -69,7 +73,7 @@ std::vector<CompanionWindow::ListedLine> EventsWindow::ListedLines() const {
   std::vector<ListedLine> lines;
   for (const DrawnEventLine& line : drawn_) {
     lines.push_back({SpokenLine(line.Label + " " + line.DateText),
-                     {0, line.Y, client.right, line.Y + kLineStep}});
+                     {0, line.Y, client.right, line.Y + kEventLineStep}});
   }
   return lines;
 }

@@ -1,7 +1,8 @@
 // The events window: a white companion window docked right of the main
-// window that lists the displayed year's 28 events, public holidays in red
+// window that lists the displayed year's events, public holidays in red
 // and the next coming date in blue. The list is built afresh for every
-// drawing; the window keeps only what it drew last.
+// drawing; the window keeps only what it drew last. It is tall enough for
+// 28 entries, and grows by a line for each entry a long year has beyond.
 #pragma once
 
 #include <functional>
@@ -37,6 +38,8 @@ class EventsWindow final : public CompanionWindow {
                int y);
 
   const std::vector<DrawnEventLine>& LastDrawn() const { return drawn_; }
+  // The height, frame included, the list drawn last needs.
+  int Height() const { return height_; }
 
  private:
   // Lines of another year may be longer than the new ones: the window is
@@ -46,6 +49,7 @@ class EventsWindow final : public CompanionWindow {
 
   std::function<EventsView()> view_;
   std::vector<DrawnEventLine> drawn_;
+  int height_ = kEventsWindowHeight;
 };
 
 }  // namespace calendar

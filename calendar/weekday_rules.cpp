@@ -24,11 +24,4 @@ int LastSundayOf(int month, int year, int jan1Weekday) {
   return length - ((FirstWeekdayOfMonth(month, year, jan1Weekday) + length) % 7);
 }
 
-ObservedDay WeekendToMonday(int day, int month, int year, int jan1Weekday) {
-  const int weekday = WeekdayOfDate(day, month, year, jan1Weekday);
-  if (weekday == kSaturday) return {day + 2, kMonday};
-  if (weekday == kSunday) return {day + 1, kMonday};
-  return {day, weekday};
-}
-
 }  // namespace calendar

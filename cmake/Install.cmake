@@ -7,21 +7,33 @@
 #                           directory, $XDG_DATA_HOME/zodiax)
 #   <prefix>/bin/           zodiax and zx_reports, links into lib/zodiax
 #   <prefix>/share/         the menu entry, the icons, the AppStream metainfo,
-#                           the manual pages
+#                           the manual pages, the copyright file (doc/zodiax)
 #
 # `cmake --install build --prefix DIR` (DESTDIR honoured) or
 # `cpack -G DEB --config build/CPackConfig.cmake` for the .deb.
 
 set(ZODIAX_PROGRAM_SUBDIR lib/zodiax)
 set(ZODIAX_APPSTREAM_ID "io.github.zodiax.Zodiax" CACHE STRING "AppStream component id")
-set(ZODIAX_HOMEPAGE "https://zodiax.example.org" CACHE STRING "The project's web address")
-set(ZODIAX_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence expression")
+# Addresses the project does not have yet stay empty, and the fields that
+# would name them are left out (README, "Install").
+set(ZODIAX_HOMEPAGE "" CACHE STRING "The project's web address (empty: none)")
+# Build trees configured before kept a placeholder address here.
+if(ZODIAX_HOMEPAGE STREQUAL "https://zodiax.example.org")
+  set_property(CACHE ZODIAX_HOMEPAGE PROPERTY VALUE "")
+endif()
+set(ZODIAX_SCREENSHOT_URL "" CACHE STRING
+  "Web address of the screenshot docs/screenshot.png for software centres (empty: none)")
+set(ZODIAX_MAINTAINER "" CACHE STRING
+  "The Debian package's maintainer, \"Name <address>\" (empty: DEBFULLNAME and DEBEMAIL when packaging)")
 set(ZODIAX_RELEASE_DATE "2026-12-24" CACHE STRING "Date of this version's release")
 set(ZODIAX_PACKAGE_PREFIX /usr)
 set(ZODIAX_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 install(TARGETS zx_305 zx_reports RUNTIME DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
 install(TARGETS ephem_hw ephem_sw zx_reports_pdf LIBRARY DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
+# The checksums the program checks each engine build against before loading it.
+install(FILES $<TARGET_FILE:ephem_hw>.sha256 $<TARGET_FILE:ephem_sw>.sha256
+  DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
 
 # The two commands are relative links, so the tree works under any prefix;
 # the programs find their directory through the resolved link.
@@ -34,6 +46,20 @@ install(FILES ${links}/zodiax ${links}/zx_reports DESTINATION bin)
 # Menu entry, AppStream metainfo.
 set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 install(FILES ${desktop}/zodiax.desktop DESTINATION share/applications)
+set(ZODIAX_METAINFO_LINKS "")
+if(ZODIAX_HOMEPAGE)
+  string(APPEND ZODIAX_METAINFO_LINKS
+    "\n  <url type=\"homepage\">${ZODIAX_HOMEPAGE}</url>")
+endif()
+if(ZODIAX_SCREENSHOT_URL)
+  string(APPEND ZODIAX_METAINFO_LINKS "
+  <screenshots>
+    <screenshot type=\"default\">
+      <caption>The month calendar with today's sunrise, sunset and event</caption>
+      <image>${ZODIAX_SCREENSHOT_URL}</image>
+    </screenshot>
+  </screenshots>")
+endif()
 configure_file(${desktop}/zodiax.metainfo.xml.in
   ${PROJECT_BINARY_DIR}/share/${ZODIAX_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/share/${ZODIAX_APPSTREAM_ID}.metainfo.xml
@@ -72,22 +98,32 @@ foreach(page zodiax zx_reports)
 endforeach()
 add_custom_target(zodiax_manual_pages ALL DEPENDS ${man_files})
 
+# The licence and, in the package, the Debian changelog.
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION share/doc/zodiax)
+
 # The Debian package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zodiax)
 set(CPACK_PACKAGE_VENDOR "Zodiax")
-set(CPACK_PACKAGE_CONTACT "Zodiax developers <zodiax@example.org>" CACHE STRING
-  "The package's maintainer")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop calendar and astronomy almanac")
-set(CPACK_PACKAGE_DESCRIPTION "Zodiax shows a month calendar with today, weekends, ISO week numbers \
-and moon phases, today's sunrise and sunset and the day's event (holidays of eleven countries, \
-feasts, daylight-saving changes, equinoxes and solstices), with sun and moon rise, set and \
-twilight, positions, moon phases, a city database, world time zones and yearly reports.")
+# One line per line of the control file's extended description.
+set(CPACK_PACKAGE_DESCRIPTION "\
+Zodiax shows a month calendar with today, weekends, ISO week numbers and
+moon phases, today's sunrise and sunset and the day's event: holidays of
+eleven countries, feasts, daylight-saving changes, equinoxes and solstices.
+Around it are sun and moon rise, set and twilight, positions, moon phases,
+a database of 682 cities with their time zones, world time zones, an
+hourly chime and yearly calendar, moon and sunrise reports.
+
+The command zx_reports writes the same reports without a window, as text
+files or a PDF document, and the year's almanac as an iCalendar file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${ZODIAX_PACKAGE_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZODIAX_HOMEPAGE})
+if(ZODIAX_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZODIAX_HOMEPAGE})
+endif()
 # The shared libraries the programs link come from dpkg-shlibdeps; what is
 # loaded at run time by name (Qt's X11 and Wayland platform plugins, the
 # fonts the windows are drawn in, the icon theme) is named here.
@@ -95,4 +131,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
+# Directories in the package are 0755 whatever the builder's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The maintainer is named when the package is made (cmake/PackageMaintainer.cmake),
+# and the changelog, which carries that name, is written into the package then
+# (cmake/PackageChangelog.cmake).
+set(CPACK_ZODIAX_MAINTAINER "${ZODIAX_MAINTAINER}")
+set(CPACK_ZODIAX_CHANGELOG ${PROJECT_SOURCE_DIR}/debian/changelog)
+set(CPACK_ZODIAX_GZIP ${GZIP})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageMaintainer.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageChangelog.cmake)
 include(CPack)

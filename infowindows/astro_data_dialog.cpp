@@ -132,8 +132,10 @@ void ShowAstroData(platform::Window* owner, platform::Printer& printer,
                    const AstroDataLines& lines) {
   if (RunAstroDataDialog(owner, lines) != kAstroPrintButton) return;
   SnapshotPrintout printout(lines);
-  // A cancelled print says nothing; one the printer could not take says so.
-  if (!printer.Print(owner, printout) && printer.Device().printerState() == QPrinter::Error)
+  // A cancelled print says nothing; one the printer or the file could not
+  // take says so.
+  if (!printer.Print(owner, printout) &&
+      (!printer.Failure().empty() || printer.Device().printerState() == QPrinter::Error))
     platform::MessageBox(owner, kSnapshotNotPrinted, "Zodiax", platform::MB_ICONEXCLAMATION);
 }
 

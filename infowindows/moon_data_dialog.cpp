@@ -15,6 +15,8 @@ using K = platform::ControlKind;
 constexpr std::size_t kLineLength = 80;
 constexpr int kLineX = 3, kLineWidth = 187, kLineHeight = 8;
 constexpr platform::COLORREF kTerminatorBorder = platform::RGB(0, 0, 0);
+// The lines the picture stands between.
+constexpr int kLineAbovePicture = 1008, kLineBelowPicture = 1004;
 
 platform::ControlTemplate Line(int id, const char* text, int y) {
   return platform::ControlOf(id, K::kStatic, text, kLineX, y, kLineWidth, kLineHeight,
@@ -59,11 +61,26 @@ class MoonDataDialog final : public platform::Dialog {
       platform::SetDlgItemText(this, kMoonDataFirstId + i,
                                data_.Lines[static_cast<std::size_t>(i)].substr(0, kLineLength - 1));
   }
+  // The picture stands in the middle of the dialog's width, halfway
+  // between the line above it and the line below.
   void Paint(platform::DeviceContext& dc, bool, const platform::RECT&) override {
-    DrawMoonPicture(dc, picture_);
+    platform::RECT client{};
+    platform::GetClientRect(this, &client);
+    const platform::RECT above = ItemRect(kLineAbovePicture), below = ItemRect(kLineBelowPicture);
+    DrawMoonPicture(dc, picture_, MoonPictureShift(client.Width(), above.bottom, below.top));
   }
 
  private:
+  // Where control `id` stands in the dialog's client area.
+  platform::RECT ItemRect(int id) {
+    platform::RECT screen{};
+    platform::GetWindowRect(platform::GetDlgItem(this, id), &screen);
+    platform::POINT topLeft{screen.left, screen.top}, bottomRight{screen.right, screen.bottom};
+    platform::ScreenToClient(this, &topLeft);
+    platform::ScreenToClient(this, &bottomRight);
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  }
+
   MoonData data_;
   MoonPicture picture_;
 };
@@ -77,17 +94,20 @@ platform::Brush* BrushOf(PictureBrush brush) {
 
 void RegisterMoonDataTemplate() { platform::RegisterDialogTemplate(MoonDataTemplate()); }
 
-void DrawMoonPicture(platform::DeviceContext& dc, const MoonPicture& picture) {
+void DrawMoonPicture(platform::DeviceContext& dc, const MoonPicture& picture, PicturePoint shift) {
+  const int dx = shift.X, dy = shift.Y;
   platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
   platform::GdiObject* oldBrush =
       dc.SelectObject(BrushOf(picture.DiskBrush));
-  dc.Ellipse(kMoonDiskLeft, kMoonDiskTop, kMoonDiskRight, kMoonDiskBottom);
+  dc.Ellipse(kMoonDiskLeft + dx, kMoonDiskTop + dy, kMoonDiskRight + dx, kMoonDiskBottom + dy);
   if (picture.Terminator) {
     const TerminatorPath& path = *picture.Terminator;
-    dc.MoveTo(path.Points[0].X, path.Points[0].Y);
-    for (std::size_t i = 1; i < path.Points.size(); ++i) dc.LineTo(path.Points[i].X, path.Points[i].Y);
+    dc.MoveTo(path.Points[0].X + dx, path.Points[0].Y + dy);
+    for (std::size_t i = 1; i < path.Points.size(); ++i) {
+      dc.LineTo(path.Points[i].X + dx, path.Points[i].Y + dy);
+    }
     dc.SelectObject(BrushOf(path.FillBrush));
-    dc.FloodFill(path.FillPoint.X, path.FillPoint.Y, kTerminatorBorder);
+    dc.FloodFill(path.FillPoint.X + dx, path.FillPoint.Y + dy, kTerminatorBorder);
   }
   dc.SelectObject(oldBrush);
   dc.SelectObject(oldPen);

@@ -19,8 +19,9 @@ void RegisterMoonDataTemplate();
 
 // The disk with the black pen and its brush, then the terminator: a move
 // to its first point, lines to the others, and a flood fill from its fill
-// point up to black.
-void DrawMoonPicture(platform::DeviceContext& dc, const MoonPicture& picture);
+// point up to black; all moved by `shift`.
+void DrawMoonPicture(platform::DeviceContext& dc, const MoonPicture& picture,
+                     PicturePoint shift = {});
 
 // Runs the dialog modally with `data` (computed when it opens); returns
 // the id that ended it.

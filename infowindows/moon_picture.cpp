@@ -92,4 +92,10 @@ MoonPicture MoonPictureFor(const MoonDataState& state) {
   return picture;
 }
 
+PicturePoint MoonPictureShift(int clientWidth, int areaTop, int areaBottom) {
+  const int diskMiddleX = (kMoonDiskLeft + kMoonDiskRight) / 2;
+  const int diskMiddleY = (kMoonDiskTop + kMoonDiskBottom) / 2;
+  return {clientWidth / 2 - diskMiddleX, (areaTop + areaBottom) / 2 - diskMiddleY};
+}
+
 }  // namespace infowindows

@@ -76,4 +76,10 @@ PicturePoint TurnedFillOffset(int offset, int tiltDegrees);
 // the right side at every other turn too.
 MoonPicture MoonPictureFor(const MoonDataState& state);
 
+// How far the picture moves from where the figures above place it so that
+// its disk stands in the middle of a dialog `clientWidth` pixels wide and
+// halfway between the line above it (ending at `areaTop`) and the line
+// below it (starting at `areaBottom`).
+PicturePoint MoonPictureShift(int clientWidth, int areaTop, int areaBottom);
+
 }  // namespace infowindows

@@ -28,8 +28,8 @@ platform::ControlTemplate Group(const char* title, int x, int y, int cx, int cy)
 platform::ControlTemplate Label(const char* text, int x, int y, int cx) {
   return platform::ControlOf(-1, K::kStatic, text, x, y, cx, kLineHeight, platform::SS_LEFT);
 }
-platform::ControlTemplate Value(int id, int x, int y, int cx) {
-  return platform::ControlOf(id, K::kStatic, "", x, y, cx, kLineHeight, kValueStyle);
+platform::ControlTemplate Value(int id, int x, int y, int cx, std::uint32_t more = 0) {
+  return platform::ControlOf(id, K::kStatic, "", x, y, cx, kLineHeight, kValueStyle | more);
 }
 
 platform::ControlTemplate Icon(const char* name, int x, int y, int side) {
@@ -83,7 +83,7 @@ platform::DialogTemplate SystemInfoTemplate() {
       Group("Video Card", kRight, 91, kRightWidth, 23), Icon("icon_10", 174, 102, kSmallIcon),
       Value(kVideoCardText, 188, 104, 135),
       Group("Printer", kRight, 115, kRightWidth, 22), Icon("icon_9", 174, 125, kSmallIcon),
-      Value(kPrinterText, 188, 127, 135),
+      Value(kPrinterText, 188, 127, 135, platform::SS_ENDELLIPSIS),
   };
   // The first memory group is wider by its icon.
   AddMemoryGroup(t, "Windows RAM", "icon_7", kLeft, 115, kWindowsTotalText, kWindowsUsedText,

@@ -24,6 +24,14 @@ int32_t RecordInteger(std::string_view field);
 // ("+05.5" is 5.5, "-05.0 " is -5), 0 when it does not read as one.
 long double RecordZone(std::string_view zoneText);
 
+// A record's position in degrees, latitude positive north and longitude
+// positive WEST, as ApplyCityRecord reads it (held within the ranges above).
+struct Coordinates {
+  long double latitude = 0;
+  long double longitude = 0;
+};
+Coordinates RecordCoordinates(const CityRecord& record);
+
 // Sets every field of `home` from `record`, and `country` (the settings'
 // Country) from its country field; a country outside 0..10 counts as 0, and
 // coordinates or a zone outside the ranges above are held at their limits.
@@ -31,7 +39,8 @@ long double RecordZone(std::string_view zoneText);
 // Position-on-Earth dialog and when switching to a recent place. The
 // caller sets HomeContinent and HomeCityIndex. `timeZoneName` is the
 // place's zone of the tz database (CityTimeZoneName; "" for a place without
-// one), kept as the home location's TimeZoneName.
+// one), kept as the home location's TimeZoneName; with them the record's
+// name and place give the home location's AustralianState.
 void ApplyCityRecord(const CityRecord& record, HomeLocation& home, int16_t& country,
                      std::string_view timeZoneName = {});
 

@@ -6,9 +6,19 @@
 
 namespace location {
 
+Place PlaceAt(const resources::StringTable& strings, int continent, int cityIndex) {
+  if (continent < settings::kUserCityContinent) {
+    CityRecord record = CityRecordAt(strings, continent, cityIndex);
+    std::string zone(CityTimeZoneNameOf(record[kCityName]));
+    return {std::move(record), std::move(zone)};
+  }
+  UserCityFile file = ReadUserCityFile();
+  if (file.state != UserCityFileState::kUsable) return {};
+  return {std::move(file.record), std::move(file.timeZoneName)};
+}
+
 CityRecord HomeCityRecord(const resources::StringTable& strings, const settings::Settings& settings) {
-  if (settings.HomeContinent == settings::kUserCityContinent) return ReadUserCity();
-  return CityRecordAt(strings, settings.HomeContinent, settings.HomeCityIndex);
+  return PlaceAt(strings, settings.HomeContinent, settings.HomeCityIndex).record;
 }
 
 std::string HomeCityName(const resources::StringTable& strings, const settings::Settings& settings) {
@@ -22,10 +32,8 @@ HomeLoad LoadHomeLocation(const resources::StringTable& strings, settings::Setti
       ReadUserCityFile().state != UserCityFileState::kUsable) {
     return HomeLoad::UserCityFileUnusable;
   }
-  const CityRecord record = HomeCityRecord(strings, settings);
-  const bool userCity = settings.HomeContinent == settings::kUserCityContinent;
-  ApplyCityRecord(record, home, settings.Country,
-                  userCity ? std::string_view{} : CityTimeZoneNameOf(record[kCityName]));
+  const Place place = PlaceAt(strings, settings.HomeContinent, settings.HomeCityIndex);
+  ApplyCityRecord(place.record, home, settings.Country, place.timeZoneName);
   settings.HomeZoneText = home.PickedZoneText;
   return HomeLoad::Loaded;
 }

@@ -10,6 +10,19 @@
 
 namespace location {
 
+// A place as it becomes the home location: its record and its zone of the
+// tz database ("" for none).
+struct Place {
+  CityRecord record;
+  std::string timeZoneName;
+};
+
+// The place at `cityIndex` of `continent`: a city of the database and its
+// zone for continents 1..9 (empty fields for an index outside the group);
+// for 10 and above the user city of the home-location file with the zone
+// stored with it (empty fields and no zone when the file is not usable).
+Place PlaceAt(const resources::StringTable& strings, int continent, int cityIndex);
+
 // The record of the home city: from the database for continents 1..9, from
 // the home-location file for continent 10 (empty fields for any other
 // value).
@@ -27,8 +40,9 @@ enum class HomeLoad {
   UserCityFileUnusable,
 };
 
-// The first paint's load: applies HomeCityRecord to `home` (and the
-// settings' Country), then commits the picked zone text as HomeZoneText.
+// The first paint's load: applies the home city's place (PlaceAt) to
+// `home` (and the settings' Country), then commits the picked zone text as
+// HomeZoneText. Nothing is written.
 HomeLoad LoadHomeLocation(const resources::StringTable& strings, settings::Settings& settings,
                           HomeLocation& home);
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calendar/australian_state.h"
 #include "engine/ephem.h"
 
 namespace location {
@@ -20,6 +21,9 @@ struct HomeLocation {
   // The place's zone of the tz database ("Europe/London"); "" when it has
   // none, and then the zone above and the country's rule set its clock.
   std::string TimeZoneName;
+  // For a place in Australia, the state or territory whose holidays apply
+  // (calendar::AustralianState); kNoAustralianState elsewhere.
+  int AustralianState = calendar::kNoAustralianState;
 };
 
 }  // namespace location

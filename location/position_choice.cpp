@@ -9,7 +9,8 @@ namespace location {
 PositionSnapshot TakePositionSnapshot(const settings::Settings& settings, const HomeLocation& home) {
   return {home.Zone,           home.Latitude,          home.Longitude,
           home.LatitudeText,   home.LongitudeText,     home.PickedZoneText,
-          settings.HomeContinent, settings.HomeCityIndex, settings.Country};
+          home.TimeZoneName,   settings.HomeContinent, settings.HomeCityIndex,
+          settings.Country};
 }
 
 void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Settings& settings,
@@ -20,14 +21,15 @@ void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Setting
   home.LatitudeText = snapshot.LatitudeText;
   home.LongitudeText = snapshot.LongitudeText;
   home.PickedZoneText = snapshot.PickedZoneText;
+  home.TimeZoneName = snapshot.TimeZoneName;
   settings.HomeContinent = snapshot.HomeContinent;
   settings.HomeCityIndex = snapshot.HomeCityIndex;
   settings.Country = snapshot.Country;
 }
 
 bool ConfirmPositionChoice(settings::Settings& settings, const HomeLocation& home,
-                           bool firstRun) {
-  ApplyAustralianDstRule(home, settings);
+                           bool firstRun, bool placeChanged, int year) {
+  ApplyDaylightSavingOfNewPlace(home, settings, placeChanged || firstRun, year);
   UpdateRecentPlaces(settings.RecentPlaces, settings.HomeContinent, settings.HomeCityIndex,
                      firstRun);
   const bool written = settings::WriteSettingsFile(settings, home.PickedZoneText);

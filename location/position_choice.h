@@ -20,6 +20,8 @@ struct PositionSnapshot {
   // puts it back, so that a place looked at and abandoned in the dialog is
   // never saved later with another place's zone.
   std::string PickedZoneText;
+  // The tz zone that ruled the clock when the dialog opened.
+  std::string TimeZoneName;
   int32_t HomeContinent, HomeCityIndex;
   int16_t Country;
 };
@@ -31,12 +33,14 @@ PositionSnapshot TakePositionSnapshot(const settings::Settings& settings, const 
 void RestorePositionSnapshot(const PositionSnapshot& snapshot, settings::Settings& settings,
                              HomeLocation& home);
 
-// OK, or any close on the first run: the Australian daylight-saving rule,
-// the recent-places update for (HomeContinent, HomeCityIndex), the settings
-// file rewritten with PickedZoneText, and PickedZoneText committed as
-// HomeZoneText. Returns false when the file could not be written; the
-// in-memory choice stands either way.
+// OK, or any close on the first run: "Disable DST" for the place when it
+// is a new one (`placeChanged`, always on the first run; see
+// ApplyDaylightSavingOfNewPlace, with the clock's `year`), the recent-places
+// update for (HomeContinent, HomeCityIndex), the settings file rewritten
+// with PickedZoneText, and PickedZoneText committed as HomeZoneText.
+// Returns false when the file could not be written; the in-memory choice
+// stands either way.
 [[nodiscard]] bool ConfirmPositionChoice(settings::Settings& settings, const HomeLocation& home,
-                                         bool firstRun);
+                                         bool firstRun, bool placeChanged, int year);
 
 }  // namespace location

@@ -1,15 +1,20 @@
 #include "location/position_dialog.h"
 
 #include <array>
+#include <chrono>
 
 #include "location/apply_city_record.h"
 #include "location/city_time_zone.h"
 #include "location/city_record.h"
+#include "location/home_city.h"
 #include "location/user_city_check.h"
 #include "location/user_city_entry.h"
 #include "location/user_city_file.h"
+#include "location/zone_preselection.h"
 #include "platform/message_box.h"
 #include "platform/styles.h"
+#include "platform/time_zone.h"
+#include "settings/text_numbers.h"
 
 namespace location {
 
@@ -36,6 +41,12 @@ constexpr const char* kEditCityPrompt = "Enter the city name and click Use";
 // Asks the dialog, once it is on the screen, to say what is wrong with the
 // stored user city it opened with.
 constexpr std::uint32_t kReportStoredCity = platform::WM_USER + 1;
+
+// The instant the standard offsets of the zones are taken at: now.
+platform::UtcSeconds Now() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
 
 platform::ControlTemplate Disabled(platform::ControlTemplate control) {
   control.enabled = false;
@@ -78,7 +89,7 @@ void AddCoordinateGroup(platform::DialogTemplate& t, const char* title, int x,
 platform::DialogTemplate EarthPositionTemplate() {
   using platform::ControlOf;
   platform::DialogTemplate t =
-      platform::ModalDialogTemplate(kEarthPositionTemplate, "Your Position on Earth", 318, 196);
+      platform::ModalDialogTemplate(kEarthPositionTemplate, "Your Position on Earth", 318, 212);
   t.controls = {
       ControlOf(-1, K::kStatic, "Choose your continent and then your city from the listbox.", 6,
                 5, 306, 8, platform::SS_CENTER),
@@ -103,11 +114,16 @@ platform::DialogTemplate EarthPositionTemplate() {
       Disabled(ControlOf(kZoneEdit, K::kEdit, "+00.0", 148, 102, 30, 12, kEditStyle)),
       ControlOf(kEditButton, K::kButton, "&Edit", 216, 101, 44, 14, kPush | platform::WS_GROUP),
       ControlOf(kUseButton, K::kButton, "&Use", 268, 101, 44, 14, kPush),
-      Disabled(ControlOf(kCityNameEdit, K::kEdit, "", 108, 120, 204, 12, kEditStyle)),
-      ControlOf(kEntryPrompt, K::kStatic, "", 108, 136, 204, 8, platform::SS_CENTER),
-      ControlOf(kNeverSetStatic, K::kStatic, "", 108, 148, 204, 8, platform::SS_CENTER),
-      ControlOf(platform::IDCANCEL, K::kPictureButton, "Cancel", 160, 164, 36, 24, kPush),
-      ControlOf(platform::IDOK, K::kPictureButton, "OK", 222, 164, 36, 24,
+      // The place's zone of the tz database: a database city's shown, a
+      // city of one's own chosen from the list or typed (narrowing it).
+      ControlOf(-1, K::kStatic, "Zone name:", 108, 121, 40, 8, kLabel | platform::WS_GROUP),
+      Disabled(ControlOf(kZoneNameBox, K::kComboBox, "", 148, 118, 164, 120,
+                         platform::CBS_DROPDOWN | platform::WS_VSCROLL | platform::WS_TABSTOP)),
+      Disabled(ControlOf(kCityNameEdit, K::kEdit, "", 108, 136, 204, 12, kEditStyle)),
+      ControlOf(kEntryPrompt, K::kStatic, "", 108, 152, 204, 8, platform::SS_CENTER),
+      ControlOf(kNeverSetStatic, K::kStatic, "", 108, 164, 204, 8, platform::SS_CENTER),
+      ControlOf(platform::IDCANCEL, K::kPictureButton, "Cancel", 160, 180, 36, 24, kPush),
+      ControlOf(platform::IDOK, K::kPictureButton, "OK", 222, 180, 36, 24,
                 platform::BS_DEFPUSHBUTTON | platform::WS_TABSTOP),
   };
   t.controls.insert(t.controls.end(), below.begin(), below.end());
@@ -164,6 +180,22 @@ PositionDialog::PositionDialog(platform::Window* owner, const resources::StringT
   OnChild(kUseButton, [this](int code) {
     if (code == platform::BN_CLICKED) OnUse();
   });
+  for (int id : kEntryEdits) {
+    OnChild(id, [this](int code) {
+      if (code == platform::EN_CHANGE) OfferZoneName();
+    });
+  }
+  for (int id : {kNorthButton, kSouthButton, kWestButton, kEastButton}) {
+    OnChild(id, [this](int code) {
+      if (code == platform::BN_CLICKED) OfferZoneName();
+    });
+  }
+  OnChild(kZoneNameBox, [this](int code) {
+    if (code != platform::CBN_EDITCHANGE && code != platform::CBN_SELCHANGE) return;
+    // A zone the user typed or picked is theirs; emptied, the dialog may
+    // offer one again.
+    zoneNameChosen_ = !platform::GetDlgItemText(this, kZoneNameBox).empty();
+  });
   OnMessage(kReportStoredCity, [this](platform::Message&) { CheckedUserCity(); });
 }
 
@@ -172,6 +204,10 @@ void PositionDialog::SetupWindow() {
   for (int id : {kCityNameEdit, kLatitudeDegreesEdit, kLatitudeMinutesEdit, kLongitudeDegreesEdit,
                  kLongitudeMinutesEdit, kZoneEdit}) {
     platform::SendDlgItemMessage(this, id, platform::EM_LIMITTEXT, kTextLimit);
+  }
+  for (const std::string& name : platform::TimeZoneNames()) {
+    platform::SendDlgItemMessage(this, kZoneNameBox, platform::CB_ADDSTRING, 0,
+                                 reinterpret_cast<platform::LPARAM>(name.c_str()));
   }
   // The name of a city of one's own is typed before it is used; the list of
   // a continent's cities opens about twenty rows high.
@@ -234,14 +270,16 @@ void PositionDialog::Open() {
     Enable(kCityList, false);
     CheckContinentButton(settings::kUserCityContinent);
     // The fields as stored, also when damaged: they are shown to be mended.
-    const CityRecord record = ReadUserCityFile().record;
-    if (CheckUserCityRecord(record)) {
+    const UserCityFile file = ReadUserCityFile();
+    storedZoneName_ = file.timeZoneName;
+    if (CheckUserCityRecord(file.record, file.timeZoneName)) {
       // Said once the dialog is on the screen.
       platform::PostMessage(this, kReportStoredCity);
       return;
     }
-    platform::SetDlgItemText(this, kCityNameEdit, record[kCityName]);
-    ShowFields(record);
+    platform::SetDlgItemText(this, kCityNameEdit, file.record[kCityName]);
+    ShowFields(file.record);
+    ShowZoneName(file.timeZoneName);
     return;
   }
   // A place the database does not have (a damaged settings file) shows the
@@ -257,6 +295,7 @@ void PositionDialog::Open() {
   if (index < 0 || index >= CityGroupOf(continent)->cityCount) index = 0;
   const CityRecord record = CityRecordAt(strings_, continent, index);
   ShowFields(record);
+  ShowZoneName(CityTimeZoneNameOf(record[kCityName]));
   Enable(kEditButton, false);
   Enable(kUseButton, false);
   platform::SendDlgItemMessage(this, kCityList, platform::CB_SETCURSEL,
@@ -271,7 +310,29 @@ void PositionDialog::Open() {
   shownCityIndex_ = index;
 }
 
+void PositionDialog::ShowZoneName(std::string_view name) {
+  platform::SetDlgItemText(this, kZoneNameBox, std::string(name));
+}
+
+void PositionDialog::OfferZoneName() {
+  if (!entering_ || zoneNameChosen_) return;
+  const bool north = platform::IsDlgButtonChecked(this, kNorthButton) == platform::BST_CHECKED;
+  const bool west = platform::IsDlgButtonChecked(this, kWestButton) == platform::BST_CHECKED;
+  ShowZoneName(PreselectedTimeZone(strings_, TypedFields(), north, west, Now()));
+}
+
+TypedCity PositionDialog::TypedFields() {
+  return {platform::GetDlgItemText(this, kCityNameEdit),
+          platform::GetDlgItemText(this, kLatitudeDegreesEdit),
+          platform::GetDlgItemText(this, kLatitudeMinutesEdit),
+          platform::GetDlgItemText(this, kLongitudeDegreesEdit),
+          platform::GetDlgItemText(this, kLongitudeMinutesEdit),
+          platform::GetDlgItemText(this, kZoneEdit)};
+}
+
 void PositionDialog::DisableEntryControls() {
+  entering_ = false;
+  Enable(kZoneNameBox, false);
   for (int id : kEntryEdits) Enable(id, false);
   EnableHemisphereButtons(false);
   Enable(kCityNameEdit, false);
@@ -285,8 +346,10 @@ void PositionDialog::EnterEntryState(const char* prompt) {
   for (int id : kEntryEdits) Enable(id, true);
   EnableHemisphereButtons(true);
   Enable(kCityNameEdit, true);
+  Enable(kZoneNameBox, true);
   Enable(kUseButton, true);
   Enable(platform::IDOK, false);
+  entering_ = true;
   platform::SetDlgItemText(this, kEntryPrompt, prompt);
   platform::ShowWindow(platform::GetDlgItem(this, kEntryPrompt), platform::SW_SHOW);
   platform::SetFocus(platform::GetDlgItem(this, kLatitudeDegreesEdit));
@@ -308,13 +371,14 @@ void PositionDialog::OnCityChosen() {
   if (index < 0) return;
   const CityRecord record = CityRecordAt(strings_, settings_.HomeContinent, index);
   ShowFields(record);
+  ShowZoneName(CityTimeZoneNameOf(record[kCityName]));
   ApplyCityRecord(record, home_, settings_.Country, CityTimeZoneNameOf(record[kCityName]));
   settings_.HomeCityIndex = index;
   shownContinent_ = settings_.HomeContinent;
   shownCityIndex_ = index;
 }
 
-std::optional<CityRecord> PositionDialog::CheckedUserCity() {
+std::optional<Place> PositionDialog::CheckedUserCity() {
   if (!UserCityFileExists()) {
     ShowDamagedUserCity({}, std::string(kUserCityFileName) +
                                 ", which holds your own city, is missing.\n\n"
@@ -322,8 +386,10 @@ std::optional<CityRecord> PositionDialog::CheckedUserCity() {
                         kCityNameEdit);
     return std::nullopt;
   }
-  const CityRecord record = ReadUserCityFile().record;
-  if (const std::optional<InputError> problem = CheckUserCityRecord(record)) {
+  UserCityFile file = ReadUserCityFile();
+  storedZoneName_ = file.timeZoneName;
+  const CityRecord& record = file.record;
+  if (const std::optional<InputError> problem = CheckUserCityRecord(record, file.timeZoneName)) {
     ShowDamagedUserCity(record,
                         std::string("The city stored in ") + kUserCityFileName +
                             " cannot be used as it is:\n" + std::string(problem->message) +
@@ -331,13 +397,15 @@ std::optional<CityRecord> PositionDialog::CheckedUserCity() {
                         problem->focusId);
     return std::nullopt;
   }
-  return record;
+  return Place{std::move(file.record), std::move(file.timeZoneName)};
 }
 
 void PositionDialog::ShowDamagedUserCity(const CityRecord& record, const std::string& message,
                                          int focusId) {
   platform::SetDlgItemText(this, kCityNameEdit, record[kCityName]);
   ShowFields(record);
+  ShowZoneName(storedZoneName_);
+  zoneNameChosen_ = !storedZoneName_.empty();
   EnterEntryState(kEditCityPrompt);
   Enable(kEditButton, false);
   platform::MessageBeep(platform::MB_ICONHAND);
@@ -349,10 +417,11 @@ void PositionDialog::OnOther() {
   platform::SendDlgItemMessage(this, kCityList, platform::CB_RESETCONTENT);
   Enable(kCityList, false);
   if (settings_.UserCityDefined) {
-    if (const std::optional<CityRecord> record = CheckedUserCity()) {
-      platform::SetDlgItemText(this, kCityNameEdit, (*record)[kCityName]);
-      ShowFields(*record);
-      ApplyCityRecord(*record, home_, settings_.Country);
+    if (const std::optional<Place> place = CheckedUserCity()) {
+      platform::SetDlgItemText(this, kCityNameEdit, place->record[kCityName]);
+      ShowFields(place->record);
+      ShowZoneName(place->timeZoneName);
+      ApplyCityRecord(place->record, home_, settings_.Country, place->timeZoneName);
       Enable(kUseButton, true);
       Enable(platform::IDOK, false);
       Enable(kEditButton, true);
@@ -362,22 +431,26 @@ void PositionDialog::OnOther() {
   settings_.HomeContinent = settings::kUserCityContinent;
   settings_.HomeCityIndex = 0;
   for (int id : kEntryEdits) platform::SetDlgItemText(this, id, "");
+  storedZoneName_.clear();
+  ShowZoneName("");
+  zoneNameChosen_ = false;
   EnterEntryState(kNewCityPrompt);
 }
 
 void PositionDialog::OnEdit() {
+  // A stored zone stays the user's choice; without one, the dialog offers
+  // one when the place or offset is changed.
+  zoneNameChosen_ = !storedZoneName_.empty();
   EnterEntryState(kEditCityPrompt);
   Enable(kEditButton, false);
 }
 
 void PositionDialog::OnUse() {
-  const TypedCity typed{platform::GetDlgItemText(this, kCityNameEdit),
-                        platform::GetDlgItemText(this, kLatitudeDegreesEdit),
-                        platform::GetDlgItemText(this, kLatitudeMinutesEdit),
-                        platform::GetDlgItemText(this, kLongitudeDegreesEdit),
-                        platform::GetDlgItemText(this, kLongitudeMinutesEdit),
-                        platform::GetDlgItemText(this, kZoneEdit)};
-  if (const std::optional<InputError> error = ValidateUserCity(typed)) {
+  const TypedCity typed = TypedFields();
+  const std::string zoneName(
+      settings::TrimBlanks(platform::GetDlgItemText(this, kZoneNameBox)));
+  if (const std::optional<InputError> error =
+          ValidateUserCityAndZone(typed, zoneName, storedZoneName_, Now())) {
     platform::MessageBeep(platform::MB_ICONHAND);
     platform::MessageBox(this, error->message, kInputErrorCaption,
                          platform::MB_ICONSTOP | platform::MB_OK);
@@ -386,11 +459,11 @@ void PositionDialog::OnUse() {
   }
   const bool north = platform::IsDlgButtonChecked(this, kNorthButton) == platform::BST_CHECKED;
   const bool west = platform::IsDlgButtonChecked(this, kWestButton) == platform::BST_CHECKED;
-  AcceptUserCity(typed, north, west, settings_, home_);
+  AcceptUserCity(typed, north, west, zoneName, settings_, home_);
   platform::SetDlgItemText(this, kCityNameEdit, "");
   platform::SetFocus(platform::GetDlgItem(this, kCityList));
   DisableEntryControls();
-  accepted_ = AcceptedUserCity{typed, north, west};
+  accepted_ = AcceptedUserCity{typed, north, west, zoneName};
   EndDialog(platform::IDOK);
 }
 

@@ -14,8 +14,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "location/city_record.h"
+#include "location/home_city.h"
 #include "location/home_location.h"
 #include "location/user_city_validation.h"
 #include "platform/dialog.h"
@@ -48,6 +50,7 @@ void RegisterEarthPositionTemplate();
 struct AcceptedUserCity {
   TypedCity city;
   bool north = true, west = true;
+  std::string timeZoneName;  // the tz zone chosen for it; "" for none
 };
 
 class PositionDialog final : public platform::Dialog {
@@ -86,7 +89,13 @@ class PositionDialog final : public platform::Dialog {
   // its city passes the checks of a typed city; else the fields as read are
   // shown in the entry state with a message saying what is wrong, and
   // nothing comes back.
-  std::optional<CityRecord> CheckedUserCity();
+  std::optional<Place> CheckedUserCity();
+  // The zone shown in the zone-name field.
+  void ShowZoneName(std::string_view name);
+  // While a city is being entered and the user has not chosen its zone:
+  // shows the zone the typed place and offset suggest (PreselectedTimeZone).
+  void OfferZoneName();
+  TypedCity TypedFields();
   void ShowDamagedUserCity(const CityRecord& record, const std::string& message, int focusId);
 
   const resources::StringTable& strings_;
@@ -96,6 +105,10 @@ class PositionDialog final : public platform::Dialog {
   // The database city shown last.
   int shownContinent_, shownCityIndex_;
   std::optional<AcceptedUserCity> accepted_;
+  // The zone stored with the user city shown or edited ("" for none).
+  std::string storedZoneName_;
+  bool entering_ = false;        // the entry fields are open
+  bool zoneNameChosen_ = false;  // the zone-name field holds the user's choice
 };
 
 }  // namespace location

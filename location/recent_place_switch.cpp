@@ -1,8 +1,7 @@
 #include "location/recent_place_switch.h"
 
 #include "location/apply_city_record.h"
-#include "location/city_time_zone.h"
-#include "location/user_city_file.h"
+#include "location/home_city.h"
 #include "settings/settings_file.h"
 
 namespace location {
@@ -13,12 +12,8 @@ bool SwitchToRecentPlace(int entry, const resources::StringTable& strings, setti
   const settings::RecentPlace place = settings.RecentPlaces[static_cast<std::size_t>(entry - 1)];
   settings.HomeContinent = place.Continent;
   settings.HomeCityIndex = place.CityIndex;
-  const CityRecord record = place.Continent < settings::kUserCityContinent
-                                ? CityRecordAt(strings, place.Continent, place.CityIndex)
-                                : ReadUserCity();
-  const bool userCity = place.Continent >= settings::kUserCityContinent;
-  ApplyCityRecord(record, home, settings.Country,
-                  userCity ? std::string_view{} : CityTimeZoneNameOf(record[kCityName]));
+  const Place chosen = PlaceAt(strings, place.Continent, place.CityIndex);
+  ApplyCityRecord(chosen.record, home, settings.Country, chosen.timeZoneName);
   settings.HomeZoneText = home.PickedZoneText;
   return settings::WriteSettingsFile(settings, settings.HomeZoneText);
 }

@@ -9,10 +9,11 @@
 namespace location {
 
 // Makes entry `entry` (1..5) of RecentPlaces the home city: HomeContinent
-// and HomeCityIndex, the home location and Country from its record (the
-// user city file for continent 10 and above, read without an existence
-// check), its zone text committed as HomeZoneText, and the settings file
-// rewritten with it; RecentPlaces and UserCityDefined stay as they are.
+// and HomeCityIndex, the home location and Country from its place (PlaceAt:
+// the user city file with its zone for continent 10 and above, read without
+// an existence check), its zone text committed as HomeZoneText, and the
+// settings file rewritten with it; RecentPlaces and UserCityDefined stay as
+// they are.
 // Returns false when the file could not be written (the switch stands in
 // memory) or when `entry` is outside 1..5 (nothing changes).
 //

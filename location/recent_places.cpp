@@ -4,17 +4,35 @@
 
 namespace location {
 
+namespace {
+
+// `place`, then `others` without it, as many as the list holds.
+template <typename Others>
+RecentPlaceList PlaceFirst(const settings::RecentPlace& place, const Others& others) {
+  RecentPlaceList list{};
+  list[0] = place;
+  std::size_t count = 1;
+  for (const settings::RecentPlace& other : others) {
+    if (count == list.size()) break;
+    if (!(other == place)) list[count++] = other;
+  }
+  return settings::WithoutRepeats(list);
+}
+
+}  // namespace
+
 void UpdateRecentPlaces(RecentPlaceList& places, int32_t continent, int32_t cityIndex,
                         bool firstRun) {
   const settings::RecentPlace place{static_cast<int16_t>(continent),
                                     static_cast<int16_t>(cityIndex)};
-  if (std::find(places.begin(), places.end(), place) != places.end()) return;
   if (firstRun) {
-    std::copy(kFirstRunPlaces.begin(), kFirstRunPlaces.end(), places.begin() + 1);
+    std::array<settings::RecentPlace, kFirstRunPlaces.size() + 1> seeds{};
+    std::copy(kFirstRunPlaces.begin(), kFirstRunPlaces.end(), seeds.begin());
+    seeds.back() = kFirstRunStandIn;
+    places = PlaceFirst(place, seeds);
   } else {
-    std::copy_backward(places.begin(), places.end() - 1, places.end());
+    places = PlaceFirst(place, settings::WithoutRepeats(places));
   }
-  places[0] = place;
 }
 
 }  // namespace location

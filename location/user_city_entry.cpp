@@ -3,6 +3,7 @@
 #include <string>
 
 #include "location/apply_city_record.h"
+#include "location/zone_text_minutes.h"
 #include "settings/text_numbers.h"
 
 namespace location {
@@ -26,15 +27,16 @@ CityRecord TypedCityRecord(const TypedCity& city, bool north, bool west, int16_t
           StoredInteger(city.longitudeDegrees),
           StoredInteger(city.longitudeMinutes),
           std::to_string(country),
-          city.zone};
+          StoredZoneText(city.zone)};
 }
 
-void AcceptUserCity(const TypedCity& city, bool north, bool west, settings::Settings& settings,
-                    HomeLocation& home) {
+void AcceptUserCity(const TypedCity& city, bool north, bool west, std::string_view timeZoneName,
+                    settings::Settings& settings, HomeLocation& home) {
   settings.HomeContinent = settings::kUserCityContinent;
   settings.HomeCityIndex = settings::kUserCityIndex;
   settings.UserCityDefined = true;
-  ApplyCityRecord(TypedCityRecord(city, north, west, settings.Country), home, settings.Country);
+  ApplyCityRecord(TypedCityRecord(city, north, west, settings.Country), home, settings.Country,
+                  timeZoneName);
 }
 
 }  // namespace location

@@ -8,6 +8,7 @@
 
 #include "calendar/calendar_date.h"
 #include "calendar/daylight_saving_rules.h"
+#include "location/clock_fallback.h"
 #include "location/home_location.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/status_lines.h"
@@ -45,6 +46,8 @@ struct CalendarState {
 struct AppState {
   settings::Settings Settings;
   location::HomeLocation Home;
+  // The clock fallbacks this run has told the user of.
+  location::ClockFallbackNotices ClockFallbacksTold;
   settings::RunState Run;
   CalendarState Calendar;
   TodaySun Sun;             // today's sunrise and sunset at the home location

@@ -47,7 +47,7 @@ void SaveCalendarCommand(MainWindow& w) { reports::SaveCalendarFile(w, ReportsCo
 // menu and the function keys give has a line here.
 const CommandEntry kProgramCommands[] = {
     // command             name                  help  handler
-    {kCmdHelpIndex,        "Help index",         1004, [](MainWindow& w) { w.ShowHelpIndex(); }},
+    {kCmdHelpIndex,        "Help index",         kHelpIndexPage, [](MainWindow& w) { w.ShowHelpIndex(); }},
     {kCmdMoonPhases,       "Moon phases",        1002, OpenMoonPhasesWindow},
     {kCmdEvents,           "Events",             1003, OpenEventsWindow},
     {kCmdOnThisDay,        "On this day",        1004, ShowOnThisDay},
@@ -126,22 +126,36 @@ void RegisterProgramParts() {
   RegisterMainAccelerators();
 }
 
-bool BecomeTheRunningCopy(platform::SingleInstance& instance) {
+std::string RunningElsewhereText(const std::string& running, const std::string& wanted) {
+  return "Zodiax is already running with its files in " + running +
+         ".\n\nOnly one copy of Zodiax runs at a time. To use the files in " + wanted +
+         ", close the running copy first.";
+}
+
+int BecomeTheRunningCopy(platform::SingleInstance& instance, const std::string& filesDirectory) {
+  instance.SetFilesDirectory(filesDirectory);
   switch (instance.Start()) {
-    case platform::SingleInstance::StartOutcome::kFirst: return true;
+    case platform::SingleInstance::StartOutcome::kFirst: return kGoOn;
     case platform::SingleInstance::StartOutcome::kHandedOver:
-    case platform::SingleInstance::StartOutcome::kNoAnswer: return false;
+    case platform::SingleInstance::StartOutcome::kNoAnswer: return 0;
+    case platform::SingleInstance::StartOutcome::kElsewhere: {
+      const std::string text =
+          RunningElsewhereText(instance.RunningCopyFilesDirectory(), filesDirectory);
+      std::cerr << "zodiax: " << text << "\n" << std::flush;
+      platform::MessageBox(nullptr, text, "Zodiax", platform::MB_ICONSTOP);
+      return 1;
+    }
     case platform::SingleInstance::StartOutcome::kUnprotected: break;
   }
   std::cerr << "zx_305: no private directory of this user for " << instance.Directory()
             << "; a second start of Zodiax will not find this one\n";
-  return true;
+  return kGoOn;
 }
 
 int RunZodiax(AppState& state) {
   // A copy already running shows its window instead, and this one ends.
   platform::SingleInstance instance(state.InstanceDirectory);
-  if (!BecomeTheRunningCopy(instance)) return 0;
+  if (const int code = BecomeTheRunningCopy(instance, {}); code != kGoOn) return code;
   return RunZodiax(state, instance);
 }
 

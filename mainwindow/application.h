@@ -3,6 +3,8 @@
 // the message loop.
 #pragma once
 
+#include <string>
+
 #include "mainwindow/app_state.h"
 #include "platform/single_instance.h"
 
@@ -21,11 +23,20 @@ std::string ClockYearText(int year);
 // nothing else can go on.
 void LoadSettingsAtStart(AppState& state);
 
+// The message shown, with the stop icon and on the terminal, when a start
+// for the files in `wanted` finds a copy running with its files in
+// `running`; that start then ends with exit code 1.
+std::string RunningElsewhereText(const std::string& running, const std::string& wanted);
+
 // Start-up before anything is read: takes the single-instance lock, or
-// hands over to the copy that holds it. True when this start goes on (it
-// is the running copy, or no private directory could guard it; the user is
-// told so on the terminal); false when it is to end with exit code 0.
-bool BecomeTheRunningCopy(platform::SingleInstance& instance);
+// hands over to the copy that holds it, for a start that keeps its files
+// in `filesDirectory` (empty: any running copy takes over). kGoOn when this
+// start goes on (it is the running copy, or no private directory could
+// guard it; the user is told so on the terminal); else the exit code this
+// start ends with: 0 when a running copy took over, 1 when it keeps its
+// files in another directory (after the message above).
+inline constexpr int kGoOn = -1;
+int BecomeTheRunningCopy(platform::SingleInstance& instance, const std::string& filesDirectory);
 
 // Runs the program with `state` until its main window closes; returns the
 // exit code: 0 normally or after handing over to a running copy, 1 when the

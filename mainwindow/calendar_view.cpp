@@ -1,10 +1,12 @@
 // The calendar view: the month grid with today, weekends, week numbers and
 // moon-phase marks, and the three status bands, in fixed pixel positions.
 #include <memory>
+#include <vector>
 
 #include "calendar/calendar_fonts.h"
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
+#include "calendar/holidays_of_year.h"
 #include "calendar/month_phases.h"
 #include "calendar/next_phase_text.h"
 #include "platform/controls.h"
@@ -182,9 +184,15 @@ void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
   const auto& today = state_.Run.Today;
   const bool todaysMonth = today.Month == month && today.Year == year;
   auto todayBrush = platform::CreateSolidBrush(kLightYellow);
+  // The public holidays of the country's law are red like the weekend.
+  const std::vector<calendar::Holiday> holidays =
+      s.ShowNationalEvents
+          ? calendar::HolidaysOfYear(year, s.Country, state_.Home.AustralianState)
+          : std::vector<calendar::Holiday>{};
   for (int day = 1; day <= layout_.DaysInMonth; ++day) {
     const int x = kGridX + kColumnStep * column, y = kGridY + kRowStep * row;
-    dc.SetTextColor(column >= 5 ? kRed : kBlack);
+    dc.SetTextColor(column >= 5 || calendar::IsPublicHoliday(holidays, {day, month}) ? kRed
+                                                                                   : kBlack);
     if (todaysMonth && day == today.Day) {
       dc.SelectObject(todayBrush.get());
       dc.Rectangle(x - 2, y + 2, x + 19, y + 18);

@@ -33,12 +33,16 @@ enum class Hook {
   kStatistics,       // an Alt press on a day: the counts between two dates
 };
 
+// The help topic of a command that opens the help index itself: the index
+// page has no topic number of its own.
+inline constexpr int kHelpIndexPage = -1;
+
 // One line of the table. `handler` is empty while the window or dialog
 // that answers the command is not part of the program yet.
 struct CommandEntry {
   int command;
   const char* name;
-  int helpTopic;  // 0: none
+  int helpTopic;  // 0: none; kHelpIndexPage: the index
   void (*handler)(MainWindow&);
 };
 

@@ -41,8 +41,13 @@ struct Companions {
   }
 };
 
-Companions& CompanionsOf(MainWindow& main) {
+Companions& TheCompanions() {
   static Companions companions;
+  return companions;
+}
+
+Companions& CompanionsOf(MainWindow& main) {
+  Companions& companions = TheCompanions();
   const bool stale = companions.main != &main ||
                      (companions.events && companions.events->Parent() != &main) ||
                      (companions.moonPhases && companions.moonPhases->Parent() != &main);
@@ -180,6 +185,14 @@ infowindows::MoonPhasesView MoonPhasesViewNow(MainWindow& main) {
 
 }  // namespace
 
+void ReleaseCompanionWindows(const MainWindow& main) {
+  Companions& companions = TheCompanions();
+  if (companions.main != &main) return;
+  companions.events.reset();
+  companions.moonPhases.reset();
+  companions.main = nullptr;
+}
+
 calendar::EventsWindow* OpenEventsWindowOf(MainWindow& main) {
   return IfCreated(CompanionsOf(main).events);
 }
@@ -242,7 +255,9 @@ void PlaceCompanionWindows(MainWindow& main) {
     platform::MoveWindow(window, r.X, r.Y, r.Width, r.Height, true);
   };
   if (calendar::EventsWindow* events = OpenEventsWindowOf(main); events && run.EventsWindowOpen) {
-    place(events, a.Events);
+    WindowRect r = a.Events;
+    r.Height = events->Height();  // taller for a long year
+    place(events, r);
   }
   if (infowindows::MoonPhasesWindow* moon = OpenMoonPhasesWindowOf(main);
       moon && run.MoonPhasesWindowOpen) {

@@ -30,6 +30,11 @@ void CompanionsFollowPlace(MainWindow& main);
 void PlaceCompanionWindows(MainWindow& main);
 
 // The open companion windows of `main`, or nullptr.
+// Takes the companion windows of `main` down with their back buffers, while
+// Qt is still there to take their widgets: when the main window goes. They
+// were once kept until the program's end and then left to the system.
+void ReleaseCompanionWindows(const MainWindow& main);
+
 calendar::EventsWindow* OpenEventsWindowOf(MainWindow& main);
 infowindows::MoonPhasesWindow* OpenMoonPhasesWindowOf(MainWindow& main);
 

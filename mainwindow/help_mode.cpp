@@ -4,6 +4,7 @@
 // calendar opens its help topic instead of running. F1 inside an open menu
 // turns it on and chooses the highlighted item, which so shows its topic.
 // Esc turns it off.
+#include "mainwindow/command_table.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
 #include "platform/help.h"
@@ -75,6 +76,10 @@ void MainWindow::LeaveHelpMode() {
 
 void MainWindow::ShowHelpTopic(int topic) {
   LeaveHelpMode();
+  if (topic == kHelpIndexPage) {
+    ShowHelpIndex();
+    return;
+  }
   platform::WinHelp(this, kHelpFile, platform::HELP_CONTEXT, static_cast<unsigned long>(topic));
 }
 

@@ -1,5 +1,5 @@
 // zx_305: the Zodiax desktop calendar and almanac.
-#include <QApplication>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,8 +8,10 @@
 #include "mainwindow/app_state.h"
 #include "mainwindow/application.h"
 #include "mainwindow/program_start.h"
+#include "platform/display_connection.h"
 #include "platform/fatal_error_box.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 
 // The engine finds this by name (EPHEM_RUNTIME_ERROR_HOOK_NAME, declared in
 // engine/ephem.h) when an arithmetic fault ends the program, so that the
@@ -21,16 +23,24 @@ extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(in
 }
 
 int main(int argc, char** argv) {
+  // Before Qt starts any thread: a kill never ends a rewrite half-way.
+  platform::RouteTerminationSignals();
   const mainwindow::StartOptions options =
       mainwindow::ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const int code = mainwindow::AnswerWithoutWindow(options, std::cout, std::cerr); code >= 0) {
     return code;
   }
-  QApplication application(argc, argv);
+  const auto application = platform::OpenDisplayOrExit(argc, argv, "zodiax");
   if (!mainwindow::EnterProgramPlace(options)) return 1;
   // Only one copy runs: a later start hands over before it reads anything.
+  // The program's directory is the current one now.
+  std::error_code ignored;
+  const std::string files = std::filesystem::current_path(ignored).string();
   platform::SingleInstance instance;
-  if (!mainwindow::BecomeTheRunningCopy(instance)) return 0;
+  if (const int code = mainwindow::BecomeTheRunningCopy(instance, files);
+      code != mainwindow::kGoOn) {
+    return code;
+  }
   mainwindow::AppState state;
   mainwindow::LoadSettingsAtStart(state);
   return mainwindow::RunZodiax(state, instance);

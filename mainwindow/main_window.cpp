@@ -9,6 +9,7 @@
 #include "resources/string_table.h"
 #include "platform/controls.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/companion_windows.h"
 #include "mainwindow/day_figures.h"
 #include "mainwindow/minimized_display.h"
 #include "mainwindow/timer_rules.h"
@@ -28,6 +29,7 @@
 #include <QPixmap>
 #include "platform/pictures_qt.h"
 #include "platform/styles.h"
+#include "platform/time_zone.h"
 #include "settings/settings_file.h"
 
 namespace mainwindow {
@@ -44,6 +46,10 @@ constexpr int kTopmostWidth = 291, kTopmostHeight = 215;
 // Two private message numbers the window accepts and ignores: they get no
 // default handling. Nothing in the program sends them.
 constexpr std::uint32_t kIgnoredMessage1 = 0x11EF, kIgnoredMessage2 = 0x11F0;
+
+// Posted when the home place has been applied, so that a clock fallback is
+// told after the paint or command that applied it.
+constexpr std::uint32_t kTellClockFallback = platform::WM_USER + 0x7A;
 
 }  // namespace
 
@@ -98,6 +104,7 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   OnMessage(platform::WM_RBUTTONDBLCLK, [this](platform::Message&) { RunCommand(kCmdPreferences); });
   OnMessage(kIgnoredMessage1, [](platform::Message&) {});
   OnMessage(kIgnoredMessage2, [](platform::Message&) {});
+  OnMessage(kTellClockFallback, [this](platform::Message&) { TellClockFallback(); });
   InstallHelpMode();
   OnChild(kYearScrollBarId, [this](int code) { OnYearScroll(code); });
   OnChild(kMonthScrollBarId, [this](int code) { OnMonthScroll(code); });
@@ -109,7 +116,10 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   }
 }
 
-MainWindow::~MainWindow() { tray_.reset(); }
+MainWindow::~MainWindow() {
+  ReleaseCompanionWindows(*this);
+  tray_.reset();
+}
 
 platform::LocalDateTime MainWindow::Now() const { return state_.ClockInUse().Now(); }
 
@@ -400,7 +410,15 @@ bool MainWindow::EnsureHomeLocationLoaded() {
   }
   state_.Run.LocationLoaded = true;
   RecomputeTodaySun();
+  platform::PostMessage(this, kTellClockFallback);
   return true;
+}
+
+void MainWindow::TellClockFallback() {
+  if (const auto text = location::ClockFallbackMessage(state_.Home, platform::HasTimeZoneDatabase(),
+                                                       state_.ClockFallbacksTold)) {
+    platform::MessageBox(this, *text, "Zodiax", platform::MB_ICONINFORMATION);
+  }
 }
 
 void MainWindow::RefreshAfterPlaceChange() {
@@ -409,6 +427,7 @@ void MainWindow::RefreshAfterPlaceChange() {
   RecomputeDaylightSavingDays();
   RunHook(Hook::kPlaceChanged);
   RecomputeTodaySun();
+  platform::PostMessage(this, kTellClockFallback);
   if (!platform::IsIconic(this)) {
     platform::InvalidateRect(this, nullptr, true);
   } else {

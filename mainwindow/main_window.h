@@ -137,6 +137,9 @@ class MainWindow : public platform::Window {
   void InstallHelpMode();
   void LoadEngine();
   void SetTopmost(bool topmost);
+  // Tells the user, once in the run, when the home place's clock keeps its
+  // listed zone and country's rule instead of its tz zone.
+  void TellClockFallback();
 
   // Messages.
   void OnTimer();

@@ -36,7 +36,7 @@ bool StoreAcceptedCity(MainWindow& window, const location::AcceptedUserCity& acc
   std::string why;
   if (location::WriteUserCity(
           location::TypedCityRecord(accepted.city, accepted.north, accepted.west, s.Country),
-          &why)) {
+          accepted.timeZoneName, &why)) {
     return true;
   }
   ReportUserCityNotSaved(window, why);
@@ -75,7 +75,12 @@ void PositionOnEarthCommand(MainWindow& window) {
     location::RestorePositionSnapshot(snapshot, s, state.Home);
     return;
   }
-  const bool written = location::ConfirmPositionChoice(s, state.Home, state.Run.FirstRun);
+  // A new place: another city, or a city of one's own accepted anew.
+  const bool placeChanged = s.HomeContinent != snapshot.HomeContinent ||
+                            s.HomeCityIndex != snapshot.HomeCityIndex ||
+                            dialog.AcceptedCity().has_value();
+  const bool written = location::ConfirmPositionChoice(s, state.Home, state.Run.FirstRun,
+                                                       placeChanged, state.Run.Today.Year);
   window.RefreshAfterPlaceChange();
   if (!written) window.ReportSettingsNotSaved();
 }

@@ -7,6 +7,7 @@
 #include "platform/dynamic_library.h"
 #include "platform/message_box.h"
 #include "platform/pictures_qt.h"
+#include "reports/report_files.h"
 #include "resources/version.h"
 
 namespace mainwindow {
@@ -26,7 +27,8 @@ int AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ost
       out << "Zodiax " << resources::kZodiaxVersion << "\n";
       return 0;
     case StartOptions::Error:
-      errors << "zodiax: " << options.ErrorText << "\n\n" << kStartUsage;
+      errors << "zodiax: " << options.ErrorText << "\n"
+             << kStartUsageLine << "Run \"zodiax --help\" for the options.\n";
       return kExitBadArguments;
     case StartOptions::Run:
       break;
@@ -47,7 +49,10 @@ bool EnterProgramPlace(const StartOptions& options) {
   }
   const platform::ProgramDirectory place =
       platform::EnterProgramDirectory(options.Directory, installed);
-  if (place.error.empty()) return true;
+  if (place.error.empty()) {
+    reports::RemoveTemporaryFilesOfKilledRewrites();
+    return true;
+  }
   platform::MessageBox(nullptr,
                        "Zodiax cannot keep its files: " + place.error +
                            ".\n\nZodiax ends without changing any file.",

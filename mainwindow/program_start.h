@@ -16,6 +16,9 @@ int AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ost
 // takes the program's icon from the icon theme. False, after a message box
 // saying why, when the directory cannot be used: the program then ends
 // without touching any file.
+// Then the temporary files that rewrites of the program's files killed
+// with SIGKILL or a power cut left behind are removed.
 bool EnterProgramPlace(const StartOptions& options);
+
 
 }  // namespace mainwindow

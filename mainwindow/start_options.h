@@ -1,6 +1,7 @@
 // The command line of the program:
-//   zodiax [--dir DIR] [--help] [--version] [Qt options]
-// Anything else (-platform, -style, -geometry, ...) is left to Qt.
+//   zodiax [-h|--help] [-V|--version] [--dir DIR] [Qt options]
+// Qt's own options (-platform, -style, -geometry, ...) are left to Qt;
+// anything else is refused.
 #pragma once
 
 #include <string>
@@ -19,5 +20,8 @@ StartOptions ParseStartOptions(const std::vector<std::string>& args);
 
 // What --help prints.
 extern const char* const kStartUsage;
+
+// The one line of usage that follows an argument error.
+extern const char* const kStartUsageLine;
 
 }  // namespace mainwindow

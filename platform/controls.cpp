@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -173,7 +174,10 @@ void StaticControl::DefaultProcessing(Message& message) {
   if (message.message == WM_SETTEXT && label != nullptr && label->pixmap().isNull()) {
     const QString text = ToQString(TextOf(message.lParam));
     label->setWindowTitle(text);
-    label->setText(Template().style & SS_NOPREFIX ? text : WithoutPrefixes(text));
+    const QString shown = Template().style & SS_NOPREFIX ? text : WithoutPrefixes(text);
+    label->setText(Template().style & SS_ENDELLIPSIS
+                       ? label->fontMetrics().elidedText(shown, Qt::ElideRight, label->width())
+                       : shown);
     message.result = 1;
     return;
   }
@@ -244,7 +248,16 @@ QWidget* ComboBoxControl::MakeControlWidget(QWidget* parentWidget) {
   combo_->setMaxVisibleItems(12);
   QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Notify(CBN_SELCHANGE); });
   if (combo_->isEditable()) {
-    QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this] { Notify(CBN_EDITCHANGE); });
+    // Typing offers, in a list under the field, every entry that holds the
+    // text anywhere, whatever the case: a long list narrows to a few.
+    auto* completer = new QCompleter(combo_->model(), combo_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setMaxVisibleItems(combo_->maxVisibleItems());
+    combo_->setCompleter(completer);
+    QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_,
+                     [this] { Notify(CBN_EDITCHANGE); });
   }
   return combo_;
 }
@@ -268,8 +281,14 @@ void ComboBoxControl::DefaultProcessing(Message& message) {
           ++index;
         }
       }
+      // An entry added is not chosen by that, and it leaves the text the
+      // field of a drop-down shows as it was.
+      const QString shown = combo_->currentText();
       combo_->insertItem(index, text);
-      if (combo_->count() == 1 && !combo_->isEditable()) combo_->setCurrentIndex(-1);
+      if (combo_->count() == 1) {
+        combo_->setCurrentIndex(-1);
+        if (combo_->isEditable()) combo_->setEditText(shown);
+      }
       message.result = index;
       break;
     }

@@ -74,6 +74,10 @@ class EditControl final : public Control {
   QLineEdit* edit_ = nullptr;
 };
 
+// A drop-down list (CBS_DROPDOWNLIST), or a drop-down with a field to type
+// in (CBS_DROPDOWN): typing there offers every entry holding the typed text
+// anywhere, and CBN_EDITCHANGE tells of the user's typing only, not of a
+// text the program sets. Its window text is the field's text.
 class ComboBoxControl final : public Control {
  public:
   using Control::Control;

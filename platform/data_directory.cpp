@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/dynamic_library.h"
+#include "platform/printable_text.h"
 
 namespace platform {
 
@@ -18,7 +19,7 @@ namespace {
 
 bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Quoted(const std::string& path) { return "\"" + PrintableText(path) + "\""; }
 
 std::string CurrentDirectory() {
   std::error_code error;
@@ -66,6 +67,19 @@ std::string MakePrivateDirectory(const std::string& directory) {
   return {};
 }
 
+std::string DataDirectoryProblem(const std::string& directory) {
+  struct stat status {};
+  if (::stat(directory.c_str(), &status) != 0) {
+    return "cannot look at " + Quoted(directory) + ": " + std::strerror(errno);
+  }
+  if (!S_ISDIR(status.st_mode)) return Quoted(directory) + " is not a directory";
+  if (status.st_uid != ::geteuid()) return Quoted(directory) + " belongs to another user";
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return "others can write to " + Quoted(directory) + "; make it the user's alone (chmod go-w)";
+  }
+  return {};
+}
+
 ProgramDirectory EnterProgramDirectory(const std::string& explicitDirectory, bool installed) {
   ProgramDirectory result;
   std::string target = explicitDirectory;
@@ -76,6 +90,7 @@ ProgramDirectory EnterProgramDirectory(const std::string& explicitDirectory, boo
       return result;
     }
     result.error = MakePrivateDirectory(target);
+    if (result.error.empty()) result.error = DataDirectoryProblem(target);
     if (!result.error.empty()) return result;
   }
   if (!target.empty()) {

@@ -30,6 +30,12 @@ bool IsInstalledLayout(const std::string& executableDirectory);
 // else why not.
 std::string MakePrivateDirectory(const std::string& directory);
 
+// Why `directory`, the data directory, cannot keep the program's files: it
+// is not a directory, it belongs to
+// another user, or others can write to it (and so could put links or files
+// of theirs in it). "" when it is the user's own.
+std::string DataDirectoryProblem(const std::string& directory);
+
 struct ProgramDirectory {
   std::string directory;  // the current directory chosen, absolute
   std::string error;      // why it could not be used; "" when it is current
@@ -37,7 +43,8 @@ struct ProgramDirectory {
 
 // Makes the program's directory current: `explicitDirectory` when given
 // (it must exist), else the data directory when `installed` (created when
-// missing), else the current directory stays.
+// missing, and refused when DataDirectoryProblem finds one), else the
+// current directory stays.
 ProgramDirectory EnterProgramDirectory(const std::string& explicitDirectory, bool installed);
 
 // The same, `installed` from where the running executable lies.

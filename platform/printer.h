@@ -6,7 +6,12 @@
 // pages.
 //
 // On a page the context's pixels are the printer's; its font starts as
-// Courier of 10 points in those pixels.
+// Courier of 10 points in those pixels. A page that needs more room than
+// one sheet of paper may continue on further sheets.
+//
+// The paper and orientation chosen in the page set-up stay the job's
+// when the print dialog then changes the printer: a print queue starts
+// with its own default paper, which is not the user's choice.
 #pragma once
 
 #include <functional>
@@ -15,6 +20,8 @@
 
 #include "device_context.h"
 
+class QPageLayout;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace platform {
@@ -40,10 +47,21 @@ class Printout {
   // The context of the page being printed.
   DeviceContext* DC() const { return dc_; }
 
+ protected:
+  // Selects the page's font (Courier) at `tenthsOfPoint` into the context.
+  void SelectPageFont(int tenthsOfPoint);
+  // Continues the page being printed on a further sheet of paper.
+  void NewSheet();
+
  private:
   friend class Printer;
   std::string title_;
   DeviceContext* dc_ = nullptr;
+  // The pages being painted (the printer, or a PDF made in memory) and
+  // their resolution in dots per inch.
+  QPagedPaintDevice* device_ = nullptr;
+  int resolution_ = 0;
+  std::unique_ptr<Font> font_;
 };
 
 class Printer {
@@ -56,7 +74,13 @@ class Printer {
   // The page set-up dialog (paper and orientation); false when cancelled.
   bool Setup(Window* parent);
   // Prints `printout`; false when the user cancelled or printing failed.
+  // A PDF file (the output file name of the PDF format) is made in memory
+  // and written by WriteFileWhole, whole or not at all; a FIFO or device
+  // named is written into.
   bool Print(Window* parent, Printout& printout);
+  // Why the last Print failed; "" after a success or a cancel, and from
+  // the start of a Setup.
+  const std::string& Failure() const { return failure_; }
   bool IsError() const;
 
   QPrinter& Device() { return *printer_; }
@@ -65,6 +89,9 @@ class Printer {
   bool AskForPrinterAndPages(Window* parent, int minPage, int maxPage, int fromPage, int toPage);
 
   std::unique_ptr<QPrinter> printer_;
+  std::string failure_;
+  // The paper of the page set-up, once the user has confirmed it.
+  std::unique_ptr<QPageLayout> chosenPaper_;
 };
 
 // Answers the print dialog without showing it, for tests: the sink gets the

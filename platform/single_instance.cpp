@@ -11,14 +11,23 @@
 #include <QLocalSocket>
 #include <QThread>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "window.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kRequest = "RESTORE\n";
+// A start asks "RESTORE <its files directory>" (percent-encoded; nothing
+// after RESTORE when it names none). The running copy answers "OK" and
+// shows its window, or "ELSEWHERE <its own directory>" and does nothing.
+constexpr const char* kRequest = "RESTORE";
 constexpr const char* kAnswer = "OK\n";
+constexpr const char* kElsewhereAnswer = "ELSEWHERE ";
+// A request line is a path at most, percent-encoded; anything longer is
+// not one of ours.
+constexpr qint64 kLongestRequest = 3 * 4096 + 64;
 
 constexpr const char* kLockFileSuffix = ".lock";
 constexpr int kRetryMilliseconds = 50;
@@ -31,26 +40,59 @@ SocketFile Inspect(const std::string& path) {
   return S_ISSOCK(info.st_mode) && info.st_uid == getuid() ? SocketFile::kOurs : SocketFile::kForeign;
 }
 
-// Someone of this user listens at `path` and answers `kAnswer` to `kRequest`
-// (when `ask` is set; else it is enough that someone of this user listens).
-bool TalkTo(const std::string& path, bool ask, int timeoutMilliseconds) {
+QByteArray Encoded(const std::string& directory) {
+  return QByteArray::fromStdString(directory).toPercentEncoding("/");
+}
+
+std::string Decoded(const QByteArray& text) {
+  return QByteArray::fromPercentEncoding(text).toStdString();
+}
+
+QByteArray RequestFor(const std::string& files) {
+  return files.empty() ? QByteArray(kRequest) + "\n" : QByteArray(kRequest) + " " + Encoded(files) + "\n";
+}
+
+// The files directory a request line names: nullopt when the line is no
+// request, "" when it names none.
+std::optional<std::string> RequestedFiles(const QByteArray& line) {
+  if (line == QByteArray(kRequest) + "\n") return std::string();
+  const QByteArray prefix = QByteArray(kRequest) + " ";
+  if (!line.startsWith(prefix) || !line.endsWith("\n")) return std::nullopt;
+  return Decoded(line.mid(prefix.size(), line.size() - prefix.size() - 1));
+}
+
+enum class Answer { kNone, kShown, kElsewhere };
+
+// Someone of this user listens at `path` and answers a request for `files`
+// (when `ask` is set; else it is enough that someone of this user
+// listens). A copy with its files elsewhere names its directory in
+// `elsewhere`.
+Answer TalkTo(const std::string& path, bool ask, int timeoutMilliseconds,
+              const std::string& files = {}, std::string* elsewhere = nullptr) {
   QLocalSocket socket;
   socket.connectToServer(QString::fromStdString(path));
-  if (!socket.waitForConnected(timeoutMilliseconds)) return false;
+  if (!socket.waitForConnected(timeoutMilliseconds)) return Answer::kNone;
   if (!PeerIsThisUser(static_cast<int>(socket.socketDescriptor()))) {
     socket.abort();
-    return false;
+    return Answer::kNone;
   }
   if (!ask) {
     socket.abort();
-    return true;
+    return Answer::kShown;
   }
-  socket.write(kRequest);
-  if (!socket.waitForBytesWritten(timeoutMilliseconds)) return false;
+  socket.write(RequestFor(files));
+  if (!socket.waitForBytesWritten(timeoutMilliseconds)) return Answer::kNone;
   while (!socket.canReadLine()) {
-    if (!socket.waitForReadyRead(timeoutMilliseconds)) return false;
+    if (!socket.waitForReadyRead(timeoutMilliseconds)) return Answer::kNone;
   }
-  return socket.readLine() == kAnswer;
+  const QByteArray answer = socket.readLine(kLongestRequest);
+  if (answer == kAnswer) return Answer::kShown;
+  if (answer.startsWith(kElsewhereAnswer) && answer.endsWith("\n") && elsewhere != nullptr) {
+    const qsizetype start = static_cast<qsizetype>(std::strlen(kElsewhereAnswer));
+    *elsewhere = Decoded(answer.mid(start, answer.size() - start - 1));
+    return Answer::kElsewhere;
+  }
+  return Answer::kNone;
 }
 
 }  // namespace
@@ -95,6 +137,7 @@ InstanceRoots InstanceRootsOfThisSession() {
 struct SingleInstance::Server {
   QLocalServer server;
   std::function<void()> onHandOver;
+  std::string files;
 
   void Accept() {
     while (QLocalSocket* socket = server.nextPendingConnection()) {
@@ -104,15 +147,21 @@ struct SingleInstance::Server {
         continue;
       }
       QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        if (!socket->canReadLine()) return;
-        if (socket->readLine() != kRequest) {
+        if (!socket->canReadLine()) {
+          if (socket->bytesAvailable() > kLongestRequest) socket->abort();
+          return;
+        }
+        const std::optional<std::string> requested = RequestedFiles(socket->readLine(kLongestRequest));
+        if (!requested) {
           socket->abort();
           return;
         }
-        socket->write(kAnswer);
+        const bool elsewhere = !requested->empty() && !files.empty() && *requested != files;
+        socket->write(elsewhere ? QByteArray(kElsewhereAnswer) + Encoded(files) + "\n"
+                                : QByteArray(kAnswer));
         socket->flush();
         socket->disconnectFromServer();
-        if (onHandOver) onHandOver();
+        if (!elsewhere && onHandOver) onHandOver();
       });
     }
   }
@@ -155,8 +204,12 @@ SingleInstance::StartOutcome SingleInstance::Start(int patienceMilliseconds) {
       case Lock::kHeld: break;
     }
     // The copy holding the lock may not be listening yet.
-    if (Inspect(path_) == SocketFile::kOurs && TalkTo(path_, true, patienceMilliseconds)) {
-      return StartOutcome::kHandedOver;
+    if (Inspect(path_) == SocketFile::kOurs) {
+      switch (TalkTo(path_, true, patienceMilliseconds, files_, &runningFiles_)) {
+        case Answer::kShown: return StartOutcome::kHandedOver;
+        case Answer::kElsewhere: return StartOutcome::kElsewhere;
+        case Answer::kNone: break;
+      }
     }
     if (waited.elapsed() >= patienceMilliseconds) return StartOutcome::kNoAnswer;
     QThread::msleep(kRetryMilliseconds);
@@ -165,14 +218,14 @@ SingleInstance::StartOutcome SingleInstance::Start(int patienceMilliseconds) {
 
 bool SingleInstance::HandOverToRunningCopy(int timeoutMilliseconds) {
   if (!IsPrivateDirectory(directory_) || Inspect(path_) != SocketFile::kOurs) return false;
-  return TalkTo(path_, true, timeoutMilliseconds);
+  return TalkTo(path_, true, timeoutMilliseconds, files_, &runningFiles_) == Answer::kShown;
 }
 
 bool SingleInstance::Listen(std::function<void()> onHandOver) {
   if (!IsPrivateDirectory(directory_)) return false;
   switch (Inspect(path_)) {
     case SocketFile::kOurs:
-      if (TalkTo(path_, false, 1000)) return false;  // a live copy
+      if (TalkTo(path_, false, 1000) != Answer::kNone) return false;  // a live copy
       [[fallthrough]];
     case SocketFile::kForeign:
       if (unlink(path_.c_str()) != 0) return false;
@@ -182,6 +235,7 @@ bool SingleInstance::Listen(std::function<void()> onHandOver) {
   }
   server_ = std::make_unique<Server>();
   server_->onHandOver = std::move(onHandOver);
+  server_->files = files_;
   server_->server.setSocketOptions(QLocalServer::UserAccessOption);
   QObject::connect(&server_->server, &QLocalServer::newConnection, &server_->server,
                    [server = server_.get()] { server->Accept(); });

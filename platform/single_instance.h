@@ -12,6 +12,11 @@
 // trusted: the socket must belong to this user too, and both ends check the
 // other's user id on the connection. A socket left behind by a copy that
 // crashed (nobody listening) is removed and listened on afresh.
+//
+// A start names the directory it keeps its files in. The running copy
+// shows its window only to a start for its own directory; a start for
+// another one is told the running copy's, to say so, since one copy per
+// user runs whatever its directory.
 #pragma once
 
 #include <functional>
@@ -37,6 +42,8 @@ class SingleInstance {
     kHandedOver,   // another copy runs and shows its window: end with exit code 0
     kNoAnswer,     // another copy holds the lock but did not answer in time: end too
     kUnprotected,  // no private directory for the lock: this start runs unguarded
+    kElsewhere,    // another copy runs with its files in RunningCopyFilesDirectory():
+                   // end after saying so
   };
   // Start-up, before anything is read or written: takes the lock, or hands
   // over to the copy that holds it, trying for up to `patienceMilliseconds`
@@ -44,8 +51,16 @@ class SingleInstance {
   StartOutcome Start(int patienceMilliseconds = 5000);
 
   // Asks a running copy of this user to show its window; true when it
-  // answered (this copy should then end with exit code 0).
+  // answered (this copy should then end with exit code 0). False too when
+  // it keeps its files elsewhere; RunningCopyFilesDirectory() then says
+  // where.
   bool HandOverToRunningCopy(int timeoutMilliseconds = 3000);
+
+  // The directory the program keeps its files in (absolute; empty: not
+  // named, any running copy answers). Set before Start or Listen.
+  void SetFilesDirectory(std::string directory) { files_ = std::move(directory); }
+  // After kElsewhere: the running copy's directory.
+  const std::string& RunningCopyFilesDirectory() const { return runningFiles_; }
 
   // Becomes the running copy: `onHandOver` runs (in the message loop) for
   // every later start. False when the place is not safe or another copy
@@ -62,6 +77,8 @@ class SingleInstance {
   struct Server;
   std::string directory_;
   std::string path_;
+  std::string files_;
+  std::string runningFiles_;
   int lockFd_ = -1;
   std::unique_ptr<Server> server_;
 };

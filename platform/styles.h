@@ -47,6 +47,9 @@ inline constexpr std::uint32_t SS_GRAYFRAME = 0x08;
 inline constexpr std::uint32_t SS_WHITEFRAME = 0x09;
 inline constexpr std::uint32_t SS_LEFTNOWORDWRAP = 0x0C;
 inline constexpr std::uint32_t SS_NOPREFIX = 0x80;
+// A text too long for the control ends in "…" where it would be cut; the
+// control's text (WM_GETTEXT) stays whole.
+inline constexpr std::uint32_t SS_ENDELLIPSIS = 0x4000;
 inline constexpr std::uint32_t SS_TYPEMASK = 0x1F;
 
 // Buttons (the low nibble is the kind).

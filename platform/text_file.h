@@ -8,14 +8,9 @@
 // program, and something that is not an ordinary file (a FIFO, a device) is
 // never opened for more than a look.
 //
-// Writing never leaves half a file: the lines go to a new temporary file in
-// the same directory, which is flushed to disk and then renamed over the old
-// file. When any step fails the old file stays as it was, the temporary file
-// is removed and the caller is told; a kill during the write waits until it
-// is cleaned up, and a write past the file size limit is a failed write. The
-// new file keeps the old one's permission bits; a symbolic link stays and
-// its target is replaced. A file that exists but cannot be read is never
-// replaced.
+// Writing goes through WriteFileWhole (file_writer.h) with its rules: the
+// file is replaced whole or not at all, keeps its permission bits and its
+// links, and only an ordinary file is ever replaced.
 #pragma once
 
 #include <cstddef>
@@ -54,7 +49,11 @@ TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines,
 // too large); none when it is missing or unreadable.
 std::vector<std::string> ReadTextLines(const std::string& path, std::size_t maxLines);
 
-// Replaces the file at `path` with `lines`, each followed by CR LF. Returns
+// `lines`, each followed by CR LF.
+std::string CrLfLines(const std::vector<std::string>& lines);
+
+// Replaces the program's own file at `path` with `lines`, each followed by
+// CR LF; something that is not an ordinary file is refused. Returns
 // false, leaving any old file untouched, when the file cannot be written;
 // `failure`, when given, then says which step failed and why ("cannot
 // write: No space left on device").

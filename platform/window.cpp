@@ -9,6 +9,7 @@
 #include "pictures_qt.h"
 #include "qt_text.h"
 #include "window_state.h"
+#include "xlib_requests.h"
 
 namespace platform {
 namespace {
@@ -288,6 +289,8 @@ void Window::DefaultProcessing(Message& message) {
     case WM_SETTEXT:
       if (state_->top != nullptr) {
         state_->top->setWindowTitle(ToQString(reinterpret_cast<const char*>(message.lParam)));
+        // A title can change every minute (the minimized clock).
+        SettleXlibRequests();
       }
       message.result = 1;
       break;

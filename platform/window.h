@@ -170,7 +170,8 @@ void DispatchPendingMessages();
 
 // Painting.
 void InvalidateRect(Window* window, const RECT* rect, bool erase);
-// Sends a pending WM_PAINT at once.
+// Sends a pending WM_PAINT at once and puts what the window shows on the
+// screen (for a control, its new text) before returning.
 void UpdateWindow(Window* window);
 // The context for a WM_PAINT handler: validates the invalid region,
 // erases it when asked (WM_ERASEBKGND), clips to it. The paint ends when

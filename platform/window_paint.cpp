@@ -105,7 +105,13 @@ void PaintIfInvalid(Window* window) {
 }
 
 void UpdateWindow(Window* window) {
-  if (window != nullptr && window->IsCreated()) PaintIfInvalid(window);
+  if (window == nullptr || !window->IsCreated()) return;
+  PaintIfInvalid(window);
+  // What changed reaches the screen now, not when the queue next runs: a
+  // long operation shows its progress before it goes on.
+  if (QWidget* widget = window->Widget(); widget != nullptr && widget->isVisible()) {
+    widget->repaint();
+  }
 }
 
 std::unique_ptr<DeviceContext> BeginPaint(Window* window, PaintStruct* paint) {

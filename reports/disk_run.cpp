@@ -35,15 +35,18 @@ DiskRunOutcome RunReportsToDisk(const platform::EngineLibrary& engine, const Rep
     outcome.Result = DiskRunResult::TooLittleSpace;
     return outcome;
   }
+  const auto lock = files.LockForTheReports();
   status.Start(kReportsStartText);
   DiskTarget target(files);
   for (const ReportStep& step : kSteps) {
+    // Showing a line is where a Cancel pressed meanwhile arrives, so the
+    // run asks again after it, before the file is written.
+    if (status.Continue() && &step == &kSteps.front()) status.SetDirectory(files.CurrentDirectory());
+    if (status.Continue()) status.SetFileName(step.FileName);
     if (!status.Continue()) {
       outcome.Result = DiskRunResult::Cancelled;
       break;
     }
-    if (&step == &kSteps.front()) status.SetDirectory(files.CurrentDirectory());
-    status.SetFileName(step.FileName);
     const ReportOutcome written = step.Write(engine, inputs, target);
     if (!written.Ok) {
       outcome = {DiskRunResult::FileFailed, written.FileName, written.Reason};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -20,6 +21,8 @@
 #include "reports/reports_command_line.h"
 #include "resources/cp1252.h"
 #include "resources/version.h"
+#include "platform/file_writer.h"
+#include "platform/printable_text.h"
 #include "platform/text_file.h"
 
 namespace reports {
@@ -119,6 +122,27 @@ std::string LocalTimeText(const ReportInputs& in, int year, int month, int day, 
          calendar::ClockText(hour, minute, in.Use24HourClock);
 }
 
+// List entries carry UIDs of this kind.
+constexpr const char* kListedKind = "event";
+
+// Takes out of `events` the list entry of (month, day) whose name `names`
+// accepts and returns its name; "" when the list has none. A happening
+// the export gives as an event of its own (a season, a clock change) is
+// so given once, under the name the list has for it.
+std::string TakeListedName(std::vector<AlmanacEvent>& events, int month, int day,
+                           const std::function<bool(const std::string&)>& names) {
+  const std::string listedUid = std::string(kListedKind) + "-";
+  for (auto event = events.begin(); event != events.end(); ++event) {
+    if (event->Uid.starts_with(listedUid) && event->Month == month && event->Day == day &&
+        names(event->Summary)) {
+      std::string name = std::move(event->Summary);
+      events.erase(event);
+      return name;
+    }
+  }
+  return "";
+}
+
 void AddEventList(const platform::EngineLibrary& engine, const ReportInputs& in,
                   std::vector<AlmanacEvent>& events) {
   calendar::DaylightSavingDays savingDays;
@@ -128,7 +152,7 @@ void AddEventList(const platform::EngineLibrary& engine, const ReportInputs& in,
     AlmanacEvent event = DayOf(in.Year, entry.Month, entry.Day);
     event.Summary = resources::Cp1252ToUtf8(calendar::EventName(entry));
     if (entry.IsHoliday) event.Category = "Holiday";
-    SetUid(event, "event", in.Country, NameHash(event.Summary));
+    SetUid(event, kListedKind, in.Country, NameHash(event.Summary));
     events.push_back(std::move(event));
   }
 }
@@ -158,13 +182,20 @@ void AddClockChanges(const platform::EngineLibrary& engine, const ReportInputs& 
       if (now == before) continue;
       before = now;
       AlmanacEvent event = DayOf(in.Year, month, day);
-      // The name the main window gives the day, when it names the change.
+      // The list's name of the change ("BST Begins"), else the name the
+      // main window gives the day, when it names the change.
+      const std::string listed = TakeListedName(events, month, day, [now](const std::string& name) {
+        return name.ends_with(now ? "ST Begins" : "ST Ends");
+      });
       const std::string named = resources::Cp1252ToUtf8(
           calendar::DayEventTextFor(day, month, in.Year, EventInputsOf(in), seasons));
       const char* change = now ? "Time Begins" : "Time Ends";
-      event.Summary = named.find(change) != std::string::npos
-                          ? named
-                          : std::string("Daylight Saving ") + change;
+      event.Summary = listed;
+      if (event.Summary.empty()) {
+        event.Summary = named.find(change) != std::string::npos
+                            ? named
+                            : std::string("Daylight Saving ") + change;
+      }
       event.Description = now ? "Clocks go forward one hour." : "Clocks go back one hour.";
       event.Category = "Daylight saving";
       SetUid(event, now ? "clocks-forward" : "clocks-back", in.Country);
@@ -184,10 +215,14 @@ void AddSeasons(const platform::EngineLibrary& engine, const ReportInputs& in,
     const calendar::SeasonInstant& at = utc[which];
     AlmanacEvent event = InstantAt(MinuteOf(in.Year, at.Month, at.Day, at.Hour, at.Minute));
     const bool fall = which == calendar::kSeptemberEquinox && in.Country == calendar::kUsa;
-    event.Summary = std::string(fall ? "Fall Begins" : calendar::SeasonName(which, southern)) +
-                    " (" + kSeasonEvents[which] + ")";
+    const std::string named = fall ? "Fall Begins" : calendar::SeasonName(which, southern);
     const calendar::SeasonInstant& here = local[which];
-    event.Description = LocalTimeText(in, in.Year, here.Month, here.Day, here.Hour, here.Minute);
+    // The instant takes the place of the list's day of the season.
+    const std::string listed = TakeListedName(
+        events, here.Month, here.Day, [&named](const std::string& name) { return name == named; });
+    event.Summary = listed.empty() ? named : listed;
+    event.Description = std::string(kSeasonEvents[which]) + ". " +
+                        LocalTimeText(in, in.Year, here.Month, here.Day, here.Hour, here.Minute);
     event.Category = "Season";
     SetUid(event, kSeasonKinds[which], in.Country);
     events.push_back(std::move(event));
@@ -315,8 +350,12 @@ std::string WriteAlmanacCalendar(const platform::EngineLibrary& engine, const Re
   std::string failure;
   const std::vector<std::string> lines =
       IcalCalendarLines(AlmanacEvents(engine, inputs), inputs, now);
-  if (platform::WriteTextLines(path, lines, &failure)) return {};
-  return "The calendar file " + path + " could not be written (" + failure + ").";
+  // The name is the user's: a FIFO or device there is written into.
+  if (platform::WriteFileWhole(path, platform::CrLfLines(lines), platform::SpecialFiles::kWriteInto,
+                               &failure)) {
+    return {};
+  }
+  return "The calendar file " + platform::PrintableText(path) + " could not be written (" + failure + ").";
 }
 
 }  // namespace reports

@@ -1,8 +1,11 @@
 // The year's almanac as an iCalendar file (RFC 5545) for the user's own
-// calendar program: the 28 entries of the events list of the home country
-// as all-day events (public holidays in the category "Holiday"), the days
+// calendar program: the entries of the events list of the home country
+// (whose national days come from the one holiday table) as all-day events
+// (public holidays in the category "Holiday"), the days
 // the clocks change, the equinoxes and solstices and every moon phase of the
-// year as instants in UTC.
+// year as instants in UTC. Each happening is one event: a season or a
+// clock change that the list names is given once, as the instant or the
+// change day, under the list's name ("Spring Begins", "BST Begins").
 //
 // Every event's UID is made of what it is (kind, country, date or instant
 // and, for list entries, a hash of the name) and a fixed domain, so a second

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/directory_lock.h"
 
 namespace reports {
 
@@ -26,7 +29,18 @@ class ReportFileSystem {
   // not; a file that could not be written is left as it was.
   virtual std::string WriteLines(const std::string& name,
                                  const std::vector<std::string>& lines) = 0;
+
+  // Held while the three reports are written, so that runs into the same
+  // directory never leave a mix of their files; nothing where there is no
+  // one else to keep out.
+  virtual std::unique_ptr<platform::DirectoryLock> LockForTheReports() { return nullptr; }
 };
+
+// Removes, in the current directory, the temporary files that rewrites of
+// the program's own files (settings, home location, the three reports)
+// killed with SIGKILL or by a power cut left behind (see
+// platform::RemoveStaleTemporaryFiles). Both programs do it at start.
+void RemoveTemporaryFilesOfKilledRewrites();
 
 // The real current directory. A file is written to a temporary file beside
 // it, flushed to disk and renamed over the old one, so a failure or a crash
@@ -37,6 +51,7 @@ class CurrentDirectoryFiles final : public ReportFileSystem {
   std::string CurrentDirectory() const override;
   std::string WriteLines(const std::string& name,
                          const std::vector<std::string>& lines) override;
+  std::unique_ptr<platform::DirectoryLock> LockForTheReports() override;
 };
 
 }  // namespace reports

@@ -9,12 +9,14 @@
 #include "platform/data_directory.h"
 #include "platform/dynamic_library.h"
 #include "platform/engine_library.h"
+#include "platform/printable_text.h"
 #include "reports/disk_run.h"
 #include "reports/ical_export.h"
 #include "reports/report_inputs.h"
 #include "reports/reports_command_line.h"
 #include "reports/reports_pdf_module.h"
 #include "resources/string_table.h"
+#include "resources/version.h"
 #include "settings/settings_file.h"
 #include "platform/text_file.h"
 
@@ -28,9 +30,9 @@ constexpr const char* kProgram = "zx_reports: ";
 // the file when it is missing: then the defaults. Nothing when the file
 // exists but cannot be read; `why` then says why.
 std::optional<settings::Settings> ReadSettingsIfPresent(std::string& why) {
-  if (!platform::OrdinaryFileExists(settings::kSettingsFileName)) return settings::Settings{};
   const platform::TextFileContents file =
       platform::ReadTextFile(settings::kSettingsFileName, settings::kSettingsLineCount);
+  if (file.status == platform::TextFileStatus::kMissing) return settings::Settings{};
   if (file.status == platform::TextFileStatus::kUnreadable) {
     why = file.reason;
     return std::nullopt;
@@ -47,13 +49,13 @@ int WritePdf(const platform::EngineLibrary& engine, const ReportInputs& inputs,
   const auto write = reinterpret_cast<WriteReportsPdfProc>(
       module != nullptr ? platform::GetProcAddress(module, kWriteReportsPdfExport) : nullptr);
   if (write == nullptr) {
-    errors << kProgram << "cannot load the PDF writer " << path << ": "
+    errors << kProgram << "cannot load the PDF writer " << platform::PrintableText(path) << ": "
            << (error.empty() ? "it has no " + std::string(kWriteReportsPdfExport) : error) << "\n";
     return kCommandFailed;
   }
   std::string reason;
   if (!write(&engine, &inputs, file.c_str(), &reason)) {
-    errors << kProgram << "the PDF file " << file << " could not be written: " << reason << "\n";
+    errors << kProgram << "the PDF file " << platform::PrintableText(file) << " could not be written: " << reason << "\n";
     return kCommandFailed;
   }
   return kCommandSucceeded;
@@ -78,6 +80,10 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
   if (line.action == ReportsCommandLine::Error) {
     errors << kProgram << line.ErrorText << "\n\n" << kReportsUsage;
     return kCommandBadArguments;
+  }
+  if (line.action == ReportsCommandLine::ShowVersion) {
+    out << "zx_reports (Zodiax) " << resources::kZodiaxVersion << "\n" << std::flush;
+    return out ? kCommandSucceeded : kCommandFailed;
   }
   const bool installed = platform::IsInstalledLayout(platform::ExecutableDirectory());
   if (line.action == ReportsCommandLine::ShowHelp) {
@@ -114,6 +120,7 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
     errors << kProgram << place.error << "\n";
     return kCommandFailed;
   }
+  RemoveTemporaryFilesOfKilledRewrites();
 
   std::string unreadable;
   const std::optional<settings::Settings> read = ReadSettingsIfPresent(unreadable);
@@ -139,7 +146,7 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
 
   platform::EngineLibrary engine;
   if (!engine.Load()) {
-    errors << kProgram << "cannot load the astronomy engine " << engine.FilePath() << ": "
+    errors << kProgram << "cannot load the astronomy engine " << platform::PrintableText(engine.FilePath()) << ": "
            << engine.LoadError() << "\n";
     return kCommandFailed;
   }

@@ -3,11 +3,13 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/printable_text.h"
+
 namespace reports {
 
 const char* const kReportsUsage =
     "Usage: zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR]\n"
-    "                  [--ics FILE] [--pdf FILE] [--help]\n"
+    "                  [--ics FILE | --pdf FILE] [-h|--help] [-V|--version]\n"
     "\n"
     "Writes the Zodiax reports CALENDAR.TXT (the year planner with the year's\n"
     "events), MOON.TXT (the year's moon phases) and SUNRISE.TXT (dawn, sunrise,\n"
@@ -28,14 +30,16 @@ const char* const kReportsUsage =
     "  --pdf FILE    write the three reports as the three printed pages of the\n"
     "                PDF file FILE instead of the text files (no display or\n"
     "                printer needed)\n"
-    "  --help        show this text\n"
+    "  -h, --help    show this text\n"
+    "  -V, --version show the version\n"
     "\n"
     "Exit status: 0 when the three files (or the calendar or PDF file) are\n"
-    "written, 1 when they cannot be (too little disk space, a file that cannot\n"
-    "be written, an engine that is missing or damaged, a settings file that\n"
-    "cannot be read, a home-location file that is missing, unreadable or\n"
-    "damaged, the clock's year outside 1753 to 2153 without --year, the help\n"
-    "text not written), 2 for bad arguments.\n";
+    "written or the help or version is shown, 1 when they cannot be (too\n"
+    "little disk space, a file that cannot be written, an engine that is\n"
+    "missing or damaged, a settings file that cannot be read, a home-location\n"
+    "file that is missing, unreadable or damaged, the clock's year outside\n"
+    "1753 to 2153 without --year, the help text not written), 2 for bad\n"
+    "arguments.\n";
 
 namespace {
 
@@ -45,25 +49,6 @@ std::optional<int> NumberIn(const std::string& text, int first, int last) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end || value < first || value > last) return std::nullopt;
   return value;
-}
-
-// `text` as it may be shown on a terminal: control bytes, DEL and bytes
-// from 128 on written as \xNN, so that an argument cannot steer the
-// terminal.
-std::string Printable(const std::string& text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7f) {
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 0xf];
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
 }
 
 ReportsCommandLine Failed(std::string text) {
@@ -88,8 +73,10 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
       value = option.substr(equals + 1);
       option.resize(equals);
     }
-    if (option == "--help" && !value) {
+    if ((option == "--help" || option == "-h") && !value) {
       line.action = ReportsCommandLine::ShowHelp;
+    } else if ((option == "--version" || option == "-V") && !value) {
+      if (line.action == ReportsCommandLine::Run) line.action = ReportsCommandLine::ShowVersion;
     } else if (option == "--no-indent" && !value) {
       line.ReportIndent = false;
     } else if (option == "--pdf") {
@@ -102,7 +89,7 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
     } else if (option == "--year" || option == "--month" || option == "--dir" ||
                option == "--ics") {
       if (!value) {
-        if (i + 1 == args.size()) return Failed(Printable(option) + " needs a value");
+        if (i + 1 == args.size()) return Failed(platform::PrintableText(option) + " needs a value");
         value = args[++i];
       }
       if (option == "--dir") {
@@ -115,22 +102,25 @@ ReportsCommandLine ParseReportsCommandLine(const std::vector<std::string>& args,
         const auto year = NumberIn(*value, kFirstReportYear, kLastReportYear);
         if (!year) {
           return Failed("the year must be a number from 1753 to 2153, not \"" +
-                        Printable(*value) + "\"");
+                        platform::PrintableText(*value) + "\"");
         }
         line.Year = *year;
       } else {
         const auto month = NumberIn(*value, 1, 12);
         if (!month) {
-          return Failed("the month must be a number from 1 to 12, not \"" + Printable(*value) +
+          return Failed("the month must be a number from 1 to 12, not \"" + platform::PrintableText(*value) +
                         "\"");
         }
         line.Month = *month;
       }
     } else if (args[i].starts_with("-")) {
-      return Failed("unknown option \"" + Printable(args[i]) + "\"");
+      return Failed("unknown option \"" + platform::PrintableText(args[i]) + "\"");
     } else {
-      return Failed("unexpected argument \"" + Printable(args[i]) + "\"");
+      return Failed("unexpected argument \"" + platform::PrintableText(args[i]) + "\"");
     }
+  }
+  if (!line.IcsFile.empty() && !line.PdfFile.empty()) {
+    return Failed("--ics and --pdf cannot be given together");
   }
   return line;
 }

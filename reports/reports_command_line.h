@@ -1,6 +1,6 @@
 // The command line of zx_reports:
-//   zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR] [--ics FILE] [--pdf FILE]
-//              [--help]
+//   zx_reports [--year YYYY] [--month M] [--no-indent] [--dir DIR] [--ics FILE | --pdf FILE]
+//              [-h|--help] [-V|--version]
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ inline constexpr int kFirstReportYear = 1753;
 inline constexpr int kLastReportYear = 2153;
 
 struct ReportsCommandLine {
-  enum Action { Run, ShowHelp, Error } action = Run;
+  enum Action { Run, ShowHelp, ShowVersion, Error } action = Run;
   int Year = 0;   // the current year unless given
   int Month = 0;  // the current month unless given
   bool ReportIndent = true;

@@ -1,12 +1,10 @@
 #include "reports/reports_printout.h"
 
+#include <QFile>
 #include <QPrinter>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
 
+#include "reports/page_fit.h"
 #include "reports/print_metrics.h"
 
 namespace reports {
@@ -37,7 +35,13 @@ bool ReportsPrintout::HasPage(int page) {
   return target_.Stage == kCalendarReportDone || target_.Stage == kMoonReportDone;
 }
 
-void ReportsPrintout::PrintPage(int page, const platform::RECT&) {
+TextCell ReportsPrintout::CellAt(int tenthsOfPoint) {
+  SelectPageFont(tenthsOfPoint);
+  const platform::TextMetrics metrics = DC()->GetTextMetrics();
+  return {PrintLineHeight(metrics.tmHeight), metrics.tmMaxCharWidth};
+}
+
+void ReportsPrintout::PrintPage(int page, const platform::RECT& pageRect) {
   started_ = true;
   target_.Pages.clear();
   switch (page) {
@@ -46,8 +50,19 @@ void ReportsPrintout::PrintPage(int page, const platform::RECT&) {
     case 3: WriteSunriseReport(engine_, inputs_, target_); break;
     default: return;
   }
-  for (const PrintedText& text : target_.Pages.back()) {
-    DC()->TextOut(text.Column * charWidth_, text.Row * lineHeight_, text.Text);
+  PrintedPage texts = target_.Pages.back();
+  std::stable_sort(texts.begin(), texts.end(),
+                   [](const PrintedText& a, const PrintedText& b) { return a.Row < b.Row; });
+  const PageFit fit =
+      FitOnPaper(ExtentOf(texts), pageRect.right - pageRect.left, pageRect.bottom - pageRect.top,
+                 [this](int tenths) { return CellAt(tenths); });
+  CellAt(fit.FontTenths);
+  int sheet = 0;
+  for (const PrintedText& text : texts) {
+    const int textSheet = text.Row / fit.RowsPerSheet;
+    for (; sheet < textSheet; ++sheet) NewSheet();
+    const int row = text.Row - textSheet * fit.RowsPerSheet;
+    DC()->TextOut(text.Column * fit.Cell.CharWidth, row * fit.Cell.LineHeight, text.Text);
   }
 }
 
@@ -60,29 +75,12 @@ bool PrintReports(platform::Window& owner, platform::Printer& printer,
 
 std::string WriteReportsPdf(const platform::EngineLibrary& engine, const ReportInputs& inputs,
                             const std::string& file) {
-  std::string temporary = file + ".XXXXXX";
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) return std::string("cannot create a file in its directory: ") + std::strerror(errno);
-  // mkstemp makes the file private; the PDF gets the permissions of any
-  // new file.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(descriptor, 0666 & ~mask);
-  ::close(descriptor);
   platform::Printer printer;
   printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName(QString::fromLocal8Bit(temporary.c_str()));
+  printer.Device().setOutputFileName(QFile::decodeName(QByteArray(file.c_str())));
   ReportsPrintout printout(engine, inputs, false);
-  if (!printer.Print(nullptr, printout)) {
-    std::remove(temporary.c_str());
-    return "the PDF could not be written";
-  }
-  if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    std::remove(temporary.c_str());
-    return "cannot put the new file in place: " + reason;
-  }
-  return "";
+  if (printer.Print(nullptr, printout)) return "";
+  return printer.Failure().empty() ? "the PDF could not be written" : printer.Failure();
 }
 
 }  // namespace reports

@@ -105,7 +105,16 @@ void ShowReports(platform::Window& owner, const ReportsContext& context) {
                                                choices.Indent);
   if (!choices.ToDisk) {
     if (ReportParts* parts = PartsOf(owner)) {
-      PrintReports(owner, parts->Printer, context.Engine, inputs);
+      // A cancelled print says nothing; one the printer or the file could
+      // not take says why.
+      platform::Printer& printer = parts->Printer;
+      if (!PrintReports(owner, printer, context.Engine, inputs) && !printer.Failure().empty()) {
+        platform::MessageBox(&owner,
+                             std::string(kReportsNotPrinted) + " (" + printer.Failure() +
+                                 "). Please check the printer or the file chosen in the print "
+                                 "dialog.",
+                             "Zodiax", platform::MB_ICONSTOP);
+      }
     }
     return;
   }

@@ -48,15 +48,21 @@ void StatusWindow::Start(const std::string& text) {
   continue_ = true;
 }
 
-void StatusWindow::SetDirectory(const std::string& text) {
+namespace {
+
+// The user may act first (Cancel); then the line shows `text`, on the
+// screen before the work it names begins.
+void ShowLine(StatusWindow* window, int id, const std::string& text) {
   platform::DispatchPendingMessages();
-  platform::SetDlgItemText(this, kStatusLine2Id, text);
+  platform::SetDlgItemText(window, id, text);
+  platform::UpdateWindow(platform::GetDlgItem(window, id));
 }
 
-void StatusWindow::SetFileName(const std::string& text) {
-  platform::DispatchPendingMessages();
-  platform::SetDlgItemText(this, kStatusLine3Id, text);
-}
+}  // namespace
+
+void StatusWindow::SetDirectory(const std::string& text) { ShowLine(this, kStatusLine2Id, text); }
+
+void StatusWindow::SetFileName(const std::string& text) { ShowLine(this, kStatusLine3Id, text); }
 
 void StatusWindow::Stop() { platform::ShowWindow(this, platform::SW_HIDE); }
 

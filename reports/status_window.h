@@ -24,7 +24,7 @@ class StatusWindow final : public platform::Dialog, public ReportStatus {
 
   // Sets line 1, shows the window and lets the run go on.
   void Start(const std::string& text) override;
-  // Let the user act (Cancel), then set line 2 or 3.
+  // Let the user act (Cancel), then show line 2 or 3 on the screen.
   void SetDirectory(const std::string& text) override;
   void SetFileName(const std::string& text) override;
   bool Continue() const override { return continue_; }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/text_file.h"
+#include "settings/recent_place_list.h"
 #include "settings/text_numbers.h"
 #include "settings/zone_text.h"
 
@@ -92,7 +93,9 @@ ZoneLines ZoneLinesOf(std::string_view zoneText) {
 std::vector<std::string> SettingsFileLines(const Settings& settings, const ZoneLines& zoneLines) {
   std::vector<std::string> lines(zoneLines.begin(), zoneLines.end());
   LineWriter writer{lines};
-  VisitValueLines(settings, writer);
+  Settings written = settings;
+  written.RecentPlaces = WithoutRepeats(settings.RecentPlaces);
+  VisitValueLines(written, writer);
   return lines;
 }
 
@@ -136,13 +139,14 @@ std::string UnreadableSettingsMessage(const std::string& reason) {
 
 SettingsLoad ReadSettingsFile() {
   SettingsLoad load;
-  if (platform::OrdinaryFileExists(kSettingsFileName)) {
-    const platform::TextFileContents file = platform::ReadTextFile(kSettingsFileName, kSettingsLineCount);
-    if (file.status == platform::TextFileStatus::kUnreadable) {
-      load.unreadable = file.reason;
-    } else {
-      load.settings = SettingsFromLines(file.lines);
-    }
+  // Only a file that is not there at all is a first start: a FIFO or a
+  // device by that name is left alone, as an unreadable file is.
+  const platform::TextFileContents file =
+      platform::ReadTextFile(kSettingsFileName, kSettingsLineCount);
+  if (file.status == platform::TextFileStatus::kUnreadable) {
+    load.unreadable = file.reason;
+  } else if (file.status != platform::TextFileStatus::kMissing) {
+    load.settings = SettingsFromLines(file.lines);
   } else {
     load.firstRun = true;
     load.createFailed = !WriteSettingsFile(load.settings, load.settings.HomeZoneText);

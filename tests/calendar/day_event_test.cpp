@@ -80,7 +80,7 @@ struct Case {
 // stage replaces an earlier one or where a country has nothing.
 TEST(DayEvent, CountryCases) {
   const Case cases[] = {
-      {kWales, 1, 3, 1996, "St David's Day"},
+      {kWales, 1, 3, 1996, "St. David's Day"},
       {kScotland, 2, 1, 1996, "New Year Bank Holiday"},
       {kScotland, 5, 8, 1996, "August Bank Holiday"},
       {kScotland, 30, 11, 1996, "St. Andrew's Day"},
@@ -93,12 +93,12 @@ TEST(DayEvent, CountryCases) {
       {kEire, 3, 6, 1996, "June Bank Holiday"},
       {kEire, 5, 8, 1996, "August Bank Holiday"},
       {kEire, 28, 10, 1996, "October Bank Holiday"},
-      {kEire, 26, 12, 1996, "St. Stephen's Holiday"},
+      {kEire, 26, 12, 1996, "St. Stephen's Day"},
       {kEire, 20, 2, 1996, "Shrove Tuesday"},
       {kEire, 27, 5, 1996, "Whit Monday"},
       {kUsa, 15, 1, 1996, "Martin Luther King Day"},
-      {kUsa, 19, 2, 1996, "George Washington's Birthday"},
-      {kUsa, 12, 2, 1996, "Abraham Lincoln's Birthday"},
+      {kUsa, 19, 2, 1996, "Washington's Birthday"},
+      {kUsa, 12, 2, 1996, "Lincoln's Birthday"},
       {kUsa, 7, 4, 1996, "Daylight Saving Time Begins (2:00 am)"},
       {kUsa, 12, 5, 1996, "Mother's Day"},
       {kUsa, 27, 5, 1996, "Memorial Day"},
@@ -111,7 +111,11 @@ TEST(DayEvent, CountryCases) {
       {kUsa, 28, 11, 1996, "Thanksgiving Day"},
       {kUsa, 8, 4, 1996, ""},
       {kUsa, 26, 12, 1996, ""},
-      {kUsa, 27, 12, 1993, "Christmas Holiday"},
+      {kUsa, 24, 12, 1993, "Christmas Holiday"},  // a Saturday Christmas: the Friday before
+      {kUsa, 27, 12, 1993, ""},
+      {kUsa, 31, 12, 1993, "New Year Holiday"},  // 1 January 1994 is a Saturday
+      {kUsa, 18, 6, 2027, "Juneteenth Holiday"},
+      {kUsa, 5, 7, 2027, "Independence Holiday"},
       {kEurope, 31, 3, 1996, "European Summer Time Begins (2:00 am)"},
       {kEurope, 27, 10, 1996, "European Summer Time Ends (2:00 am)"},  // October from 1996
       {kEurope, 24, 9, 1995, "European Summer Time Ends (2:00 am)"},
@@ -130,9 +134,11 @@ TEST(DayEvent, CountryCases) {
       {kCanada, 14, 10, 1996, "Thanksgiving Day"},
       {kCanada, 27, 10, 1996, "Daylight Saving Time Ends (2:00 am)"},
       {kCanada, 11, 11, 1996, "Remembrance Day"},
-      {kCanada, 26, 12, 1996, "Christmas Holiday"},
-      {kCanada, 26, 12, 1998, "Christmas Holiday"},  // Christmas on a Friday
-      {kCanada, 28, 12, 1998, ""},
+      {kCanada, 26, 12, 1996, "Boxing Day"},
+      {kCanada, 26, 12, 1998, ""},  // a Saturday: kept on the Monday
+      {kCanada, 28, 12, 1998, "Boxing Day"},
+      {kCanada, 30, 9, 2021, "Truth and Reconciliation"},
+      {kCanada, 30, 9, 2020, ""},
       {kWorld, 31, 3, 1996, "European Summer Time Begins (2:00 am)"},
       {kWorld, 27, 10, 1996, "European Summer Time Ends (2:00 am)"},  // the same day
       {kWorld, 22, 10, 1995, "British Summer Time Ends (2:00 am)"},
@@ -162,18 +168,36 @@ TEST(DayEvent, CountryCases) {
       {kAustralia, 25, 4, 1996, "Anzac Day"},
       {kAustralia, 10, 6, 1996, "Queen's Birthday"},
       {kAustralia, 27, 10, 1996, "Daylight Saving Time Begins"},
-      {kAustralia, 26, 12, 1994, "Christmas Holiday"},  // Christmas on a Sunday
-      {kAustralia, 27, 12, 1994, ""},
-      {kNewZealand, 2, 1, 1996, "New Year Bank Holiday"},
+      {kAustralia, 26, 12, 1994, "Boxing Day"},  // Christmas on a Sunday
+      {kAustralia, 27, 12, 1994, "Christmas Holiday"},
+      {kAustralia, 28, 1, 2030, "Australia Day"},  // a Saturday: the Monday after
+      {kAustralia, 13, 6, 2022, "Queen's Birthday"},
+      {kAustralia, 12, 6, 2023, "King's Birthday"},
+      {kAustralia, 22, 9, 2022, "Queen's Memorial Day"},
+      {kNewZealand, 2, 1, 1996, "Day after New Year's Day"},
+      {kNewZealand, 24, 6, 2022, "Matariki"},
+      {kNewZealand, 5, 6, 2023, "King's Birthday"},
+      {kNewZealand, 27, 4, 2026, "Anzac Day"},  // a Saturday from 2014: the Monday after
       {kNewZealand, 6, 2, 1996, "Waitangi Day"},
       {kNewZealand, 6, 2, 2010, "Waitangi Day"},  // a Saturday, not moved before 2014
       {kNewZealand, 8, 2, 2021, "Waitangi Day"},  // a Saturday from 2014: the Monday after
       {kNewZealand, 7, 2, 2022, "Waitangi Day"},  // a Sunday
       {kNewZealand, 17, 3, 1996, "Daylight Saving Time Ends"},
-      {kNewZealand, 6, 4, 1996, ""},
+      {kNewZealand, 6, 4, 1996, "Easter Saturday"},  // named, as the events list has it
       {kNewZealand, 3, 6, 1996, "Queen's Birthday"},
       {kNewZealand, 6, 10, 1996, "Daylight Saving Time Begins"},
-      {kNewZealand, 28, 10, 1996, "Labour Day Holiday"},
+      {kNewZealand, 28, 10, 1996, "Labour Day"},
+      {kEngland, 3, 6, 2022, "Platinum Jubilee"},
+      {kScotland, 19, 9, 2022, "Queen's State Funeral"},
+      {kNorthernIreland, 8, 5, 2023, "King's Coronation"},
+      {kWales, 8, 5, 2020, "May Day Bank Holiday"},  // moved to VE Day
+      {kWales, 4, 5, 2020, ""},
+      {kScotland, 30, 11, 2026, "St. Andrew's Day"},
+      {kScotland, 1, 12, 2024, "Advent Sunday"},  // St. Andrew's Day is kept on the Monday
+      {kScotland, 2, 12, 2024, "St. Andrew's Day Holiday"},
+      {kNorthernIreland, 14, 7, 2025, "Orangeman's Day"},  // a Saturday: the Monday after
+      {kEire, 1, 2, 2027, "St. Brigid's Day"},
+      {kEire, 3, 2, 2025, "St. Brigid's Day"},
       {kNewZealand, 22, 9, 1996, "Spring Begins (6:58 pm)"},
   };
   for (const Case& c : cases)
@@ -181,10 +205,14 @@ TEST(DayEvent, CountryCases) {
         << "country " << c.country << " " << c.day << "/" << c.month << "/" << c.year;
 }
 
+// 1 January 1994 is a Saturday: the Monday after is the holiday where the
+// law gives one (the U.S.A keep it on the Friday before; Eire has none).
 TEST(DayEvent, NewYearHolidayAfterASaturdayForEveryCountry) {
   for (int country = 0; country < kCountryCount; ++country) {
     EXPECT_EQ(Event(country, 1, 1, 1994), "New Year's Day") << country;
-    EXPECT_EQ(Event(country, 3, 1, 1994), "New Year Holiday") << country;
+    const bool monday = !(country == kEire || country == kEurope || country == kWorld ||
+                          country == kUsa);
+    EXPECT_EQ(Event(country, 3, 1, 1994), monday ? "New Year Holiday" : "") << country;
   }
 }
 
@@ -192,7 +220,10 @@ TEST(DayEvent, ChristmasWeekendGivesAHolidayTuesday) {
   const Case cases[] = {
       {kEngland, 27, 12, 1993, "Boxing Day"},  {kEngland, 28, 12, 1993, "Holiday Tuesday"},
       {kEngland, 26, 12, 1994, "Boxing Day"},  {kEngland, 27, 12, 1994, "Holiday Tuesday"},
-      {kEire, 28, 12, 1993, "Holiday Tuesday"}, {kEngland, 26, 12, 1993, ""},
+      {kEire, 28, 12, 1993, ""},  // Irish law keeps no substitute days
+      {kEngland, 26, 12, 1993, ""},
+      {kNewZealand, 27, 12, 2021, "Boxing Day"},
+      {kNewZealand, 28, 12, 2021, "Christmas Holiday"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Event(c.country, c.day, c.month, c.year), c.text) << c.day << "/" << c.year;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "calendar/country_code.h"
@@ -74,13 +75,13 @@ TEST(EventList, England1996) {
   EXPECT_EQ(list[27].DateText, "31  December");
 }
 
-// Every country in every year: 28 entries in date order, each labelled
-// with the true weekday of its date, and no red line for World.
+// Every country in every year: at least 28 entries in date order, each
+// labelled with the true weekday of its date, and no red line for World.
 TEST(EventList, EveryCountryEveryYearHasTwentyEightDatedEntries) {
   for (int year = 1753; year <= 2153; ++year) {
     for (int country = 0; country < kCountryCount; ++country) {
       const EventList list = List(country, year);
-      ASSERT_EQ(list.size(), 28u) << "country " << country << " " << year;
+      ASSERT_GE(list.size(), 28u) << "country " << country << " " << year;
       for (std::size_t i = 0; i < list.size(); ++i) {
         const EventEntry& e = list[i];
         ASSERT_EQ(EventWeekday(e), ShortWeekdayName(calendar_test::Weekday(e.Day, e.Month, year)))
@@ -99,6 +100,34 @@ TEST(EventList, EveryCountryEveryYearHasTwentyEightDatedEntries) {
   }
 }
 
+// Every state and territory of Australia: at least 28 entries, its own
+// days among them.
+TEST(EventList, EveryAustralianStateHasItsOwnDays) {
+  for (int state = 0; state < kAustralianStateCount; ++state) {
+    for (int year = 1753; year <= 2153; ++year) {
+      const EventList list =
+          BuildEventListFor(year, WeekdayOfJan1(year), kAustralia, true, kSeasons, state);
+      ASSERT_GE(list.size(), 28u) << state << " " << year;
+    }
+  }
+  const auto stateList = [](int state) {
+    return BuildEventListFor(2027, WeekdayOfJan1(2027), kAustralia, true, kSeasons, state);
+  };
+  EXPECT_EQ(Find(stateList(kCapitalTerritory), "Canberra Day"),
+            (Shown{"Canberra Day", "Mon", 8, 3, true}));
+  EXPECT_EQ(Find(stateList(kCapitalTerritory), "Reconciliation Day"),
+            (Shown{"Reconciliation Day", "Mon", 31, 5, true}));
+  EXPECT_EQ(Find(stateList(kWesternAustralia), "Western Australia Day"),
+            (Shown{"Western Australia Day", "Mon", 7, 6, true}));
+  EXPECT_EQ(Find(stateList(kWesternAustralia), "Easter Saturday"),
+            (Shown{"Easter Saturday", "Sat", 27, 3, false}));
+  EXPECT_EQ(Find(stateList(kQueensland), "King's Birthday"),
+            (Shown{"King's Birthday", "Mon", 4, 10, true}));
+  EXPECT_EQ(Find(stateList(kVictoria), "Melbourne Cup Day"),
+            (Shown{"Melbourne Cup Day", "Tue", 2, 11, true}));
+  EXPECT_FALSE(Find(stateList(kNewSouthWales), "Canberra Day"));
+}
+
 TEST(EventList, ChristmasOnASaturday) {
   for (const int year : {1993, 1999, 2004}) {
     const EventList england = List(kEngland, year);
@@ -106,31 +135,41 @@ TEST(EventList, ChristmasOnASaturday) {
     EXPECT_EQ(Find(england, "Holiday Tuesday"), (Shown{"Holiday Tuesday", "Tue", 28, 12, true}));
     EXPECT_FALSE(Find(england, "Shrove Tuesday")) << year;
 
+    // The U.S.A keep a Saturday holiday on the Friday before.
     const EventList usa = List(kUsa, year);
-    EXPECT_EQ(Find(usa, "Christmas Holiday"), (Shown{"Christmas Holiday", "Mon", 27, 12, true}));
-    EXPECT_FALSE(Find(usa, "Trinity Sunday")) << year;
+    EXPECT_EQ(Find(usa, "Christmas Holiday"), (Shown{"Christmas Holiday", "Fri", 24, 12, true}));
+    EXPECT_EQ(Find(usa, "Christmas Day"), (Shown{"Christmas Day", "Sat", 25, 12, true}));
 
     const EventList australia = List(kAustralia, year);
     EXPECT_EQ(Find(australia, "Christmas Holiday"),
               (Shown{"Christmas Holiday", "Mon", 27, 12, true}));
+    EXPECT_EQ(Find(australia, "Boxing Day Holiday"),
+              (Shown{"Boxing Day Holiday", "Tue", 28, 12, true}));
     EXPECT_FALSE(Find(australia, "Holiday Tuesday")) << year;
-    EXPECT_TRUE(Find(australia, "Trinity Sunday")) << year;
+    // Irish law keeps no substitute days.
+    EXPECT_FALSE(Find(List(kEire, year), "Holiday Tuesday")) << year;
+    EXPECT_EQ(Find(List(kEire, year), "St. Stephen's Day"),
+              (Shown{"St. Stephen's Day", "Sun", 26, 12, true}));
   }
 }
 
 TEST(EventList, ChristmasOnASundayAndOnAFriday) {
   const EventList australia1994 = List(kAustralia, 1994);
+  EXPECT_EQ(Find(australia1994, "Boxing Day"), (Shown{"Boxing Day", "Mon", 26, 12, true}));
   EXPECT_EQ(Find(australia1994, "Christmas Holiday"),
-            (Shown{"Christmas Holiday", "Mon", 26, 12, true}));
-  EXPECT_EQ(Find(australia1994, "Holiday Tuesday"),
-            (Shown{"Holiday Tuesday", "Tue", 27, 12, true}));
+            (Shown{"Christmas Holiday", "Tue", 27, 12, true}));
+  EXPECT_FALSE(Find(australia1994, "Holiday Tuesday"));
   EXPECT_FALSE(Find(List(kUsa, 1998), "Christmas Holiday"));
 
+  // A Saturday Boxing Day: kept on the Monday, or with a Monday holiday
+  // beside it in most of Australia.
   for (const int year : {1998, 2009}) {
-    for (const int country : {kCanada, kAustralia, kNewZealand})
-      EXPECT_EQ(Find(List(country, year), "Christmas Holiday"),
-                (Shown{"Christmas Holiday", "Sat", 26, 12, true}))
+    for (const int country : {kCanada, kNewZealand})
+      EXPECT_EQ(Find(List(country, year), "Boxing Day"),
+                (Shown{"Boxing Day", "Mon", 28, 12, true}))
           << country << " " << year;
+    EXPECT_EQ(Find(List(kAustralia, year), "Boxing Day Holiday"),
+              (Shown{"Boxing Day Holiday", "Mon", 28, 12, true}));
     EXPECT_EQ(Find(List(kEngland, year), "Boxing Day"),
               (Shown{"Boxing Day", "Mon", 28, 12, true}));
   }
@@ -139,7 +178,10 @@ TEST(EventList, ChristmasOnASundayAndOnAFriday) {
 TEST(EventList, NewYearOnASaturday) {
   for (const int year : {1994, 2005}) {
     const EventList england = List(kEngland, year);
-    EXPECT_EQ(Find(england, "New Year's Day"), (Shown{"New Year's Day", "Sat", 1, 1, false}));
+    // 1 January is the bank holiday in law; the Monday is the day off.
+    EXPECT_EQ(Find(england, "New Year's Day"), (Shown{"New Year's Day", "Sat", 1, 1, true}));
+    EXPECT_EQ(Find(List(kEurope, year), "New Year's Day"),
+              (Shown{"New Year's Day", "Sat", 1, 1, false}));
     EXPECT_EQ(Find(england, "New Year Holiday"),
               (Shown{"New Year Holiday", "Mon", 3, 1, true}));
     EXPECT_EQ(Find(List(kScotland, year), "New Year Bank Holiday"),
@@ -160,9 +202,8 @@ TEST(EventList, NewZealand1996) {
 }
 
 TEST(EventList, TodaysHolidayAndSavingLaws2026) {
-  // Each change in the month it falls in; still 28 entries.
+  // Each change in the month it falls in.
   const EventList nz = List(kNewZealand, 2026);
-  EXPECT_EQ(nz.size(), 28u);
   EXPECT_EQ(Find(nz, "DST Ends"), (Shown{"DST Ends", "Sun", 5, 4, false}));
   EXPECT_EQ(Find(nz, "DST Begins"), (Shown{"DST Begins", "Sun", 27, 9, false}));
   EXPECT_EQ(Find(nz, "Waitangi Day"), (Shown{"Waitangi Day", "Fri", 6, 2, true}));
@@ -170,7 +211,7 @@ TEST(EventList, TodaysHolidayAndSavingLaws2026) {
   const EventList au = List(kAustralia, 2026);
   EXPECT_EQ(Find(au, "DST Ends"), (Shown{"DST Ends", "Sun", 5, 4, false}));
   EXPECT_EQ(Find(au, "DST Begins"), (Shown{"DST Begins", "Sun", 4, 10, false}));
-  EXPECT_EQ(Find(au, "Labour Day"), (Shown{"Labour Day", "Mon", 5, 10, false}));
+  EXPECT_EQ(Find(au, "Labour Day"), (Shown{"Labour Day", "Mon", 5, 10, true}));
   const EventList usa = List(kUsa, 2026);
   EXPECT_EQ(Find(usa, "DST Begins"), (Shown{"DST Begins", "Sun", 8, 3, false}));
   EXPECT_EQ(Find(usa, "DST Ends"), (Shown{"DST Ends", "Sun", 1, 11, false}));
@@ -185,9 +226,6 @@ TEST(EventList, TodaysHolidayAndSavingLaws2026) {
   for (size_t i = 1; i < world.size(); ++i)
     EXPECT_TRUE(world[i - 1].Month < world[i].Month ||
                 (world[i - 1].Month == world[i].Month && world[i - 1].Day <= world[i].Day));
-  for (int country = 0; country < kCountryCount; ++country)
-    for (int year = 1753; year <= 2153; ++year)
-      ASSERT_EQ(List(country, year).size(), 28u) << country << " " << year;
 }
 
 TEST(EventList, SouthOfTheEquatorSwapsTheSeasonNames) {
@@ -240,6 +278,25 @@ TEST(EventReport, TwoColumnsUnderACentredTitle) {
   EXPECT_EQ(indented[0], std::string(29, ' ') + "Events (England): 1996");
   EXPECT_EQ(indented[1], "      " + plain[1]);
   EXPECT_EQ(indented[1].find("Sun 26 May"), 42u);  // column 43
+  EXPECT_EQ(plain.size(), 15u);
+}
+
+// A long year: one more line for every two entries beyond 28, each entry
+// printed once, the left column first.
+TEST(EventReport, ALongYearPrintsEveryEntry) {
+  for (const int country : {kUsa, kAustralia, kEngland}) {
+    const EventList list = List(country, 2027);
+    const EventReport lines = EventReportLines(list, "title", false);
+    const std::size_t rows = std::max<std::size_t>(14, (list.size() + 1) / 2);
+    ASSERT_EQ(lines.size(), 1 + rows) << country;
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    for (const EventEntry& e : list)
+      EXPECT_NE(all.find(", " + EventName(e)), std::string::npos) << EventName(e);
+    EXPECT_EQ(lines[1].rfind("Fri 01 Jan, New Year's Day", 0), 0u) << country;
+    EXPECT_NE(lines[rows].find(EventName(list.back())), std::string::npos) << country;
+  }
+  EXPECT_GT(List(kUsa, 2027).size(), 28u);
 }
 
 }  // namespace

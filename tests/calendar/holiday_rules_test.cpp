@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/country_code.h"
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/easter.h"
+#include "calendar/holidays_of_year.h"
 #include "reference_dates.h"
 #include "reference_table.h"
 
@@ -131,45 +133,64 @@ TEST(WeekdayRules, NthAndLastWeekdaysFrom1753To2153) {
   }
 }
 
+// The day of the table's entry `name` in `year`'s list of `country`
+// (0 when there is none).
+int DayOf(const char* name, int year, int country, int state = kNoAustralianState) {
+  for (const Holiday& h : HolidaysOfYear(year, country, state))
+    if (h.Name == name) return h.Date.Day;
+  return 0;
+}
+
 TEST(HolidayRules, FixedDatesMovedOffTheWeekend) {
   // 1994 and 2005 begin on a Saturday, 1995 on a Sunday, 1999 on a Friday.
-  EXPECT_EQ(NewYearObserved(1996, 0), 1);
-  EXPECT_EQ(NewYearObserved(1994, 5), 3);
-  EXPECT_EQ(NewYearObserved(1995, 6), 2);
+  EXPECT_EQ(DayOf("New Year Holiday", 1996, kEngland), 1);
+  EXPECT_EQ(DayOf("New Year Holiday", 1994, kEngland), 3);
+  EXPECT_EQ(DayOf("New Year Holiday", 1995, kEngland), 2);
 
-  struct SecondJanuary { int jan1, day, weekday; };
-  for (const SecondJanuary c : {SecondJanuary{0, 2, 1}, {3, 2, 4}, {4, 4, 0}, {5, 4, 1},
-                                {6, 3, 1}}) {
-    EXPECT_EQ(SecondJanuaryObserved(c.jan1).Day, c.day) << c.jan1;
-    EXPECT_EQ(SecondJanuaryObserved(c.jan1).Weekday, c.weekday) << c.jan1;
+  // Scotland's 2 January takes the next working day after the New Year
+  // holiday: 1996 begins on a Monday, 1998 on a Thursday. After a Sunday
+  // 1 January the Monday is 2 January's own and the New Year holiday takes
+  // the Tuesday.
+  struct SecondJanuary { int year, day, weekday; };
+  for (const SecondJanuary c : {SecondJanuary{1996, 2, kTuesday}, {1998, 2, kFriday},
+                                {1999, 4, kMonday}, {1994, 4, kTuesday}, {1995, 2, kMonday}}) {
+    const int day = DayOf("New Year Bank Holiday", c.year, kScotland);
+    EXPECT_EQ(day, c.day) << c.year;
+    EXPECT_EQ(Weekday(day, 1, c.year), c.weekday) << c.year;
   }
+  EXPECT_EQ(DayOf("New Year Holiday", 1995, kScotland), 3);
 
   // Boxing Day: 1996 Thursday; 1993 Sunday 26th; 1998 Saturday 26th.
-  EXPECT_EQ(BoxingDayObserved(1996, WeekdayOfJan1(1996)), 26);
-  EXPECT_EQ(BoxingDayObserved(1993, WeekdayOfJan1(1993)), 27);
-  EXPECT_EQ(BoxingDayObserved(1998, WeekdayOfJan1(1998)), 28);
+  EXPECT_EQ(DayOf("Boxing Day", 1996, kEngland), 26);
+  EXPECT_EQ(DayOf("Boxing Day", 1993, kEngland), 27);
+  EXPECT_EQ(DayOf("Boxing Day", 1998, kEngland), 28);
 
-  // 11 November: Saturday in 1995 (kept on the Friday) and Sunday in 1990.
-  EXPECT_EQ(November11Observed(1995, WeekdayOfJan1(1995)), 10);
-  EXPECT_EQ(November11Observed(1990, WeekdayOfJan1(1990)), 12);
-  EXPECT_EQ(November11MondayObserved(1995, WeekdayOfJan1(1995)).Day, 13);
-  EXPECT_EQ(November11MondayObserved(1990, WeekdayOfJan1(1990)).Day, 12);
+  // 11 November: Saturday in 1995 (kept on the Friday in the U.S.A) and
+  // Sunday in 1990.
+  EXPECT_EQ(DayOf("Veterans' Day", 1995, kUsa), 10);
+  EXPECT_EQ(DayOf("Veterans' Day", 1990, kUsa), 12);
+  EXPECT_EQ(DayOf("Remembrance Day", 1995, kCanada), 13);
+  EXPECT_EQ(DayOf("Remembrance Day", 1990, kCanada), 12);
 
-  // 26 January 1997 and 25 April 1999 are Sundays; 26 January 1991 a Saturday.
-  EXPECT_EQ(January26Observed(1997, WeekdayOfJan1(1997)), 27);
-  EXPECT_EQ(January26Observed(1991, WeekdayOfJan1(1991)), 26);
-  EXPECT_EQ(April25Observed(1999, WeekdayOfJan1(1999)), 26);
-  EXPECT_EQ(April25Observed(1996, WeekdayOfJan1(1996)), 25);
+  // 26 January 1997 is a Sunday and 26 January 1991 a Saturday: both kept
+  // on the Monday. 25 April 1999 is a Sunday: Queensland keeps it on the
+  // Monday, New South Wales does not move it.
+  EXPECT_EQ(DayOf("Australia Day", 1997, kAustralia), 27);
+  EXPECT_EQ(DayOf("Australia Day", 1991, kAustralia), 28);
+  EXPECT_EQ(DayOf("Anzac Day", 1999, kAustralia, kQueensland), 26);
+  EXPECT_EQ(DayOf("Anzac Day", 1999, kAustralia, kNewSouthWales), 25);
+  EXPECT_EQ(DayOf("Anzac Day", 1996, kAustralia, kQueensland), 25);
 
-  EXPECT_EQ(February12Weekday(1996, 0).Weekday, 0);  // a Monday
-  EXPECT_EQ(July12Observed(1997, WeekdayOfJan1(1997)).Day, 14);  // Saturday
-  EXPECT_EQ(March17Observed(1996, 0).Day, 18);                   // Sunday
+  EXPECT_EQ(Weekday(DayOf("Lincoln's Birthday", 1996, kUsa), 2, 1996), kMonday);
+  EXPECT_EQ(DayOf("Orangeman's Day", 1997, kNorthernIreland), 14);  // Saturday
+  EXPECT_EQ(DayOf("St. Patrick's Day", 1996, kNorthernIreland), 18);  // Sunday
+  EXPECT_EQ(DayOf("St. Patrick's Day", 1996, kEire), 17);  // not moved in Eire
 }
 
 TEST(HolidayRules, ThanksgivingAndAdventFrom1753To2153) {
   for (int year = kFirstYear; year <= kLastYear; ++year) {
     const int jan1 = WeekdayOfJan1(year);
-    const int thanksgiving = FourthThursdayOfNovember(year, jan1);
+    const int thanksgiving = DayOf("Thanksgiving Day", year, kUsa);
     ASSERT_EQ(Weekday(thanksgiving, 11, year), kThursday) << year;
     ASSERT_TRUE(thanksgiving >= 22 && thanksgiving <= 28) << year;
 
@@ -184,17 +205,16 @@ TEST(HolidayRules, ThanksgivingAndAdventFrom1753To2153) {
 
 TEST(HolidayRules, VictoriaWaitangiAndLabourDaysFrom1753To2153) {
   for (int year = kFirstYear; year <= kLastYear; ++year) {
-    const int jan1 = WeekdayOfJan1(year);
-    const int victoria = VictoriaDay(year, jan1);
+    const int victoria = DayOf("Victoria Day", year, kCanada);
     ASSERT_EQ(Weekday(victoria, 5, year), kMonday) << year;
     ASSERT_TRUE(victoria >= 18 && victoria <= 24) << year;
 
-    const int waitangi = WaitangiDay(year, jan1);
+    const int waitangi = DayOf("Waitangi Day", year, kNewZealand);
     const int weekday = Weekday(6, 2, year);
     const int moved = weekday == kSaturday ? 8 : weekday == kSunday ? 7 : 6;
     ASSERT_EQ(waitangi, year >= 2014 ? moved : 6) << year;
 
-    const int labour = FirstMondayOfOctober(year, jan1);
+    const int labour = DayOf("Labour Day", year, kAustralia, kNewSouthWales);
     ASSERT_EQ(Weekday(labour, 10, year), kMonday) << year;
     ASSERT_LE(labour, 7) << year;
   }

@@ -11,6 +11,7 @@ extern "C" __attribute__((visibility("default"))) void ZodiaxRuntimeErrorHook(in
                                                                               const char* message) {
   std::fprintf(stderr, "hook %d: %s\n", code, message);
 }
+#include <elf.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -92,6 +93,59 @@ TEST(EngineLoading, DamagedOrForeignLibrariesAreRefused) {
   EXPECT_NE(other.LoadError().find("it has no export GREGTOJUL"), std::string::npos)
       << other.LoadError();
   EXPECT_FALSE(other.IsLoaded());
+  std::filesystem::remove_all(directory);
+}
+
+// Of 200 full-size copies with 4 bytes flipped in the loader's metadata,
+// most once ended in SIGSEGV or an ld.so assertion inside dlopen. A build
+// must now match the checksum recorded beside it when it was built.
+TEST(EngineLoading, BuildThatDoesNotMatchItsChecksumIsRefused) {
+  std::string directory =
+      (std::filesystem::temp_directory_path() / "zx_engine_checksum_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(directory.data()), nullptr);
+  const std::string original = platform::ExecutableDirectory() + "/libephem_hw.so";
+  for (const char* name : {"good.so", "flipped.so", "unrecorded.so"}) {
+    std::filesystem::copy_file(original, directory + "/" + name);
+    if (std::string(name) != "unrecorded.so") {
+      std::filesystem::copy_file(original + ".sha256", directory + "/" + name + ".sha256");
+    }
+  }
+  // Four bytes of the first entry of the dynamic section, which the shape
+  // check of the file does not read.
+  std::fstream file(directory + "/flipped.so", std::ios::in | std::ios::out | std::ios::binary);
+  Elf64_Ehdr header{};
+  file.read(reinterpret_cast<char*>(&header), sizeof header);
+  std::streamoff dynamic = 0;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr segment{};
+    file.seekg(static_cast<std::streamoff>(header.e_phoff + i * sizeof segment));
+    file.read(reinterpret_cast<char*>(&segment), sizeof segment);
+    if (segment.p_type == PT_DYNAMIC) dynamic = static_cast<std::streamoff>(segment.p_offset);
+  }
+  ASSERT_GT(dynamic, 0);
+  char bytes[4];
+  file.seekg(dynamic + 8);
+  file.read(bytes, sizeof bytes);
+  for (char& b : bytes) b = static_cast<char>(~b);
+  file.seekp(dynamic + 8);
+  file.write(bytes, sizeof bytes);
+  file.close();
+
+  const struct {
+    const char* file;
+    const char* error;  // "" for a build that loads
+  } cases[] = {
+      {"good.so", ""},
+      {"flipped.so", "it is damaged: it does not match the checksum recorded when it was built"},
+      {"unrecorded.so", "unrecorded.so.sha256 is missing"},
+  };
+  for (const auto& c : cases) {
+    platform::EngineLibrary engine;
+    EXPECT_EQ(engine.Load(c.file, directory), *c.error == '\0') << c.file;
+    if (*c.error != '\0') {
+      EXPECT_NE(engine.LoadError().find(c.error), std::string::npos) << engine.LoadError();
+    }
+  }
   std::filesystem::remove_all(directory);
 }
 

@@ -1,12 +1,14 @@
 // The home-location file as every reader of it sees it: any bytes either
-// refused as damaged, with a reason, or a city the typed-input rules accept,
-// which applies to a home location inside the engine's ranges.
+// refused as damaged, with a reason, or a city the stored-city rules accept,
+// with no zone or a name of a zone's form, which applies to a home location
+// inside the engine's ranges.
 #include <cstddef>
 #include <cstdint>
 
 #include "engine/real48.h"
 #include "fuzz_directory.h"
 #include "location/apply_city_record.h"
+#include "location/time_zone_name.h"
 #include "location/user_city_file.h"
 #include "location/user_city_validation.h"
 #include "settings/zone_text.h"
@@ -22,14 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return 0;
   }
   const location::CityRecord& r = file.record;
-  zx_fuzz::Require(!location::ValidateUserCity({r[location::kCityName], r[location::kLatitudeDegrees],
-                                                r[location::kLatitudeMinutes],
-                                                r[location::kLongitudeDegrees],
-                                                r[location::kLongitudeMinutes],
-                                                r[location::kCityZone]}));
+  zx_fuzz::Require(!location::ValidateStoredUserCity({r[location::kCityName], r[location::kLatitudeDegrees],
+                                                      r[location::kLatitudeMinutes],
+                                                      r[location::kLongitudeDegrees],
+                                                      r[location::kLongitudeMinutes],
+                                                      r[location::kCityZone]}));
+  zx_fuzz::Require(file.timeZoneName.empty() ||
+                   location::IsPlausibleTimeZoneName(file.timeZoneName));
   location::HomeLocation home;
   int16_t country = -1;
-  location::ApplyCityRecord(r, home, country);
+  location::ApplyCityRecord(r, home, country, file.timeZoneName);
+  zx_fuzz::Require(home.TimeZoneName == file.timeZoneName);
   const long double latitude = real48::ToLongDouble(home.Latitude);
   const long double longitude = real48::ToLongDouble(home.Longitude);
   const long double zone = real48::ToLongDouble(home.Zone);

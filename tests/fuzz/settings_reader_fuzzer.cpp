@@ -1,11 +1,12 @@
 // The settings file as the program reads it at start-up: any bytes read
 // without a fault, in bounded time, to settings inside their ranges that
-// read back the same once written.
+// read back the same once written (a repeat in the recent places dropped).
 #include <cstddef>
 #include <cstdint>
 
 #include "engine/real48.h"
 #include "fuzz_directory.h"
+#include "settings/recent_place_list.h"
 #include "settings/settings_file.h"
 #include "settings/zone_text.h"
 
@@ -23,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   zx_fuzz::Require(s.TwilightType >= 0 && s.TwilightType <= 2);
   zx_fuzz::Require(s.HomeContinent >= 0 && s.HomeContinent <= settings::kUserCityContinent);
   const auto lines = settings::SettingsFileLines(s, settings::ZoneLinesOf(s.HomeZoneText));
-  zx_fuzz::Require(settings::SettingsFromLines(lines) == s);
+  settings::Settings cleaned = s;
+  cleaned.RecentPlaces = settings::WithoutRepeats(s.RecentPlaces);
+  zx_fuzz::Require(settings::SettingsFromLines(lines) == cleaned);
   return 0;
 }

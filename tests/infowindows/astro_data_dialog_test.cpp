@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <sys/stat.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -136,6 +137,42 @@ TEST_F(AstroDataDialogTest, PrintSendsTheSnapshotToAPdfFile) {
   // The lines follow each other in the order of their ids.
   EXPECT_LT(text.find("Line 8002"), text.find("Line 8003"));
   EXPECT_LT(text.find("Line 8009"), text.find("Line 8010"));
+}
+
+// A snapshot printed into a file goes through the one writer: through a
+// link the link stays and its target keeps its mode; under the file size
+// limit the old file stays whole and the user is told.
+TEST_F(AstroDataDialogTest, SnapshotFileIsWrittenWholeOrNotAtAll) {
+  std::filesystem::create_directory("real");
+  zx_test::PutFileBytes("real/snapshot.pdf", "old");
+  ::chmod("real/snapshot.pdf", 0640);
+  std::filesystem::create_symlink("real/snapshot.pdf", "snapshot.pdf");
+  const std::string pdf = (std::filesystem::current_path() / "snapshot.pdf").string();
+  platform::Printer printer;
+  PrintToPdf(printer, pdf);
+  PrintDialogAnswer answer(true);
+  int boxes = 0;
+  platform::SetMessageBoxSink([&boxes](std::string_view text, std::string_view, std::uint32_t) {
+    boxes += text == kSnapshotNotPrinted;
+    return platform::IDOK;
+  });
+  PressWhenShown(kAstroPrintButton);
+  ShowAstroData(nullptr, printer, SomeLines());
+  EXPECT_TRUE(std::filesystem::is_symlink("snapshot.pdf"));
+  const std::string printed = zx_test::FileBytes("real/snapshot.pdf");
+  EXPECT_EQ(printed.rfind("%PDF", 0), 0u);
+  EXPECT_EQ(std::filesystem::status("real/snapshot.pdf").permissions(),
+            std::filesystem::perms(0640));
+  EXPECT_EQ(boxes, 0);
+  {
+    zx_test::FileSizeLimit limit(512);
+    PressWhenShown(kAstroPrintButton);
+    ShowAstroData(nullptr, printer, SomeLines());
+  }
+  platform::SetMessageBoxSink(nullptr);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(zx_test::FileBytes("real/snapshot.pdf"), printed);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"real", "snapshot.pdf"}));
 }
 
 TEST_F(AstroDataDialogTest, CancelInThePrintDialogPrintsNothing) {

@@ -2,6 +2,8 @@
 // figures of the machine the tests run on fill it.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "infowindows/system_info_dialog.h"
 #include "platform/dialog.h"
 #include "window_fixture.h"
@@ -48,6 +50,31 @@ TEST(SystemInfoDialog, EveryLineInItsControl) {
   EXPECT_EQ(shown.at(kDriveDText), "N/A            ");
   EXPECT_EQ(shown.at(kWindowsUsageText), "2 hrs 5 mins");
   EXPECT_EQ(shown.at(kPhysicalUsedText), "750 KB (75%)");
+}
+
+// A printer line longer than its box ends in an ellipsis inside the box;
+// the control keeps the whole text.
+TEST(SystemInfoDialog, ALongPrinterLineEndsInAnEllipsis) {
+  SystemFigures figures;
+  figures.Printer = "Office,Generic PostScript Printer (w/ options),Second floor";
+  QString shown;
+  int room = 0, width = 0;
+  std::string whole;
+  platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
+    platform::Window* dialog = platform::WindowFromWidget(widget);
+    auto* line = qobject_cast<QLabel*>(platform::GetDlgItem(dialog, kPrinterText)->Widget());
+    ASSERT_NE(line, nullptr);
+    shown = line->text();
+    room = line->width();
+    width = line->fontMetrics().horizontalAdvance(shown);
+    whole = platform::GetDlgItemText(dialog, kPrinterText);
+    platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
+  });
+  EXPECT_EQ(RunSystemInfoDialog(nullptr, figures), platform::IDOK);
+  EXPECT_TRUE(shown.startsWith("Office,Generic")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_LE(width, room);
+  EXPECT_EQ(whole, figures.Printer);
 }
 
 TEST(SystemInfoDialog, ThisMachine) {

@@ -34,7 +34,8 @@ run_zodiax() {
 expected_files() {
   echo bin/zodiax
   echo bin/zx_reports
-  for f in zx_305 zx_reports libephem_hw.so libephem_sw.so libzx_reports_pdf.so; do echo lib/zodiax/$f; done
+  for f in zx_305 zx_reports libephem_hw.so libephem_hw.so.sha256 libephem_sw.so libephem_sw.so.sha256 \
+      libzx_reports_pdf.so; do echo lib/zodiax/$f; done
   echo share/applications/zodiax.desktop
   echo share/metainfo/io.github.zodiax.Zodiax.metainfo.xml
   for size in 16 22 24 32 48 64 128 256; do
@@ -43,6 +44,7 @@ expected_files() {
   echo share/icons/hicolor/scalable/apps/zodiax.svg
   echo share/man/man1/zodiax.1.gz
   echo share/man/man1/zx_reports.1.gz
+  echo share/doc/zodiax/copyright
 }
 
 case $step in
@@ -85,8 +87,12 @@ desktop-entry)
   ;;
 
 metainfo)
-  appstreamcli validate --no-net --explain \
-    "$root$prefix/share/metainfo/io.github.zodiax.Zodiax.metainfo.xml"
+  metainfo=$root$prefix/share/metainfo/io.github.zodiax.Zodiax.metainfo.xml
+  appstreamcli validate --no-net --explain "$metainfo"
+  grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the metainfo does not name the licence GPL-3.0-or-later"
+  # No field names an address that does not exist.
+  if grep -rIl "example\.\(org\|com\|net\)" "$root"; then fail "placeholder addresses installed"; fi
   ;;
 
 manual-pages)
@@ -98,8 +104,17 @@ manual-pages)
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS" EXAMPLES; do
       grep -q "^$section" <<<"$text" || fail "$page(1) has no $section section"
     done
-    grep -q -- "--dir" <<<"$text" || fail "$page(1) does not name --dir"
+    for option in --dir --help --version -h -V; do
+      grep -q -- "$option\b" <<<"$text" || fail "$page(1) does not name $option"
+    done
   done
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root$prefix/share/man/man1/zx_reports.1.gz" 2>/dev/null)
+  for option in --pdf --ics; do
+    grep -q -- "$option FILE" <<<"$text" || fail "zx_reports(1) does not describe $option"
+  done
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root$prefix/share/man/man1/zodiax.1.gz" 2>/dev/null)
+  grep -q "CHIME.WAV" <<<"$text" && grep -q "own bell" <<<"$text" ||
+    fail "zodiax(1) does not describe the chime as built: its own bell, or CHIME.WAV"
   ;;
 
 data-directory)
@@ -161,6 +176,12 @@ package)
   out=$stage/package
   rm -rf "$out"
   mkdir -p "$out"
+  command -v lintian > /dev/null || fail "lintian is not installed (tools/install-deps)"
+  # The packager, as Debian's tools take them; a maintainer configured
+  # into the build comes first.
+  export DEBFULLNAME="Zodiax package check" DEBEMAIL="package-check@zodiax.invalid"
+  maintainer=$(sed -n 's/^ZODIAX_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
+  [ -n "$maintainer" ] || maintainer="$DEBFULLNAME <$DEBEMAIL>"
   cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" ||
     { cat "$out/cpack.log"; fail "cpack failed"; }
   deb=$(ls "$out"/zodiax_*.deb)
@@ -173,6 +194,32 @@ package)
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
   done
   [ "$(dpkg-deb -f "$deb" Package)" = zodiax ] || fail "the package is not named zodiax"
+  [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
+    fail "the maintainer is not the packager: $(dpkg-deb -f "$deb" Maintainer)"
+  # The changelog of this version, signed by the packager, and the
+  # copyright file, as Debian keeps them.
+  grep -q " \./usr/share/doc/zodiax/changelog\.gz$" <<<"$contents" || fail "no changelog.gz"
+  dpkg-deb -x "$deb" "$out/unpacked"
+  changelog=$(gzip -dc "$out/unpacked/usr/share/doc/zodiax/changelog.gz")
+  [ "$(head -1 <<<"$changelog")" = "zodiax ($(dpkg-deb -f "$deb" Version)) unstable; urgency=medium" ] ||
+    fail "the changelog's first entry is not this version: $(head -1 <<<"$changelog")"
+  grep -qF " -- $maintainer  " <<<"$changelog" || fail "the changelog is not signed"
+  # Lintian: no errors and no warnings, but for the ldconfig calls CPack
+  # puts into the maintainer scripts of any package with a shared library
+  # below /usr/lib; no hardening tag either where the build took Debian's
+  # flags (the sanitizer build does not).
+  lintian --display-info "$deb" > "$out/lintian.txt" 2>&1 || true
+  tags="^(E|W): "
+  grep -qx "ZODIAX_DPKG_BUILDFLAGS:BOOL=ON" "$build/CMakeCache.txt" && tags="$tags|hardening-"
+  complaints=$(grep -E "$tags" "$out/lintian.txt" | grep -v " maintscript-calls-ldconfig " || true)
+  [ -z "$complaints" ] || fail "lintian: $complaints"
+  # Without a maintainer no package is made, and cpack says what to set.
+  [ "$maintainer" = "$DEBFULLNAME <$DEBEMAIL>" ] || exit 0
+  status=0
+  env -u DEBEMAIL -u DEBFULLNAME cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out/none" \
+    > "$out/none.log" 2>&1 || status=$?
+  [ "$status" -ne 0 ] || fail "a package without a maintainer was made"
+  grep -q "DEBFULLNAME and DEBEMAIL" "$out/none.log" || fail "cpack did not say what to set"
   ;;
 
 *)

@@ -4,6 +4,7 @@
 #include "fixture_cities.h"
 #include "location/apply_city_record.h"
 #include "location/australian_dst_rule.h"
+#include "location/city_time_zone.h"
 #include "location/position_choice.h"
 #include "location/recent_places.h"
 #include "location/user_city_check.h"
@@ -27,8 +28,18 @@ TEST(UserCityValidationTest, FirstFailingCheckWins) {
     int focus;
   } cases[] = {
       {"valid", kValid, nullptr, 0},
-      {"latitude 90 59", {"H", "90", "59", "359", "59", "-12.0"}, nullptr, 0},
-      {"degrees that are not numbers read as 0", {"H", "abc", "0", "0", "0", "+00.0"}, nullptr, 0},
+      {"the poles and the date line", {"H", "90", "0", "180", "0", "-12.0"}, nullptr, 0},
+      {"blanks around a number", {"H", " 51 ", "30", "0", "10", "+00.0"}, nullptr, 0},
+      {"latitude degrees that are no number", {"H", "abc", "0", "0", "0", "+00.0"},
+       "Latitude degrees must be between 0 and 90", 5001},
+      {"longitude minutes half a number", {"H", "0", "0", "0", "5x", "+00.0"},
+       "Longitude minutes must be between 0 and 59", 5004},
+      {"past the pole", {"H", "90", "59", "0", "0", "+00.0"},
+       "Latitude minutes must be 0 at 90 degrees", 5002},
+      {"longitude degrees 181", {"H", "0", "0", "181", "0", "+00.0"},
+       "Longitude degrees must be between 0 and 180", 5003},
+      {"past the date line", {"H", "0", "0", "180", "1", "+00.0"},
+       "Longitude minutes must be 0 at 180 degrees", 5004},
       {"everything wrong", {"", "", "", "", "", ""}, "You must give your city a name", 103},
       {"latitude degrees empty", {"H", "", "0", "0", "0", "x"},
        "Latitude degrees must be between 0 and 90", 5001},
@@ -38,8 +49,8 @@ TEST(UserCityValidationTest, FirstFailingCheckWins) {
        "Latitude degrees must be between 0 and 90", 5001},
       {"latitude minutes 60", {"H", "0", "60", "0", "0", "+00.0"},
        "Latitude minutes must be between 0 and 59", 5002},
-      {"longitude degrees 360", {"H", "0", "0", "360", "0", "+00.0"},
-       "Longitude degrees must be between 0 and 359", 5003},
+      {"longitude degrees 359", {"H", "0", "0", "359", "0", "+00.0"},
+       "Longitude degrees must be between 0 and 180", 5003},
       {"longitude minutes empty", {"H", "0", "0", "0", "", "+00.0"},
        "Longitude minutes must be between 0 and 59", 5004},
       {"zone", {"H", "0", "0", "0", "0", "+14.0"}, "Invalid zone entered!", 5005},
@@ -72,8 +83,13 @@ TEST(UserCityValidationTest, ZoneTexts) {
 }
 
 TEST(UserCityCheckTest, AStoredCityPassesTheTypedChecksAndMore) {
+  // A city stored before the typed checks held to the Earth's ranges and to
+  // numbers still reads.
   const CityRecord good{"Hereville", "90", "59", "NW", "359", "59", "10", "+13.0"};
   EXPECT_FALSE(CheckUserCityRecord(good).has_value());
+  CityRecord word = good;
+  word[kLatitudeDegrees] = "abc";
+  EXPECT_FALSE(CheckUserCityRecord(word).has_value());
   const struct {
     const char* name;
     std::size_t field;
@@ -82,6 +98,7 @@ TEST(UserCityCheckTest, AStoredCityPassesTheTypedChecksAndMore) {
   } cases[] = {
       {"no name", kCityName, "", "You must give your city a name"},
       {"latitude", kLatitudeDegrees, "91", "Latitude degrees must be between 0 and 90"},
+      {"longitude", kLongitudeDegrees, "360", "Longitude degrees must be between 0 and 359"},
       {"longitude minutes", kLongitudeMinutes, "", "Longitude minutes must be between 0 and 59"},
       {"zone", kCityZone, "+14.0", "Invalid zone entered!"},
       {"hemispheres", kHemispheres, "NX", "The hemispheres must be N or S and W or E"},
@@ -96,6 +113,11 @@ TEST(UserCityCheckTest, AStoredCityPassesTheTypedChecksAndMore) {
     ASSERT_TRUE(problem.has_value()) << c.name;
     EXPECT_EQ(problem->message, c.message) << c.name;
   }
+  // The zone stored with it: of a zone name's form, known here or not.
+  EXPECT_FALSE(CheckUserCityRecord(good, "Mars/Olympus").has_value());
+  const std::optional<InputError> zone = CheckUserCityRecord(good, "Mars Olympus");
+  ASSERT_TRUE(zone.has_value());
+  EXPECT_EQ(zone->focusId, kZoneNameBox);
 }
 
 class UserCityEntryTest : public zx_test::InScratchDirectory {};
@@ -105,7 +127,7 @@ TEST_F(UserCityEntryTest, AcceptedCityBecomesHomeAndIsStoredAsTyped) {
   settings::Settings s;
   HomeLocation home;
   s.Country = 3;
-  AcceptUserCity(typed, false, false, s, home);
+  AcceptUserCity(typed, false, false, {}, s, home);
   EXPECT_EQ(s.HomeContinent, 10);
   EXPECT_EQ(s.HomeCityIndex, -1);
   EXPECT_TRUE(s.UserCityDefined);
@@ -119,59 +141,103 @@ TEST_F(UserCityEntryTest, AcceptedCityBecomesHomeAndIsStoredAsTyped) {
   EXPECT_EQ(zx_test::FileBytes(kUserCityFileName),
             "Hereville, Nowhere\r\n5\r\n3\r\nSE\r\n174\r\n0\r\n10\r\n+12.0\r\n");
   EXPECT_EQ(TypedCityRecord(typed, true, true, 0)[kHemispheres], "NW");
-  // Degrees that are not a number are accepted as 0, and kept as 0, so the
-  // next start reads the file back as the city that was accepted.
-  const TypedCity word{"Hereville", "abc", "3", "174", "0", "+12.0"};
-  ASSERT_FALSE(ValidateUserCity(word).has_value());
-  ASSERT_TRUE(WriteUserCity(TypedCityRecord(word, false, false, 10)));
+  // Degrees typed with blanks around are accepted and read back as the
+  // number, so the next start reads the file as the city that was
+  // accepted; a word is refused before anything is stored.
+  const TypedCity blanks{"Hereville", " 5 ", "3", "174", "0", "+12.0"};
+  ASSERT_FALSE(ValidateUserCity(blanks).has_value());
+  ASSERT_TRUE(WriteUserCity(TypedCityRecord(blanks, false, false, 10)));
   const UserCityFile back = ReadUserCityFile();
   EXPECT_EQ(back.state, UserCityFileState::kUsable) << back.problem;
-  EXPECT_EQ(back.record[kLatitudeDegrees], "0");
+  EXPECT_EQ(RecordInteger(back.record[kLatitudeDegrees]), 5);
+  EXPECT_TRUE(ValidateUserCity({"Hereville", "abc", "3", "174", "0", "+12.0"}).has_value());
 }
 
-TEST(AustralianDstRuleTest, SwitchesSavingOffWhereAustraliaKeepsNone) {
+TEST(DaylightSavingOfNewPlaceTest, SetForAustraliaWithoutAZoneClearedWhereSummerTimeIsKept) {
   const zx_test::FixtureCities cities;
+  constexpr int kYear = 2026;
   const struct {
     const char* name;
     CityRecord record;
-    bool disabled;
+    const char* zone;  // "" for a place without a tz zone
+    bool disabledBefore;
+    bool placeChanged;
+    bool disabledAfter;
   } cases[] = {
-      {"Perth", CityRecordAt(cities, 4, 7), true},
-      {"Darwin", CityRecordAt(cities, 4, 6), true},
-      {"Brisbane", CityRecordAt(cities, 4, 8), true},
-      {"Canberra", CityRecordAt(cities, 4, 5), false},
-      {"Adelaide", {"Adelaide", "34", "56", "SE", "138", "36", "9", "+09.5"}, false},
-      {"+08.0 outside Australia", {"Perth?", "31", "57", "SE", "115", "51", "8", "+08.0"}, false},
+      // Without a zone the country's rule gives summer time; these keep none.
+      {"Perth, no zone", CityRecordAt(cities, 4, 7), "", false, true, true},
+      {"Darwin, no zone", CityRecordAt(cities, 4, 6), "", false, true, true},
+      {"Brisbane, no zone", CityRecordAt(cities, 4, 8), "", false, true, true},
+      // With its zone Perth keeps no summer time by its own law: the
+      // setting is left as the user made it.
+      {"Perth, its zone", CityRecordAt(cities, 4, 7), "Australia/Perth", false, true, false},
+      {"Perth, its zone, set", CityRecordAt(cities, 4, 7), "Australia/Perth", true, true, true},
+      // A new place that keeps summer time clears a setting made before.
+      {"Canberra, no zone", CityRecordAt(cities, 4, 5), "", true, true, false},
+      {"Adelaide, no zone", {"Adelaide", "34", "56", "SE", "138", "36", "9", "+09.5"}, "", true,
+       true, false},
+      {"London from Perth", CityRecordAt(cities, 2, 135), "Europe/London", true, true, false},
+      // The same place confirmed again keeps the user's choice.
+      {"London again", CityRecordAt(cities, 2, 135), "Europe/London", true, false, true},
+      {"+08.0 outside Australia", {"Perth?", "31", "57", "SE", "115", "51", "8", "+08.0"}, "",
+       false, true, false},
   };
   for (const auto& c : cases) {
     settings::Settings s;
     HomeLocation home;
-    ApplyCityRecord(c.record, home, s.Country);
-    ApplyAustralianDstRule(home, s);
-    EXPECT_EQ(s.DisableDst, c.disabled) << c.name;
-    s.DisableDst = true;
-    ApplyAustralianDstRule(home, s);
-    EXPECT_TRUE(s.DisableDst) << c.name << ": never switched off";
+    ApplyCityRecord(c.record, home, s.Country, c.zone);
+    s.DisableDst = c.disabledBefore;
+    ApplyDaylightSavingOfNewPlace(home, s, c.placeChanged, kYear);
+    EXPECT_EQ(s.DisableDst, c.disabledAfter) << c.name;
   }
 }
 
 using settings::RecentPlace;
 
-TEST(RecentPlacesTest, FirstRunSeedsFourPlacesAfterTheChosenOne) {
-  RecentPlaceList places{};
-  UpdateRecentPlaces(places, 2, 135, true);
-  EXPECT_EQ(places, (RecentPlaceList{{{2, 135}, {9, 108}, {1, 83}, {6, 38}, {4, 5}}}));
+TEST(RecentPlacesTest, FirstRunSeedsFiveDifferentPlaces) {
+  const RecentPlace london{2, 135}, paris{9, 108}, newYork{1, 83}, tokyo{6, 38}, canberra{4, 5};
+  const struct {
+    RecentPlace chosen;
+    RecentPlaceList list;
+  } cases[] = {
+      {london, {{london, paris, newYork, tokyo, canberra}}},
+      {paris, {{paris, newYork, tokyo, canberra, london}}},
+      {tokyo, {{tokyo, paris, newYork, canberra, london}}},
+      {{10, -1}, {{{10, -1}, paris, newYork, tokyo, canberra}}},
+  };
+  for (const auto& c : cases) {
+    RecentPlaceList places{};
+    UpdateRecentPlaces(places, c.chosen.Continent, c.chosen.CityIndex, true);
+    EXPECT_EQ(places, c.list) << c.chosen.Continent << " " << c.chosen.CityIndex;
+  }
 }
 
-TEST(RecentPlacesTest, LaterRunsPushDown) {
+TEST(RecentPlacesTest, TheChosenPlaceComesFirstAndLeavesItsOtherEntry) {
   RecentPlaceList places{{{2, 135}, {9, 108}, {1, 83}, {6, 38}, {4, 5}}};
   UpdateRecentPlaces(places, 10, -1, false);
   EXPECT_EQ(places, (RecentPlaceList{{{10, -1}, {2, 135}, {9, 108}, {1, 83}, {6, 38}}}));
-  UpdateRecentPlaces(places, 9, 108, false);  // already listed: no change
-  EXPECT_EQ(places, (RecentPlaceList{{{10, -1}, {2, 135}, {9, 108}, {1, 83}, {6, 38}}}));
+  UpdateRecentPlaces(places, 9, 108, false);  // listed: moves to the front
+  EXPECT_EQ(places, (RecentPlaceList{{{9, 108}, {10, -1}, {2, 135}, {1, 83}, {6, 38}}}));
+  UpdateRecentPlaces(places, 9, 108, false);  // first already: no change
+  EXPECT_EQ(places, (RecentPlaceList{{{9, 108}, {10, -1}, {2, 135}, {1, 83}, {6, 38}}}));
   RecentPlaceList empty{};
   UpdateRecentPlaces(empty, 3, 1, false);
   EXPECT_EQ(empty, (RecentPlaceList{{{3, 1}, {}, {}, {}, {}}}));
+  // A list a file brought with a repeat loses it.
+  RecentPlaceList repeated{{{9, 108}, {9, 108}, {1, 83}, {6, 38}, {4, 5}}};
+  UpdateRecentPlaces(repeated, 6, 38, false);
+  EXPECT_EQ(repeated, (RecentPlaceList{{{6, 38}, {9, 108}, {1, 83}, {4, 5}, {}}}));
+}
+
+TEST(RecentPlacesTest, ARepeatReadFromTheFileIsCleanedAtTheNextSave) {
+  const RecentPlaceList read{{{9, 108}, {}, {9, 108}, {1, 83}, {1, 83}}};
+  EXPECT_EQ(settings::WithoutRepeats(read), (RecentPlaceList{{{9, 108}, {1, 83}, {}, {}, {}}}));
+  settings::Settings s;
+  s.RecentPlaces = read;
+  const std::vector<std::string> lines =
+      settings::SettingsFileLines(s, settings::ZoneLinesOf(s.HomeZoneText));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 28, lines.end()),
+            (std::vector<std::string>{"9", "108", "1", "83", "-2", "-2", "-2", "-2", "-2", "-2"}));
 }
 
 class PositionChoiceTest : public zx_test::InScratchDirectory {
@@ -182,21 +248,22 @@ class PositionChoiceTest : public zx_test::InScratchDirectory {
   void Choose(int continent, int index) {
     s.HomeContinent = continent;
     s.HomeCityIndex = index;
-    ApplyCityRecord(CityRecordAt(cities, continent, index), home, s.Country);
+    ApplyCityRecord(CityRecordAt(cities, continent, index), home, s.Country,
+                    CityTimeZoneName(continent, index));
   }
 };
 
 TEST_F(PositionChoiceTest, FirstRunSavesTheChoiceAndSeedsTheList) {
-  Choose(4, 7);  // Perth
-  ASSERT_TRUE(ConfirmPositionChoice(s, home, true));
+  Choose(4, 7);  // Perth, which keeps no summer time by its own zone
+  ASSERT_TRUE(ConfirmPositionChoice(s, home, true, true, 2026));
   EXPECT_EQ(s.HomeZoneText, "+08.0");
-  EXPECT_TRUE(s.DisableDst);
+  EXPECT_FALSE(s.DisableDst);
   const std::vector<std::string> lines = platform::ReadTextLines(settings::kSettingsFileName, 50);
   ASSERT_EQ(lines.size(), 38u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
             (std::vector<std::string>{"+", "0", "8", ".", "0"}));
   EXPECT_EQ(lines[19], "9");   // Country
-  EXPECT_EQ(lines[23], "1");   // DisableDst
+  EXPECT_EQ(lines[23], "0");   // DisableDst
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.end()),
             (std::vector<std::string>{"4", "7", "0", "4", "7", "9", "108", "1", "83", "6", "38",
                                       "4", "5"}));
@@ -208,7 +275,7 @@ TEST_F(PositionChoiceTest, FailedWriteKeepsTheChoiceInMemory) {
   Choose(6, 38);  // Tokyo
   {
     zx_test::FileSizeLimit limit(30);
-    EXPECT_FALSE(ConfirmPositionChoice(s, home, false));
+    EXPECT_FALSE(ConfirmPositionChoice(s, home, false, true, 2026));
   }
   EXPECT_EQ(zx_test::FileBytes(settings::kSettingsFileName), before);
   EXPECT_EQ(s.HomeZoneText, "+09.0");
@@ -230,6 +297,7 @@ TEST_F(PositionChoiceTest, CancelPutsTheKeptValuesBack) {
   // The zone text comes back too: a later OK on the opening place must not
   // save Canberra's zone with London.
   EXPECT_EQ(home.PickedZoneText, "+00.0");
+  EXPECT_EQ(home.TimeZoneName, "Europe/London");  // and the clock's law
   EXPECT_TRUE(Entries().empty());
 }
 

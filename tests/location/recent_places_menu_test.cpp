@@ -213,6 +213,14 @@ TEST_F(RecentPlaceSwitchTest, SwitchesToTheUserCity) {
             (std::vector<std::string>{"+", "1", "2", ".", "0"}));
   EXPECT_EQ(lines[25], "10");
   EXPECT_EQ(lines[26], "-1");
+  EXPECT_EQ(home.TimeZoneName, "");
+  // With a zone chosen for it, the city's clock follows that zone.
+  ASSERT_TRUE(WriteUserCity({"Hereville, Nowhere", "41", "0", "SE", "174", "0", "10", "+12.0"},
+                            "Pacific/Auckland"));
+  ASSERT_TRUE(SwitchToRecentPlace(1, cities, s, home));
+  EXPECT_EQ(home.TimeZoneName, "Europe/London");
+  ASSERT_TRUE(SwitchToRecentPlace(3, cities, s, home));
+  EXPECT_EQ(home.TimeZoneName, "Pacific/Auckland");
 }
 
 TEST_F(RecentPlaceSwitchTest, FailedWriteKeepsTheOldFileAndTheSwitch) {

@@ -1,6 +1,7 @@
 #include "location/user_city_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,6 +28,51 @@ TEST_F(UserCityFileTest, WritesEightLinesAsTypedAndReadsThemBack) {
             "Hereville, Nowhere\r\n5\r\n3\r\nSE\r\n359\r\n7\r\n10\r\n+12.0\r\n");
   EXPECT_TRUE(UserCityFileExists());
   EXPECT_EQ(ReadUserCity(), kHereville);
+  EXPECT_EQ(ReadUserCityFile().timeZoneName, "");  // no zone: the zone text and the country's rule
+}
+
+TEST_F(UserCityFileTest, AChosenZoneIsWrittenAsTheNinthLine) {
+  ASSERT_TRUE(WriteUserCity(kHereville, "Pacific/Auckland"));
+  EXPECT_EQ(FileBytes(kUserCityFileName),
+            "Hereville, Nowhere\r\n5\r\n3\r\nSE\r\n359\r\n7\r\n10\r\n+12.0\r\n"
+            "Pacific/Auckland\r\n");
+  const UserCityFile file = ReadUserCityFile();
+  EXPECT_EQ(file.state, UserCityFileState::kUsable);
+  EXPECT_EQ(file.record, kHereville);
+  EXPECT_EQ(file.timeZoneName, "Pacific/Auckland");
+}
+
+// The lines of kHereville, then `more`.
+std::string HerevilleAnd(const std::vector<std::string>& more) {
+  std::vector<std::string> lines(kHereville.begin(), kHereville.end());
+  lines.insert(lines.end(), more.begin(), more.end());
+  return CrLfLines(lines);
+}
+
+TEST_F(UserCityFileTest, TheNinthLineNamesTheZone) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* zone;
+  } cases[] = {
+      {"eight lines", HerevilleAnd({}), ""},
+      {"a zone", HerevilleAnd({"Asia/Kathmandu"}), "Asia/Kathmandu"},
+      {"an empty ninth line", HerevilleAnd({""}), ""},
+      {"blanks after the name", HerevilleAnd({"Asia/Kathmandu \t"}), "Asia/Kathmandu"},
+      {"signs and digits", HerevilleAnd({"Etc/GMT-14"}), "Etc/GMT-14"},
+      // Not this computer's zone, or not yet: the clock falls back, the file
+      // is sound.
+      {"a zone the database lacks", HerevilleAnd({"Mars/Olympus"}), "Mars/Olympus"},
+      {"lines after the ninth are not read", HerevilleAnd({"Asia/Kathmandu", "?? !"}),
+       "Asia/Kathmandu"},
+  };
+  for (const auto& c : cases) {
+    PutFileBytes(kUserCityFileName, c.bytes);
+    const UserCityFile file = ReadUserCityFile();
+    EXPECT_EQ(file.state, UserCityFileState::kUsable) << c.name << ": " << file.problem;
+    EXPECT_EQ(file.record, kHereville) << c.name;
+    EXPECT_EQ(file.timeZoneName, c.zone) << c.name;
+  }
 }
 
 TEST_F(UserCityFileTest, ReadsTolerantly) {
@@ -85,6 +131,24 @@ TEST_F(UserCityFileTest, DamagedFilesAreRefusedWithWhatIsWrong) {
       {"empty", "", "it has 0 of its 8 lines"},
       {"one megabyte line", WithLine(kCityName, std::string(1 << 20, 'n')),
        "larger than a home-location file can be"},
+      {"zone name with a blank", HerevilleAnd({"America/New York"}),
+       "line 9: not the name of a time zone"},
+      {"zone name of a path", HerevilleAnd({"../../etc/passwd"}), "line 9: not the name"},
+      {"zone name after a blank", HerevilleAnd({" Europe/London"}), "line 9: not the name"},
+      {"zone name of 65 letters", HerevilleAnd({std::string(65, 'Z')}), "line 9: not the name"},
+      {"zone name past 79", HerevilleAnd({std::string(80, 'Z')}), "line 9: longer than 79"},
+      {"damage before the zone is named first", WithLine(kLatitudeDegrees, "91") + "?\r\n",
+       "line 2: Latitude degrees"},
+      // These once reached the calendar file, which RFC 5545 forbids, and
+      // the terminal through the text reports.
+      {"escape in the name", WithLine(kCityName, "Here\x1b[2Jville"),
+       "line 1: the name holds a control character"},
+      {"tab in the name", WithLine(kCityName, "Here\tville"),
+       "line 1: the name holds a control character"},
+      {"DEL in the name", WithLine(kCityName, "Here\x7fville"),
+       "line 1: the name holds a control character"},
+      {"byte-order mark", "\xEF\xBB\xBF" + WithLine(kCityName, "Hereville"),
+       "line 1: it starts with a byte-order mark"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,6 +203,28 @@ TEST_F(UserCityFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(Entries(), std::vector<std::string>{kUserCityFileName});
 }
 
+// A pasted tab would make the file damaged on the next start.
+TEST_F(UserCityFileTest, ControlBytesInATypedNameAreWrittenAsBlanks) {
+  CityRecord typed = kHereville;
+  typed[kCityName] = "Here\tville\x1b";
+  ASSERT_TRUE(WriteUserCity(typed));
+  CityRecord expected = kHereville;
+  expected[kCityName] = "Here ville";  // the trailing blank is dropped on reading
+  EXPECT_EQ(ReadUserCity(), expected);
+}
+
+// The home-location file is written by the one writer: a FIFO by its name
+// is neither read as the file nor replaced by one.
+TEST_F(UserCityFileTest, FifoIsNeitherReadNorReplaced) {
+  ASSERT_EQ(::mkfifo(kUserCityFileName, 0600), 0);
+  EXPECT_EQ(ReadUserCityFile().state, UserCityFileState::kUnreadable);
+  std::string why;
+  EXPECT_FALSE(WriteUserCity(kHereville, {}, &why));
+  EXPECT_EQ(why, "will not replace it, as it is a FIFO");
+  EXPECT_EQ(std::filesystem::status(kUserCityFileName).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(Entries(), std::vector<std::string>{kUserCityFileName});
+}
+
 class HomeCityTest : public zx_test::InScratchDirectory {
  protected:
   zx_test::FixtureCities cities;
@@ -181,6 +267,22 @@ TEST_F(HomeCityTest, UserHomeCity) {
   EXPECT_EQ(s.HomeZoneText, "+12.0");
   EXPECT_EQ(home.LongitudeText, "[359\xb0" "07'E]");
   EXPECT_EQ(home.TimeZoneName, "") << "a typed city keeps the zone and rule it was given";
+}
+
+TEST_F(HomeCityTest, UserHomeCityWithItsZone) {
+  s.HomeContinent = 10;
+  s.HomeCityIndex = -1;
+  for (const char* zone : {"Pacific/Auckland", "Mars/Olympus"}) {
+    ASSERT_TRUE(WriteUserCity(kHereville, zone));
+    const std::string saved = FileBytes(kUserCityFileName);
+    EXPECT_EQ(LoadHomeLocation(cities, s, home), HomeLoad::Loaded) << zone;
+    EXPECT_EQ(home.TimeZoneName, zone);
+    // One the database lacks stays the city's zone; the clock keeps the
+    // zone text and the country's rule.
+    EXPECT_EQ(s.HomeZoneText, "+12.0") << zone;
+    EXPECT_EQ(HomeCityRecord(cities, s), kHereville) << zone;
+    EXPECT_EQ(FileBytes(kUserCityFileName), saved) << zone;
+  }
 }
 
 TEST_F(HomeCityTest, MissingUserCityFileLoadsNothing) {

@@ -76,7 +76,7 @@ TEST(CommandTable, EachCommandHasOneEntryWithANameAndTheMenusHelpTopic) {
       EXPECT_EQ(HelpTopicOfCommand(command), HelpTopicOfMenuItem(item)) << "menu item " << item;
     }
   }
-  EXPECT_EQ(HelpTopicOfCommand(kCmdHelpIndex), 1004);
+  EXPECT_EQ(HelpTopicOfCommand(kCmdHelpIndex), kHelpIndexPage);
   EXPECT_EQ(HelpTopicOfCommand(kCmdContextHelp), 0);
   EXPECT_EQ(HelpTopicOfCommand(12345), 0);
 }

@@ -176,6 +176,51 @@ TEST_F(CompanionWindowsTest, EnglandAndNewZealand1996SeenFromAnotherYear) {
   EXPECT_NE(LineOf(*events, "Spring Begins")->DateText.find("September"), std::string::npos);
 }
 
+// A year whose law gives more than 28 entries: the window grows a line for
+// each, keeps them all inside, and red marks the public holidays only.
+TEST_F(CompanionWindowsTest, ALongYearShowsEveryEntry) {
+  Start(2026, 6, 1, 12, 0);
+  state_.Settings.Country = 5;  // U.S.A
+  state_.Home.TimeZoneName = "America/New_York";
+  calendar::EventsWindow* events = OpenEvents();
+  ASSERT_NE(events, nullptr);
+  ScrollYear(platform::SB_LINEDOWN);
+  Settle();
+  EXPECT_EQ(platform::GetWindowText(events), "Events (U.S.A): 2027");
+  const auto& drawn = events->LastDrawn();
+  ASSERT_GT(drawn.size(), 28u);
+  const int extra = static_cast<int>(drawn.size()) - 28;
+  EXPECT_EQ(RectOf(events).bottom - RectOf(events).top, 395 + 13 * extra);
+  platform::RECT client{};
+  platform::GetClientRect(events, &client);
+  EXPECT_LE(drawn.back().Y + 13, client.bottom);
+  // 1 January 2028 is a Saturday: its holiday is the Friday before.
+  EXPECT_EQ(drawn.back().Label.substr(drawn.back().Label.find_first_not_of(' ')),
+            "New Year Holiday:  Fri");
+  EXPECT_EQ(drawn.back().DateText, "31  December");
+  EXPECT_EQ(drawn.back().Colour, kRed);
+  ExpectLines(*events, {{"Juneteenth Holiday", "Fri", "18  June", kRed},
+                        {"Juneteenth", "Sat", "19  June", kRed},
+                        {"USA Independence Day", "Sun", "04  July", kRed},
+                        {"Independence Holiday", "Mon", "05  July", kRed},
+                        {"Christmas Holiday", "Fri", "24  December", kRed},
+                        {"Christmas Day", "Sat", "25  December", kRed},
+                        {"Lincoln's Birthday", "Fri", "12  February", kBlack},
+                        {"Good Friday", "Fri", "26  March", kBlack}});
+  // Every entry is drawn, one line apart, in the list's order.
+  for (std::size_t i = 0; i < drawn.size(); ++i)
+    EXPECT_EQ(drawn[i].Y, 5 + 13 * static_cast<int>(i)) << i;
+  // Back to a year of 28 entries, the window is its usual height again.
+  state_.Settings.Country = 0;
+  state_.Home.TimeZoneName = "Europe/London";
+  ScrollYear(platform::SB_LINEUP);
+  ScrollYear(platform::SB_LINEUP);
+  CompanionsFollowPlace(*window_);
+  Settle();
+  EXPECT_EQ(events->LastDrawn().size(), 28u);
+  EXPECT_EQ(RectOf(events).bottom - RectOf(events).top, 395);
+}
+
 TEST_F(CompanionWindowsTest, TheNextComingDateIsBlueAndFollowsToday) {
   auto blue = [](const calendar::EventsWindow& events) {
     std::vector<std::string> names;
@@ -460,6 +505,26 @@ TEST_F(CompanionWindowsTest, OpeningWhileMinimizedGraysTheOtherItemToo) {
   Close(OpenMoonPhasesWindowOf(*window_));
   EXPECT_EQ(ItemState(kItemEvents), 0);
   EXPECT_EQ(ItemState(kItemMoonPhases), 0);
+}
+
+// The two windows and their back buffers were once kept after the main
+// window had gone, until the program's end, and then left to the system.
+TEST_F(CompanionWindowsTest, BothGoWithTheMainWindowBackBuffersIncluded) {
+  Start(1996, 3, 3, 14, 30);
+  calendar::EventsWindow* events = OpenEvents();
+  infowindows::MoonPhasesWindow* moon = OpenMoonPhases();
+  ASSERT_NE(events, nullptr);
+  ASSERT_NE(moon, nullptr);
+  // Copies share the buffers' pixels for as long as the windows hold them.
+  const QImage eventsPixels = events->BackBuffer();
+  const QImage moonPixels = moon->BackBuffer();
+  ASSERT_FALSE(eventsPixels.isDetached());
+  ASSERT_FALSE(moonPixels.isDetached());
+  window_->Destroy();
+  window_.reset();
+  Settle();
+  EXPECT_TRUE(eventsPixels.isDetached());
+  EXPECT_TRUE(moonPixels.isDetached());
 }
 
 TEST_F(CompanionWindowsTest, ArrangeWindowsWithNoneOneAndBothOpen) {

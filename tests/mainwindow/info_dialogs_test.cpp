@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <map>
 
 #include "infowindows/astro_data.h"
@@ -90,21 +91,47 @@ TEST_F(InfoDialogsTest, CtrlPressOnADayShowsItAtNoon) {
   EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
 }
 
+// The box of the black pixels of the window's back buffer: the disk's
+// outline and the terminator inside it.
+QRect BlackPixels(const platform::Window& window) {
+  QRect box;
+  const QImage& buffer = window.BackBuffer();
+  for (int y = 0; y < buffer.height(); ++y) {
+    for (int x = 0; x < buffer.width(); ++x) {
+      if (platform::Pixel(window, x, y) == platform::RGB(0, 0, 0)) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
 // A press on the event band: the Moon at 21:05 on 22 March 1996, a
-// waxing crescent whose bright limb points right (west).
+// waxing crescent whose bright limb points right (west). Its picture
+// stands in the middle of the dialog, as far below the line above it as
+// above the line below it.
 TEST_F(InfoDialogsTest, PressOnTheEventBandShowsTheMoonNow) {
   Start(1996, 3, 22, 21, 5);
   std::map<int, std::string> lines;
   platform::COLORREF background = 0, right = 0, left = 0;
+  QRect disk;
+  platform::RECT client{}, above{}, below{};
   platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
     platform::Window* dialog = platform::WindowFromWidget(widget);
     caption_ = platform::GetWindowText(dialog);
     for (int id = 1001; id <= 1008; ++id) lines[id] = platform::GetDlgItemText(dialog, id);
     platform::UpdateWindow(dialog);
     background = platform::Pixel(*dialog, 2, 2);
-    const auto centre = infowindows::kMoonPictureCentre;
-    right = platform::Pixel(*dialog, centre.X + 45, centre.Y);
-    left = platform::Pixel(*dialog, centre.X - 30, centre.Y);
+    disk = BlackPixels(*dialog);
+    const QPoint centre = disk.center();
+    right = platform::Pixel(*dialog, centre.x() + 45, centre.y());
+    left = platform::Pixel(*dialog, centre.x() - 30, centre.y());
+    platform::GetClientRect(dialog, &client);
+    platform::GetWindowRect(platform::GetDlgItem(dialog, 1008), &above);
+    platform::GetWindowRect(platform::GetDlgItem(dialog, 1004), &below);
+    platform::POINT aboveBottom{0, above.bottom}, belowTop{0, below.top};
+    platform::ScreenToClient(dialog, &aboveBottom);
+    platform::ScreenToClient(dialog, &belowTop);
+    above.bottom = aboveBottom.y;
+    below.top = belowTop.y;
     platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
   });
   platform::SendMessage(window_.get(), platform::WM_LBUTTONDOWN, platform::MK_LBUTTON,
@@ -125,6 +152,12 @@ TEST_F(InfoDialogsTest, PressOnTheEventBandShowsTheMoonNow) {
   EXPECT_EQ(background, platform::RGB(192, 192, 192));
   EXPECT_EQ(right, platform::RGB(255, 255, 255));
   EXPECT_EQ(left, platform::RGB(128, 128, 128));
+  EXPECT_EQ(disk.width(), 100);
+  EXPECT_LE(std::abs(disk.left() - (client.right - 1 - disk.right())), 1)
+      << "left of the disk " << disk.left() << ", right of it " << client.right - 1 - disk.right();
+  const int gapAbove = disk.top() - above.bottom, gapBelow = below.top - 1 - disk.bottom();
+  EXPECT_GT(gapAbove, 0);
+  EXPECT_LE(std::abs(gapAbove - gapBelow), 1) << gapAbove << " above, " << gapBelow << " below";
 }
 
 TEST_F(InfoDialogsTest, CtrlCCopiesTheAstronomicalAndMoonDataAsPlainLines) {

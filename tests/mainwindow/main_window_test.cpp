@@ -3,6 +3,8 @@
 // bars and the engine missing.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -75,6 +77,25 @@ TEST_F(MainWindowTest, MarchGridTodayWeekendsWeekNumbers) {
   EXPECT_TRUE(anyPixel(236, 87, 256, 187, RGB(0, 0, 255)));
   EXPECT_TRUE(anyPixel(0, 87, 256, 187, RGB(0, 128, 128)));
   EXPECT_TRUE(anyPixel(25, 87 + 16 * 5, 256, 187, RGB(128, 128, 128)));
+}
+
+// The public holidays of the country's law are red like the weekend:
+// April 1996 in England begins on a Monday; Good Friday is the 5th and
+// Easter Monday the 8th; the Thursday before Good Friday stays black.
+TEST_F(MainWindowTest, PublicHolidaysAreRedInTheGrid) {
+  Start(1996, 4, 20, 12, 0);
+  const auto colours = [&](int column, int row) {
+    std::set<platform::COLORREF> found;
+    const int x = 25 + 32 * column, y = 87 + 16 * row;
+    for (int py = y + 3; py < y + 16; ++py)
+      for (int px = x; px < x + 24; ++px) found.insert(Pixel(*window_, px, py));
+    return found;
+  };
+  EXPECT_TRUE(colours(4, 0).count(RGB(255, 0, 0)));  // Good Friday
+  EXPECT_FALSE(colours(4, 0).count(RGB(0, 0, 0)));
+  EXPECT_TRUE(colours(0, 1).count(RGB(255, 0, 0)));  // Easter Monday
+  EXPECT_TRUE(colours(3, 0).count(RGB(0, 0, 0)));    // Thursday 4 April
+  EXPECT_FALSE(colours(3, 0).count(RGB(255, 0, 0)));
 }
 
 TEST_F(MainWindowTest, FebruaryOfAnOrdinaryYearHasNoLeapLine) {
@@ -680,8 +701,8 @@ class HelpModeTest : public MainWindowTest {
   }
   // The first line of the page the help window shows; "" when it is closed.
   std::string ShownTitle() const {
-    auto* browser = static_cast<QTextBrowser*>(platform::HelpWindow());
-    if (browser == nullptr || !browser->isVisible()) return "";
+    QTextBrowser* browser = platform::HelpBrowser();
+    if (browser == nullptr || !platform::HelpWindow()->isVisible()) return "";
     return browser->toPlainText().section('\n', 0, 0).toStdString();
   }
 
@@ -714,7 +735,7 @@ TEST_F(HelpModeTest, TheHelpButtonThenToolbarCommandsAndTheCalendar) {
   };
   for (const Case c : {Case{kCmdAstroData, "Astronomical data"}, Case{kCmdReports, "Reports"},
                        Case{kCmdPositionOnEarth, "Position on Earth"},
-                       Case{kCmdMoonPhases, "Moon phases"}}) {
+                       Case{kCmdMoonPhases, "Moon phases"}, Case{kCmdHelpIndex, "Zodiax Help"}}) {
     platform::SendMessage(window_.get(), platform::WM_COMMAND, kCmdContextHelp);
     EXPECT_TRUE(window_->HelpMode());
     // The help button itself does nothing more while help mode is on.
@@ -800,7 +821,8 @@ TEST(HelpPages, EveryTopicHasAPageAndEveryLinkAPage) {
   for (int command : {kCmdHelpIndex, kCmdMoonPhases, kCmdEvents, kCmdOnThisDay, kCmdReports,
                       kCmdPositionOnEarth, kCmdAstroData, kCmdWorldZones, kCmdSystemInfo,
                       kCmdPreferences}) {
-    asked.push_back(HelpTopicOfCommand(command));
+    const int topic = HelpTopicOfCommand(command);
+    asked.push_back(topic == kHelpIndexPage ? platform::kHelpIndexTopic : topic);
   }
   // A separator's topic 0 is the index's.
   for (const int topic : asked) {

@@ -47,7 +47,11 @@ void WhenDialog(std::string name, std::function<void(platform::Dialog&)> act) {
       [name]() -> QWidget* {
         QWidget* modal = QApplication::activeModalWidget();
         auto* dialog = dynamic_cast<platform::Dialog*>(platform::WindowFromWidget(modal));
-        return dialog != nullptr && dialog->Template().name == name ? modal : nullptr;
+        // Acted on once it is the active window, as for a user, so that the
+        // focus it sets is the application's.
+        return dialog != nullptr && dialog->Template().name == name && modal->isActiveWindow()
+                   ? modal
+                   : nullptr;
       },
       [act](QWidget* modal) {
         act(*dynamic_cast<platform::Dialog*>(platform::WindowFromWidget(modal)));
@@ -74,7 +78,7 @@ int ChosenCity(platform::Dialog& d) { return qobject_cast<QComboBox*>(Widget(d, 
 
 // The hemisphere and continent buttons, the list and the push buttons.
 constexpr int kNorth = 6001, kSouth = 6002, kWest = 7001, kEast = 7002;
-constexpr int kEdit = 304, kUse = 301, kPrompt = 7777;
+constexpr int kEdit = 304, kUse = 301, kPrompt = 7777, kZoneName = 5006;
 constexpr int kGbAndEire = 721, kEurope = 722, kAsia = 727, kAustralasia = 728, kOther = 730;
 
 class PlaceCommandsTest : public zx_test::InScratchDirectory {
@@ -160,10 +164,11 @@ TEST_F(PlaceCommandsTest, TheNameComesBeforeUseAndTheCityListIsAboutTwentyRowsHi
     popupHeight = list->view()->window()->height();
     rowHeight = list->view()->sizeHintForRow(0);
     list->hidePopup();
-    // A city of one's own: Tab goes from the zone to the name, then to Use.
+    // A city of one's own: Tab goes from the zone and its name to the
+    // city's name, then to Use.
     Click(d, kOther);
     Widget(d, 5005)->setFocus();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
       platform::Window* focused = platform::WindowFromWidget(QApplication::focusWidget());
       stops.push_back(focused != nullptr ? focused->Id() : 0);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -175,7 +180,7 @@ TEST_F(PlaceCommandsTest, TheNameComesBeforeUseAndTheCityListIsAboutTwentyRowsHi
   EXPECT_GT(rows, 20);
   EXPECT_GT(rowHeight, 0);
   EXPECT_LE(popupHeight, 21 * rowHeight);
-  EXPECT_EQ(stops, (std::vector<int>{5005, 103, kUse}));
+  EXPECT_EQ(stops, (std::vector<int>{5005, 5006, 103, kUse}));
   EXPECT_EQ(nameOfName, "City name");
 }
 
@@ -199,6 +204,35 @@ TEST_F(PlaceCommandsTest, FirstRunCancelSavesLondonAndSeedsTheRecentPlaces) {
                                                     "83", "6", "38", "4", "5"}));
   EXPECT_EQ(Bands().Sun, "[51\xB0" "30'N] Sunrise: 6:41 am, Sunset: 5:44 pm [000\xB0" "10'W]");
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PlaceCommandsTest, RecentPlacesHoldFiveDifferentPlacesNewestFirst) {
+  WhenDialog("WELCOME", [&](platform::Dialog& d) { Click(d, platform::IDOK); });
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    Click(d, kEurope);
+    ChooseCity(d, 108);  // Paris, one of the places a first run seeds
+    Click(d, platform::IDOK);
+  });
+  Start(true);
+  // London, the default home, stands in for Paris among the seeds.
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"9", "108", "0", "9", "108", "1", "83", "6",
+                                                    "38", "4", "5", "2", "135"}));
+  // Tokyo, listed already, comes first and leaves its other entry.
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    Click(d, kAsia);
+    ChooseCity(d, 38);
+    Click(d, platform::IDOK);
+  });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"6", "38", "0", "6", "38", "9", "108", "1",
+                                                    "83", "4", "5", "2", "135"}));
+  // A list with a repeat, as an older file may hold it, is cleaned when the
+  // settings are next saved.
+  state_.Settings.RecentPlaces = {{{6, 38}, {6, 38}, {9, 108}, {9, 108}, {1, 83}}};
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) { Click(d, platform::IDOK); });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"6", "38", "0", "6", "38", "9", "108", "1",
+                                                    "83", "-2", "-2", "-2", "-2"}));
 }
 
 TEST_F(PlaceCommandsTest, FirstRunCancelDuringANewCityKeepsTheCityShownBefore) {
@@ -234,10 +268,14 @@ TEST_F(PlaceCommandsTest, FirstRunWithACityOfOnesOwnGoesOnToThePreferences) {
     EXPECT_EQ(qobject_cast<QLabel*>(Widget(d, kPrompt))->text().toStdString(),
               "Enter city name and click Use");
     EXPECT_EQ(Text(d, 5001), "");
+    EXPECT_EQ(Text(d, kZoneName), "");
+    EXPECT_TRUE(Enabled(d, kZoneName));
     TypeCity(d, "Hereville, Nowhere", "41", "17", "174", "47", "+12.0");
     Click(d, kSouth);
     Click(d, kEast);
     EXPECT_FALSE(Checked(d, kNorth));
+    // The zone of the nearest city keeping +12, Wellington's, is offered.
+    EXPECT_EQ(Text(d, kZoneName), "Pacific/Auckland");
     WhenDialog("USER_COUNTRY", [&](platform::Dialog& c) {
       seen.push_back(c.Template().caption);
       EXPECT_TRUE(Checked(c, 917));  // England, the Country until now
@@ -255,7 +293,9 @@ TEST_F(PlaceCommandsTest, FirstRunWithACityOfOnesOwnGoesOnToThePreferences) {
   Start(true);
   EXPECT_EQ(seen, (std::vector<std::string>{"Preferences", "Preferences"}));
   EXPECT_EQ(zx_test::FileBytes(location::kUserCityFileName),
-            "Hereville, Nowhere\r\n41\r\n17\r\nSE\r\n174\r\n47\r\n10\r\n+12.0\r\n");
+            "Hereville, Nowhere\r\n41\r\n17\r\nSE\r\n174\r\n47\r\n10\r\n+12.0\r\n"
+            "Pacific/Auckland\r\n");
+  EXPECT_EQ(state_.Home.TimeZoneName, "Pacific/Auckland");
   const std::vector<std::string> lines = SettingsLines();
   ASSERT_EQ(lines.size(), 38u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
@@ -271,13 +311,16 @@ TEST_F(PlaceCommandsTest, FirstRunWithACityOfOnesOwnGoesOnToThePreferences) {
   EXPECT_NE(Bands().Sun.find("[174\xB0" "47'E]"), std::string::npos);
 }
 
-TEST_F(PlaceCommandsTest, AWesternAustralianCitySwitchesDaylightSavingOff) {
-  Start(false);
+TEST_F(PlaceCommandsTest, DisableDstStaysTheUsersOwnAndAPlaceWithSummerTimeClearsIt) {
+  // Set for the place before; Perth keeps no summer time by its own zone,
+  // so the setting is left as it was.
+  Start(false, [](AppState& s) { s.Settings.DisableDst = true; });
   WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
     Click(d, kAustralasia);
     EXPECT_EQ(ChosenCity(d), 0);
     ChooseCity(d, 19);
     EXPECT_EQ(Text(d, 5005), "+08.0");
+    EXPECT_EQ(Text(d, kZoneName), "Australia/Perth");
     EXPECT_TRUE(Checked(d, kSouth));
     EXPECT_TRUE(Checked(d, kEast));
     Click(d, platform::IDOK);
@@ -288,13 +331,30 @@ TEST_F(PlaceCommandsTest, AWesternAustralianCitySwitchesDaylightSavingOff) {
   EXPECT_EQ(state_.Settings.Country, 9);
   EXPECT_EQ(state_.Settings.HomeZoneText, "+08.0");
   EXPECT_GT(placeChanges, changesBefore);
-  const std::vector<std::string> lines = SettingsLines();
+  std::vector<std::string> lines = SettingsLines();
   EXPECT_EQ(lines[19], "9");
   EXPECT_EQ(lines[23], "1");
   EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"4", "19", "0", "4", "19", "-2", "-2", "-2",
                                                     "-2", "-2", "-2", "-2", "-2"}));
   Repaint();
   EXPECT_EQ(Bands().Sun.substr(0, 9), "[31\xB0" "57'S]");
+  // Confirmed again, the same place keeps the user's choice.
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) { Click(d, platform::IDOK); });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_TRUE(state_.Settings.DisableDst);
+  // Moving on to London, which keeps summer time, clears it: London's
+  // clocks are not held on winter time.
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    Click(d, kGbAndEire);
+    ChooseCity(d, 135);
+    Click(d, platform::IDOK);
+  });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_FALSE(state_.Settings.DisableDst);
+  lines = SettingsLines();
+  EXPECT_EQ(lines[23], "0");
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{"2", "135", "0", "2", "135", "4", "19", "-2",
+                                                    "-2", "-2", "-2", "-2", "-2"}));
 }
 
 TEST_F(PlaceCommandsTest, ContinentsComeBackToTheOpeningCity) {
@@ -341,6 +401,7 @@ TEST_F(PlaceCommandsTest, CancelPutsEverythingBackAndWritesNothing) {
   EXPECT_EQ(state_.Home.LatitudeText, homeBefore.LatitudeText);
   EXPECT_EQ(state_.Home.LongitudeText, homeBefore.LongitudeText);
   EXPECT_EQ(state_.Home.PickedZoneText, homeBefore.PickedZoneText);
+  EXPECT_EQ(state_.Home.TimeZoneName, "Europe/London");  // not Perth's, looked at and left
   EXPECT_EQ(real48::ToLongDouble(state_.Home.Zone), 0.0L);
   EXPECT_EQ(real48::ToLongDouble(state_.Home.Latitude), 51.5L);
   EXPECT_EQ(zx_test::FileBytes(settings::kSettingsFileName), before);
@@ -355,8 +416,20 @@ TEST_F(PlaceCommandsTest, UseSaysWhatIsWrongAndKeepsTheInput) {
     TypeCity(d, "Hereville", "91", "0", "0", "0", "+00.0");
     Click(d, kUse);
     focusRight.push_back(platform::GetFocus() == d.Item(5001));
+    // Past the pole, a word for a number, past the date line.
     Type(d, 5001, "90");
     Type(d, 5002, "59");
+    Click(d, kUse);
+    focusRight.push_back(platform::GetFocus() == d.Item(5002));
+    Type(d, 5002, "0");
+    Type(d, 5003, "abc");
+    Click(d, kUse);
+    focusRight.push_back(platform::GetFocus() == d.Item(5003));
+    Type(d, 5003, "180");
+    Type(d, 5004, "30");
+    Click(d, kUse);
+    focusRight.push_back(platform::GetFocus() == d.Item(5004));
+    Type(d, 5004, "0");
     Type(d, 5005, "+13.5");
     Click(d, kUse);
     focusRight.push_back(platform::GetFocus() == d.Item(5005));
@@ -367,9 +440,12 @@ TEST_F(PlaceCommandsTest, UseSaysWhatIsWrongAndKeepsTheInput) {
   window_->RunCommand(kCmdPositionOnEarth);
   EXPECT_EQ(boxes, (std::vector<std::string>{
                        "Input error: Latitude degrees must be between 0 and 90",
+                       "Input error: Latitude minutes must be 0 at 90 degrees",
+                       "Input error: Longitude degrees must be between 0 and 180",
+                       "Input error: Longitude minutes must be 0 at 180 degrees",
                        "Input error: Invalid zone entered!"}));
-  EXPECT_EQ(beeps, (std::vector<std::uint32_t>{platform::MB_ICONHAND, platform::MB_ICONHAND}));
-  EXPECT_EQ(focusRight, (std::vector<bool>{true, true}));
+  EXPECT_EQ(beeps, std::vector<std::uint32_t>(5, platform::MB_ICONHAND));
+  EXPECT_EQ(focusRight, std::vector<bool>(5, true));
   EXPECT_FALSE(location::UserCityFileExists());
 }
 
@@ -385,6 +461,7 @@ TEST_F(PlaceCommandsTest, AStoredUserCityIsShownAndCanBeEdited) {
     EXPECT_TRUE(Checked(d, kOther));
     EXPECT_EQ(Text(d, 103), "Hereville");
     EXPECT_EQ(Text(d, 5005), "-01.0");
+    EXPECT_EQ(Text(d, kZoneName), "");  // an eight-line file names no zone
     EXPECT_FALSE(Enabled(d, 104));
     EXPECT_FALSE(Enabled(d, kUse));
     Click(d, kEdit);
@@ -392,7 +469,10 @@ TEST_F(PlaceCommandsTest, AStoredUserCityIsShownAndCanBeEdited) {
     EXPECT_FALSE(Enabled(d, kEdit));
     EXPECT_EQ(qobject_cast<QLabel*>(Widget(d, kPrompt))->text().toStdString(),
               "Enter the city name and click Use");
+    EXPECT_EQ(Text(d, kZoneName), "");  // nothing offered until a field changes
     Type(d, 5003, "3");
+    // The nearest city keeping -1 is Praia's, on the Cape Verde islands.
+    EXPECT_EQ(Text(d, kZoneName), "Atlantic/Cape_Verde");
     WhenDialog("USER_COUNTRY", [&](platform::Dialog& c) {
       EXPECT_TRUE(Checked(c, 921));  // Eire, from the stored city
       Click(c, platform::IDOK);
@@ -401,9 +481,75 @@ TEST_F(PlaceCommandsTest, AStoredUserCityIsShownAndCanBeEdited) {
   });
   window_->RunCommand(kCmdPositionOnEarth);
   EXPECT_EQ(zx_test::FileBytes(location::kUserCityFileName),
-            zx_test::CrLfLines({"Hereville", "5", "3", "NW", "3", "0", "4", "-01.0"}));
+            zx_test::CrLfLines(
+                {"Hereville", "5", "3", "NW", "3", "0", "4", "-01.0", "Atlantic/Cape_Verde"}));
   EXPECT_EQ(state_.Home.LongitudeText, "[003\xB0" "00'W]");
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PlaceCommandsTest, AStoredZoneIsKeptAndAZoneOutsideTheDatabaseIsRefused) {
+  zx_test::PutFileBytes(location::kUserCityFileName,
+                        zx_test::CrLfLines({"Pokhara", "28", "13", "NE", "83", "59", "8", "+06.0",
+                                            "Asia/Kathmandu"}));
+  Start(false, [](AppState& s) {
+    s.Settings.HomeContinent = 10;
+    s.Settings.HomeCityIndex = -1;
+    s.Settings.UserCityDefined = true;
+  });
+  EXPECT_EQ(state_.Home.TimeZoneName, "Asia/Kathmandu");
+  EXPECT_TRUE(boxes.empty());
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    EXPECT_EQ(Text(d, kZoneName), "Asia/Kathmandu");
+    EXPECT_FALSE(Enabled(d, kZoneName));
+    Click(d, kEdit);
+    EXPECT_TRUE(Enabled(d, kZoneName));
+    Type(d, 5005, "+05.75");  // Nepal's own offset, which only its zone allows
+    EXPECT_EQ(Text(d, kZoneName), "Asia/Kathmandu");  // the user's choice stays
+    platform::SetDlgItemText(&d, kZoneName, "Asia/Katmandoo");
+    Click(d, kUse);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Input error: Choose the zone name from the list, or leave it empty");
+    EXPECT_EQ(platform::GetFocus(), d.Item(kZoneName));
+    platform::SetDlgItemText(&d, kZoneName, " Asia/Kathmandu ");
+    WhenDialog("USER_COUNTRY", [&](platform::Dialog& c) { Click(c, platform::IDOK); });
+    Click(d, kUse);
+  });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_EQ(zx_test::FileBytes(location::kUserCityFileName),
+            zx_test::CrLfLines({"Pokhara", "28", "13", "NE", "83", "59", "8", "+06.0",
+                                "Asia/Kathmandu"}));
+  EXPECT_EQ(state_.Home.TimeZoneName, "Asia/Kathmandu");
+}
+
+TEST_F(PlaceCommandsTest, AZoneTheDatabaseLacksKeepsTheOldClockAndIsToldOnce) {
+  zx_test::PutFileBytes(location::kUserCityFileName,
+                        zx_test::CrLfLines({"Hereville", "5", "3", "NW", "2", "0", "4", "-01.0",
+                                            "Mars/Olympus"}));
+  const std::string before = zx_test::FileBytes(location::kUserCityFileName);
+  Start(false, [](AppState& s) {
+    s.Settings.HomeContinent = 10;
+    s.Settings.HomeCityIndex = -1;
+    s.Settings.UserCityDefined = true;
+  });
+  Repaint();
+  EXPECT_EQ(state_.Home.TimeZoneName, "Mars/Olympus");
+  EXPECT_EQ(real48::ToLongDouble(state_.Home.Zone), -1.0L);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0],
+            "Zodiax: The time zone \"Mars/Olympus\" of your city is not in this computer's "
+            "time-zone database, so Zodiax keeps the city's zone -01.0 and its country's "
+            "summer-time rule.\n\nA newer tzdata package may have it; for a city of your own, "
+            "you can choose another zone in Position on Earth.");
+  // Opened and left, the city is applied again: nothing more is said, and
+  // the file is as it was.
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    EXPECT_EQ(Text(d, kZoneName), "Mars/Olympus");
+    Click(d, platform::IDOK);
+  });
+  window_->RunCommand(kCmdPositionOnEarth);
+  Repaint();
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(zx_test::FileBytes(location::kUserCityFileName), before);
 }
 
 TEST_F(PlaceCommandsTest, ADamagedStoredCityIsCheckedBeforeItIsShown) {

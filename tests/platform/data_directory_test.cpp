@@ -116,3 +116,41 @@ TEST_F(PrivateDirectory, EnteredAsTheProgramsDirectory) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A data directory others can write to (or another user's) would let them
+// plant links and files among the program's own: the program stops.
+TEST_F(PrivateDirectory, ExistingDataDirectoryMustBeTheUsersAlone) {
+  const fs::path here = fs::current_path();
+  ::setenv("XDG_DATA_HOME", here.c_str(), 1);
+  const fs::path data = here / "zodiax";
+  fs::create_directory(data);
+  const std::string quoted = "\"" + data.string() + "\"";
+  struct Case {
+    mode_t mode;
+    std::string error;
+  };
+  const Case cases[] = {
+      {0700, ""},
+      {0750, ""},
+      {0770, "others can write to " + quoted + "; make it the user's alone (chmod go-w)"},
+      {01777, "others can write to " + quoted + "; make it the user's alone (chmod go-w)"},
+  };
+  for (const Case& c : cases) {
+    ::chmod(data.c_str(), c.mode);
+    fs::current_path(here);
+    EXPECT_EQ(EnterProgramDirectory("", true).error, c.error) << std::oct << c.mode;
+    EXPECT_EQ(ModeOf(data), c.mode & 07777) << "left as it was";
+  }
+  ::chmod(data.c_str(), 0700);
+  const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;  // not this user
+  if (::chown(data.c_str(), other, other) == 0) {
+    fs::current_path(here);
+    EXPECT_EQ(EnterProgramDirectory("", true).error, quoted + " belongs to another user");
+  }
+}
+
+}  // namespace
+}  // namespace platform

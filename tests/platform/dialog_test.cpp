@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -352,6 +354,49 @@ TEST_F(Dialogs, ChildHandlersHearNotificationsAndMayEndTheDialog) {
   EXPECT_TRUE(has(101, EN_KILLFOCUS));
   EXPECT_TRUE(has(201, BN_CLICKED));
   EXPECT_TRUE(has(104, CBN_SELCHANGE));
+}
+
+TEST_F(Dialogs, ADropDownToTypeInNarrowsItsEntriesToThoseHoldingTheText) {
+  DialogTemplate zones = ModalDialogTemplate("TEST_ZONES", "Zones", 160, 100);
+  zones.controls = {ControlOf(105, ControlKind::kComboBox, "", 10, 10, 140, 80,
+                              CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP)};
+  RegisterDialogTemplate(zones);
+  TestDialog dialog(&owner, "TEST_ZONES");
+  std::vector<int> codes;
+  dialog.OnChild(105, [&codes](int code) { codes.push_back(code); });
+  std::vector<std::string> offered;
+  std::string picked;
+  WhenShown(ModalWidget, [&](QWidget*) {
+    for (const char* name : {"America/Los_Angeles", "Asia/Kolkata", "Europe/Berlin", "Europe/London"}) {
+      SendDlgItemMessage(&dialog, 105, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    }
+    EXPECT_EQ(GetDlgItemText(&dialog, 105), "");  // adding chooses nothing
+    SetDlgItemText(&dialog, 105, "Etc/UTC");
+    EXPECT_EQ(GetDlgItemText(&dialog, 105), "Etc/UTC");
+    EXPECT_TRUE(codes.empty()) << "the program's own texts are not the user's";
+    QComboBox* combo = QtOf<QComboBox>(dialog, 105);
+    combo->lineEdit()->clear();
+    combo->setFocus();
+    QCompleter* completer = combo->completer();
+    for (const char* typed : {"lo", "n"}) {
+      QTest::keyClicks(combo->lineEdit(), typed);
+      std::string names;
+      for (int row = 0; completer->setCurrentRow(row); ++row) {
+        names += (names.empty() ? "" : " ") + completer->currentCompletion().toStdString();
+      }
+      offered.push_back(names);
+    }
+    EXPECT_TRUE(completer->popup()->isVisible());
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    picked = GetDlgItemText(&dialog, 105);
+    dialog.EndDialog(IDOK);
+  });
+  EXPECT_EQ(dialog.Execute(), IDOK);
+  EXPECT_EQ(offered, (std::vector<std::string>{"America/Los_Angeles Europe/London", "Europe/London"}));
+  EXPECT_EQ(picked, "Europe/London");
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_EDITCHANGE), 3);  // one a key
+  EXPECT_EQ(codes.back(), CBN_SELCHANGE);  // the entry picked from the offer
 }
 
 TEST_F(Dialogs, AMissingTemplateDoesNotRun) {

@@ -3,7 +3,10 @@
 
 #include <QDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 
@@ -18,7 +21,7 @@
 namespace platform {
 namespace {
 
-QString Shown() { return static_cast<QTextBrowser*>(HelpWindow())->toPlainText(); }
+QString Shown() { return HelpBrowser()->toPlainText(); }
 
 TEST(Help, ShowsTopicsByNumberTheIndexAndQuits) {
   RegisterHelpPage(kHelpIndexTopic, "<p>Contents: <a href=\"topic:1002\">Moon phases</a></p>");
@@ -29,17 +32,93 @@ TEST(Help, ShowsTopicsByNumberTheIndexAndQuits) {
   EXPECT_TRUE(Shown().startsWith("Moon phases"));
   WinHelp(nullptr, "zx_help.HLP", HELP_INDEX, 0);
   EXPECT_TRUE(Shown().startsWith("Contents"));
-  emit static_cast<QTextBrowser*>(HelpWindow())->anchorClicked(QUrl("topic:1002"));
+  emit HelpBrowser()->anchorClicked(QUrl("topic:1002"));
   EXPECT_TRUE(Shown().startsWith("Moon phases"));
   // A topic's page ends with a link back to the index.
   EXPECT_TRUE(Shown().endsWith("Contents"));
-  emit static_cast<QTextBrowser*>(HelpWindow())->anchorClicked(QUrl("topic:0"));
+  emit HelpBrowser()->anchorClicked(QUrl("topic:0"));
   EXPECT_TRUE(Shown().startsWith("Contents: "));
   WinHelp(nullptr, "ZX_HELP.HLP", HELP_CONTEXT, 4711);
   EXPECT_TRUE(Shown().contains("4711"));
   WinHelp(nullptr, "ZX_HELP.HLP", HELP_QUIT, 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(HelpWindow(), nullptr);
+}
+
+// The point of the browser's window where the link to `href` stands.
+QPoint LinkPoint(QTextBrowser* browser, const QString& href) {
+  QWidget* viewport = browser->viewport();
+  for (int y = 0; y < viewport->height(); y += 2) {
+    for (int x = 0; x < viewport->width(); x += 2) {
+      if (browser->anchorAt(QPoint(x, y)) == href) return viewport->mapTo(viewport->window(), QPoint(x, y));
+    }
+  }
+  ADD_FAILURE() << "no link to " << href.toStdString();
+  return {};
+}
+
+// Help asked for from a modal dialog at the bottom right of the screen: the
+// help window opens beside the dialog, wholly on the screen, and its links
+// and Back and Forward keys work while the dialog is open, through the
+// window system as a user's clicks and keys arrive. When the dialog is
+// gone, the help window stays.
+TEST(Help, WorksBesideAModalDialogAndOpensOnTheScreen) {
+  RegisterHelpPage(1002, "<h1>Moon phases</h1><p>See <a href=\"topic:1003\">events</a>.</p>");
+  RegisterHelpPage(1003, "<h1>Events</h1><p>The year's events.</p>");
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  QDialog dialog;
+  dialog.resize(200, 150);
+  dialog.move(work.right() - 220, work.bottom() - 170);
+  std::vector<std::string> seen;
+  bool onScreen = false;
+  const auto title = [] { return Shown().section('\n', 0, 0).toStdString(); };
+  WhenShown(ModalWidget, [&](QWidget* modal) {
+    WinHelp(nullptr, "ZX_HELP.HLP", HELP_CONTEXT, 1002);
+    QWidget* help = HelpWindow();
+    const bool exposed = QTest::qWaitForWindowExposed(help);
+    onScreen = exposed && work.contains(help->frameGeometry()) &&
+               !help->frameGeometry().intersects(modal->frameGeometry());
+    QWindow* window = help->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, LinkPoint(HelpBrowser(), "topic:1003"));
+    seen.push_back(title());
+    help->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Left, Qt::AltModifier},
+                                         std::pair{Qt::Key_Right, Qt::AltModifier},
+                                         std::pair{Qt::Key_Backspace, Qt::NoModifier}}) {
+      QTest::keyClick(window, key, modifiers);
+      seen.push_back(title());
+    }
+    static_cast<QDialog*>(modal)->reject();
+  });
+  dialog.exec();
+  EXPECT_TRUE(onScreen);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Events", "Moon phases", "Events", "Moon phases"}));
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_TRUE(HelpWindow()->isVisible());
+  WinHelp(nullptr, "ZX_HELP.HLP", HELP_QUIT, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Help open before a modal dialog opens goes on taking the user's clicks
+// while the dialog is open.
+TEST(Help, OpenBeforeAModalDialogItStillWorks) {
+  RegisterHelpPage(1002, "<h1>Moon phases</h1><p>See <a href=\"topic:1003\">events</a>.</p>");
+  RegisterHelpPage(1003, "<h1>Events</h1><p>The year's events.</p>");
+  WinHelp(nullptr, "ZX_HELP.HLP", HELP_CONTEXT, 1002);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(HelpWindow()));
+  QDialog dialog;
+  std::string shown;
+  WhenShown(ModalWidget, [&](QWidget* modal) {
+    QTest::mouseClick(HelpWindow()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      LinkPoint(HelpBrowser(), "topic:1003"));
+    shown = Shown().section('\n', 0, 0).toStdString();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  dialog.exec();
+  EXPECT_EQ(shown, "Events");
+  WinHelp(nullptr, "ZX_HELP.HLP", HELP_QUIT, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class Files : public zx_test::InScratchDirectory {};

@@ -34,9 +34,10 @@ class HandOver : public zx_test::InScratchDirectory {
 
   // Runs a start of the program and returns its exit code, letting this
   // process's own message loop run meanwhile.
-  int RunStart(QString* output) {
+  int RunStart(QString* output, const QStringList& files = {}) {
     QProcess start;
-    start.start(QString::fromStdString(PeerPath()), {QString::fromStdString(Directory()), "start"});
+    start.start(QString::fromStdString(PeerPath()),
+                QStringList{QString::fromStdString(Directory()), "start"} + files);
     EXPECT_TRUE(start.waitForStarted());
     EXPECT_TRUE(QTest::qWaitFor([&] { return start.state() == QProcess::NotRunning; }, 20000));
     *output = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
@@ -145,6 +146,34 @@ TEST_F(HandOver, AStaleSocketIsCleanedUpAndListenedOnAgain) {
   EXPECT_EQ(RunStart(&output), 0);
   EXPECT_EQ(output, "handed over");
   EXPECT_TRUE(QTest::qWaitFor([&] { return handedOver == 1; }, 5000));
+}
+
+// A start for other files once raised the running copy without a word.
+TEST_F(HandOver, AStartForOtherFilesIsToldWhereTheRunningCopyKeepsItsOwn) {
+  const std::string files = Directory() + "/my files\nand more";
+  SingleInstance instance(Directory());
+  instance.SetFilesDirectory(files);
+  int handedOver = 0;
+  ASSERT_TRUE(instance.Listen([&] { ++handedOver; }));
+  struct Case {
+    QStringList files;
+    int exitCode;
+    QString output;
+  };
+  const Case cases[] = {
+      {{QString::fromStdString(Directory() + "/other")}, 7,
+       QString::fromStdString("elsewhere " + files)},
+      {{QString::fromStdString(files)}, 0, "handed over"},
+      {{}, 0, "handed over"},  // a start that names no directory
+  };
+  for (const Case& c : cases) {
+    QString output;
+    EXPECT_EQ(RunStart(&output, c.files), c.exitCode) << c.output.toStdString();
+    EXPECT_EQ(output, c.output);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return handedOver == 2; }, 5000));
+  QTest::qWait(100);
+  EXPECT_EQ(handedOver, 2);
 }
 
 TEST_F(HandOver, ALiveCopyIsNotListenedOver) {

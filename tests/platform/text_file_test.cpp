@@ -176,16 +176,9 @@ TEST_F(TextFileTest, KillDuringRewriteLeavesNoTemporaryFile) {
   ASSERT_TRUE(WriteTextLines("f.txt", oldLines));
   const std::string oldBytes = FileBytes("f.txt");
   for (int delayMicroseconds : {2000, 5000, 11000, 23000}) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      for (;;) (void)WriteTextLines("f.txt", newLines);
-    }
-    ASSERT_GT(pid, 0);
-    ::usleep(static_cast<useconds_t>(delayMicroseconds));
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_EQ(zx_test::TerminatedAfter([&] { for (;;) (void)WriteTextLines("f.txt", newLines); },
+                                       delayMicroseconds),
+              SIGTERM);
     EXPECT_EQ(Entries(), std::vector<std::string>{"f.txt"}) << delayMicroseconds;
     const std::string bytes = FileBytes("f.txt");
     EXPECT_TRUE(bytes == oldBytes || bytes.size() == oldBytes.size()) << bytes.size();

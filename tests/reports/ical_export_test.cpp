@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "london.h"
@@ -27,6 +28,9 @@ TEST(IcalText, EscapesTextValues) {
       {"London, England", "London\\, England"},
       {"a;b\\c", "a\\;b\\\\c"},
       {"two\nlines", "two\\nlines"},
+      // RFC 5545 allows no control character but the tab in TEXT.
+      {"Here\x1b[2J\x01\x7fville\r", "Here[2Jville"},
+      {"a\tb", "a\tb"},
   };
   for (const auto& [text, escaped] : cases) EXPECT_EQ(IcalEscapedText(text), escaped);
 }
@@ -57,6 +61,19 @@ TEST(IcalText, FoldsAt75OctetsWithoutCuttingACharacter) {
   EXPECT_EQ(folded[1].size(), 75u);
   EXPECT_EQ(folded[2].size(), 1u + 200 - 75 - 74);
   EXPECT_EQ(IcalFoldedLines("SUMMARY:Full Moon").size(), 1u);
+}
+
+// More continuation bytes than a line holds once folded forever; they are
+// cut where the line is full, and nothing is lost.
+TEST(IcalText, FoldsBytesThatAreNotUtf8) {
+  const std::string line = "SUMMARY:" + std::string(200, '\x80');
+  const std::vector<std::string> folded = IcalFoldedLines(line);
+  std::string unfolded;
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    EXPECT_LE(folded[i].size(), kIcalLineOctets);
+    unfolded += i == 0 ? folded[i] : folded[i].substr(1);
+  }
+  EXPECT_EQ(unfolded, line);
 }
 
 TEST(IcalText, ProgramTextsBecomeUtf8) {
@@ -102,6 +119,53 @@ TEST_F(IcalExport, NewZealandReadByAnIndependentParser) {
   EXPECT_EQ(Checked("2026", "12", "Wellington; Te Aro, Nouvelle-Z\xc3\xa9lande"), 0);
 }
 
+// One event per happening: the seasons are instants under the list's
+// names, the clock changes are the change days under the list's names, and
+// no list entry repeats them as a day of its own. The USA's list has no
+// spring or fall, so those two seasons keep their own names.
+TEST(IcalEvents, EachHappeningIsOneEventUnderTheListsName) {
+  struct Case {
+    const char* what;
+    int country, year;
+    long double zone;
+    std::vector<std::string> seasons, changes;
+    std::size_t days;  // all-day events: the list, less what became one with another event
+  };
+  const Case cases[] = {
+      {"England 1996", 0, 1996, 0, {"Spring Begins", "Summer Begins", "Autumn Begins", "Winter Begins"},
+       {"BST Begins", "BST Ends"}, 28 - 6 + 2},
+      {"USA 1996", 5, 1996, -5, {"Spring Begins", "Summer Begins", "Fall Begins", "Winter Begins"},
+       {"DST Begins", "DST Ends"}, 28 - 4 + 2},
+      {"New Zealand 2026", 10, 2026, 12,
+       {"Autumn Begins", "Winter Begins", "Spring Begins", "Summer Begins"},
+       {"DST Ends", "DST Begins"}, 28 - 6 + 2},
+  };
+  for (const Case& c : cases) {
+    ReportInputs in = zx_test::London(1, c.year);
+    in.Country = c.country;
+    in.Zone = real48::Make(c.zone);
+    std::vector<std::string> seasons, changes;
+    std::size_t days = 0;
+    std::set<std::string> seen;
+    for (const AlmanacEvent& e : AlmanacEvents(zx_test::HardwareEngine(), in)) {
+      if (e.Category == "Season") {
+        seasons.push_back(e.Summary);
+        EXPECT_FALSE(e.AllDay) << c.what << ": " << e.Summary;
+      }
+      if (e.Category == "Daylight saving") changes.push_back(e.Summary);
+      days += e.AllDay;
+      if (e.Category != "Moon phase") {
+        EXPECT_TRUE(seen.insert(e.Summary + " " + std::to_string(e.Day) + "." +
+                                std::to_string(e.Month)).second)
+            << c.what << ": " << e.Summary << " twice";
+      }
+    }
+    EXPECT_EQ(seasons, c.seasons) << c.what;
+    EXPECT_EQ(changes, c.changes) << c.what;
+    EXPECT_EQ(days, c.days) << c.what;
+  }
+}
+
 // On the home place's legal clock: London's year is the one the English
 // rule gives; Brisbane's has no clock change; Moscow's 2010 has the two its
 // law then had.
@@ -140,10 +204,9 @@ TEST(IcalLegalClock, TheClockChangesAndInstantsOfTheHomePlace) {
   moscow.Country = 8;
   moscow.Zone = real48::Make(3);
   moscow.LegalZone = platform::TimeZone::Find("Europe/Moscow");
-  // (on the days the World calendar names after Europe's)
+  // (on the days of the World list's changes)
   EXPECT_EQ(changes(moscow),
-            (std::vector<std::string>{"28.3 European Summer Time Begins (2:00 am)",
-                                      "31.10 European Summer Time Ends (2:00 am)"}));
+            (std::vector<std::string>{"28.3 BST/EST Begins", "31.10 BST Ends"}));
 }
 
 // A file that cannot be written: status 1, a message, and nothing left

@@ -86,9 +86,21 @@ def main():
     listed = [e for e in all_day if category(e) != "Daylight saving"]
     seasons = [e for e in events if category(e) == "Season"]
     phases = [e for e in events if category(e) == "Moon phase"]
-    check(len(listed) == 28, f"{len(listed)} list entries, not 28")
     check(len(changes) == 2, f"{len(changes)} clock changes, not 2")
     check(len(seasons) == 4, f"{len(seasons)} seasons, not 4")
+    # One event per happening: the list's 28 entries, of which the seasons
+    # and the clock changes are given once, as the instants and the change
+    # days under the list's names.
+    check(len(listed) + len(changes) + len(seasons) == 28,
+          f"{len(listed)} list entries, {len(changes)} changes and {len(seasons)} seasons, not 28")
+    season_names = {"Spring Begins", "Summer Begins", "Autumn Begins", "Winter Begins"}
+    for e in seasons:
+        check(str(e["SUMMARY"]) in season_names, f"{e['SUMMARY']}: not the list's season name")
+    for e in listed:
+        check(str(e["SUMMARY"]) not in season_names, f"{e['SUMMARY']}: a season also as a day")
+    for e in changes:
+        check(re.search(r"ST (Begins|Ends)$", str(e["SUMMARY"])) is not None,
+              f"{e['SUMMARY']}: not the list's name of the clock change")
     check(len(events) == len(all_day) + len(seasons) + len(phases), "events of another kind")
     for e in all_day:
         start, end = e.decoded("DTSTART"), e.decoded("DTEND")

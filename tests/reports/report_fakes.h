@@ -31,18 +31,23 @@ class FakeReportFiles final : public reports::ReportFileSystem {
   std::vector<std::string> order;  // names in the order written
 };
 
-// Records what the run shows, in order; pressing Cancel while a file name
-// is shown clears Continue.
+// Records what the run shows, in order. Cancel pressed while the file
+// `cancelAtFile` is written waits, as a click does, until the run next lets
+// the user act (the next line it shows); there it clears Continue.
 class FakeReportStatus final : public reports::ReportStatus {
  public:
   void Start(const std::string& text) override {
     shown.push_back("start " + text);
     proceed = true;
   }
-  void SetDirectory(const std::string& text) override { shown.push_back("directory " + text); }
+  void SetDirectory(const std::string& text) override {
+    TakePress();
+    shown.push_back("directory " + text);
+  }
   void SetFileName(const std::string& text) override {
+    TakePress();
     shown.push_back("file " + text);
-    if (text == cancelAtFile) proceed = false;
+    pressed = text == cancelAtFile;
   }
   bool Continue() const override { return proceed; }
   void Stop() override { shown.push_back("stop"); }
@@ -51,7 +56,12 @@ class FakeReportStatus final : public reports::ReportStatus {
   std::vector<std::string> shown;
 
  private:
+  void TakePress() {
+    if (pressed) proceed = false;
+    pressed = false;
+  }
   bool proceed = false;
+  bool pressed = false;
 };
 
 }  // namespace zx_test

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "location/user_city_file.h"
 #include "report_fakes.h"
 #include "reports/reports_command_line.h"
 #include "settings/settings_file.h"
@@ -63,6 +64,7 @@ TEST(ReportsCommandLine, RejectsBadArguments) {
       {{"\x1b]0;owned\x07"}, "unexpected argument \"\\x1b]0;owned\\x07\""},
       {{"--year", "19\x9b" "6"}, "the year must be a number from 1753 to 2153, not \"19\\x9b6\""},
       {{"--\x7f"}, "unknown option \"--\\x7f\""},
+      {{"--ics", "a.ics", "--pdf", "a.pdf"}, "--ics and --pdf cannot be given together"},
   };
   for (const auto& [args, error] : cases) {
     const ReportsCommandLine line = ParseReportsCommandLine(args, 2024, 7);
@@ -208,6 +210,36 @@ TEST_F(ReportsCommand, DirectoryOption) {
   EXPECT_FALSE(std::filesystem::exists(place + "/none"));
 }
 
+// Path bytes in the messages once went to the terminal raw: a name could
+// clear the screen or retitle the window.
+TEST_F(ReportsCommand, PathsInMessagesAreEscaped) {
+  const std::string here = std::filesystem::current_path().string();
+  const struct {
+    Names args;
+    std::string message;
+  } cases[] = {
+      {{"--dir", "no\x1b[2Jwhere"}, "the directory \"no\\x1b[2Jwhere\" does not exist"},
+      {{"--year", "1996", "--ics", "no\x07" "dir/x.ics"},
+       "The calendar file " + here + "/no\\x07dir/x.ics could not be written"},
+      {{"--year", "1996", "--pdf", "no\x9b" "dir/x.pdf"}, "no\\x9bdir/x.pdf"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), kCommandFailed);
+    EXPECT_NE(errors_.str().find(c.message), std::string::npos) << errors_.str();
+    for (const char raw : {'\x1b', '\x07', '\x9b'}) {
+      EXPECT_EQ(errors_.str().find(raw), std::string::npos) << errors_.str();
+    }
+  }
+  // The home-location file's messages name its directory the same way.
+  std::filesystem::create_directory("odd\x1b[2J");
+  std::filesystem::current_path("odd\x1b[2J");
+  EXPECT_NE(location::UserCityFileFailure(location::UserCityFile{
+                location::UserCityFileState::kUnreadable, {}, {}, "Permission denied"})
+                .find("/odd\\x1b[2J/ZX_ALMAN.ZON cannot be read"),
+            std::string::npos);
+  std::filesystem::current_path("..");
+}
+
 TEST_F(ReportsCommand, ClockYearOutsideTheReportYears) {
   for (int year : {1752, 2154, 32767}) {
     errors_.str("");
@@ -233,6 +265,43 @@ TEST_F(ReportsCommand, ProgramRunInAnEmptyDirectory) {
   const int bad = std::system(ZX_REPORTS_PROGRAM " --month 13 2>/dev/null");
   ASSERT_TRUE(WIFEXITED(bad));
   EXPECT_EQ(WEXITSTATUS(bad), 2);
+}
+
+// Parallel runs with different years into one directory once left
+// CALENDAR.TXT of one year and MOON.TXT of another; the set of three is
+// now written under a lock on the directory.
+TEST_F(ReportsCommand, ParallelRunsLeaveThreeFilesOfOneYear) {
+  // The first year a report names is the year it was made for.
+  const auto yearOf = [](const char* file) {
+    const std::string bytes = zx_test::FileBytes(file);
+    for (std::size_t at = 0; at + 4 <= bytes.size(); ++at) {
+      const std::string four = bytes.substr(at, 4);
+      if ((four.starts_with("19") || four.starts_with("20")) &&
+          four.find_first_not_of("0123456789") == std::string::npos) {
+        return four;
+      }
+    }
+    return std::string();
+  };
+  for (int round = 0; round < 3; ++round) {
+    const int status = std::system(
+        "for year in $(seq 1990 2009); do " ZX_REPORTS_PROGRAM " --year $year & done; wait");
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string year = yearOf("CALENDAR.TXT");
+    ASSERT_FALSE(year.empty());
+    EXPECT_EQ(yearOf("MOON.TXT"), year) << "round " << round;
+    EXPECT_EQ(yearOf("SUNRISE.TXT"), year) << "round " << round;
+    EXPECT_EQ(Entries(), kReportFiles);
+  }
+}
+
+// A rewrite killed with SIGKILL leaves its temporary file; the next run
+// removes those of the program's own files, and nothing else.
+TEST_F(ReportsCommand, RemovesTheTemporaryFilesOfKilledRewrites) {
+  zx_test::PutFileBytes("MOON.TXT.Ab12Cd", "half a report");
+  zx_test::PutFileBytes("notes.txt.Ab12Cd", "not ours");
+  EXPECT_EQ(Run({"--year", "1996"}), kCommandSucceeded) << errors_.str();
+  EXPECT_EQ(Entries(), (Names{"CALENDAR.TXT", "MOON.TXT", "SUNRISE.TXT", "notes.txt.Ab12Cd"}));
 }
 
 // The file size limit once ended the program with SIGXFSZ and no word.

@@ -6,9 +6,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
+#include <QPrinter>
+#include <QScreen>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sys/wait.h>
 
@@ -19,10 +23,16 @@
 #include "platform/engine_library.h"
 #include "platform/file_chooser.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "window_fixture.h"
 #include "reports/calendar_file_window.h"
 #include "reports/reports_dialog.h"
 #include "reports/reports_window.h"
+#include "reports/calendar_report.h"
+#include "reports/disk_run.h"
+#include "reports/report_files.h"
+#include "reports/report_inputs.h"
+#include "reports/status_window.h"
 #include "resources/string_table.h"
 #include "support/scratch_directory.h"
 
@@ -169,6 +179,27 @@ TEST_F(ReportsWindow, PrinterChoiceLeadsToThePrintersDialogs) {
   EXPECT_FALSE(Run([](platform::Window*) { return platform::IDCANCEL; }).toDisk);
 }
 
+// A print the file chosen cannot take says why; nothing is left behind.
+TEST_F(ReportsWindow, APrintThatFailsSaysWhy) {
+  platform::SetPrintDialogSink([](QPrinter& device, int, int) {
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName("no such folder/reports.pdf");
+    return true;
+  });
+  Run([](platform::Window* dialog) {
+    platform::CheckDlgButton(dialog, kToDiskId, platform::BST_UNCHECKED);
+    platform::CheckDlgButton(dialog, kToPrinterId, platform::BST_CHECKED);
+    platform::WhenShown(platform::ModalWidget,
+                        [](QWidget* setup) { static_cast<QDialog*>(setup)->accept(); });
+    return platform::IDOK;
+  });
+  platform::SetPrintDialogSink(nullptr);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind("Zodiax: The reports could not be printed (", 0), 0u) << boxes_[0];
+  EXPECT_NE(boxes_[0].find("Please check the printer or the file"), std::string::npos);
+  EXPECT_TRUE(Entries().empty());
+}
+
 TEST_F(ReportsWindow, UserCityIsNamedFromItsFileAndItsLossIsFatal) {
   zx_test::PutFileBytes(location::kUserCityFileName,
                         "Little Snoring\r\n52\r\n51\r\nNE\r\n0\r\n55\r\n0\r\n+00.0\r\n");
@@ -202,24 +233,75 @@ TEST_F(ReportsWindow, DiskRunWritesTheFilesZxReportsWrites) {
   EXPECT_FALSE(status->isVisible());
 }
 
-// Cancel pressed on the status window while the calendar report is being
-// written: that report is finished, the other two are not written.
-TEST_F(ReportsWindow, CancelStopsBeforeTheNextReport) {
-  Run();  // makes the status window
-  for (const std::string& name : kReportFiles) std::filesystem::remove(name);
-  platform::Window* status = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->windowTitle() == "Report's Status") status = platform::WindowFromWidget(top);
+// The report files of the current directory, written as ever; while each
+// is written, what the status window's file line shows on the screen is
+// taken, and the user may press Cancel.
+class WatchedFiles final : public ReportFileSystem {
+ public:
+  explicit WatchedFiles(platform::Window& status) : status_(status) {}
+  int64_t FreeBytes() const override { return files_.FreeBytes(); }
+  std::string CurrentDirectory() const override { return files_.CurrentDirectory(); }
+  std::string WriteLines(const std::string& name, const std::vector<std::string>& lines) override {
+    shown[name] = FileLineOnScreen(status_);
+    if (name == cancelDuring) {
+      platform::PostMessage(&status_, platform::WM_COMMAND,
+                            platform::MAKEWPARAM(platform::IDCANCEL, platform::BN_CLICKED));
+    }
+    return files_.WriteLines(name, lines);
   }
-  ASSERT_NE(status, nullptr);
-  Run([status](platform::Window*) {
-    // Pressed once the run has begun: queued until the run lets the user act.
-    platform::PostMessage(status, platform::WM_COMMAND,
-                          platform::MAKEWPARAM(platform::IDCANCEL, platform::BN_CLICKED));
-    return platform::IDOK;
-  });
+
+  // The pixels of the status window's file line as the screen has them.
+  static QImage FileLineOnScreen(platform::Window& status) {
+    QWidget* line = platform::GetDlgItem(&status, kStatusLine3Id)->Widget();
+    QWidget* top = line->window();
+    const QPoint at = line->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), line->width(), line->height())
+        .toImage();
+  }
+
+  std::string cancelDuring;
+  std::map<std::string, QImage> shown;
+
+ private:
+  platform::Window& status_;
+  CurrentDirectoryFiles files_;
+};
+
+// Each file's name is on the screen while that file is written, also after
+// a run that ended with another name; Cancel pressed while the calendar
+// report is written stops the run before the moon report, and the
+// calendar file is whole.
+TEST_F(ReportsWindow, TheStatusShowsEachFileAsItIsWrittenAndCancelStopsBeforeTheNext) {
+  StatusWindow status(&owner_);
+  ASSERT_TRUE(status.Create());
+  const ReportInputs inputs = ReportInputsFrom(settings_, home_, "London, England", 3, 1996, true);
+  WatchedFiles first(status);
+  ASSERT_EQ(RunReportsToDisk(engine_, inputs, first, status).Result, DiskRunResult::Completed);
+  for (const std::string& name : kReportFiles) std::filesystem::remove(name);
+  WatchedFiles second(status);
+  second.cancelDuring = "CALENDAR.TXT";
+  EXPECT_EQ(RunReportsToDisk(engine_, inputs, second, status).Result, DiskRunResult::Cancelled);
   EXPECT_EQ(Entries(), Names{"CALENDAR.TXT"});
-  EXPECT_TRUE(boxes_.empty());
+  std::string whole;
+  for (const std::string& line : CalendarReport(engine_, inputs).Lines) whole += line + "\r\n";
+  EXPECT_EQ(zx_test::FileBytes("CALENDAR.TXT"), whole);
+  EXPECT_FALSE(status.Widget()->isVisible());
+
+  // What the line shows, settled, for each name.
+  platform::ShowWindow(&status, platform::SW_SHOWNORMAL);
+  std::map<std::string, QImage> settled;
+  for (const std::string& name : kReportFiles) {
+    platform::SetDlgItemText(&status, kStatusLine3Id, name);
+    platform::Settle();
+    settled[name] = WatchedFiles::FileLineOnScreen(status);
+  }
+  EXPECT_TRUE(settled["CALENDAR.TXT"] != settled["SUNRISE.TXT"]);
+  for (const std::string& name : kReportFiles) {
+    EXPECT_TRUE(first.shown[name] == settled[name]) << name << " is not on the screen";
+  }
+  ASSERT_EQ(second.shown.size(), 1u);
+  EXPECT_TRUE(second.shown["CALENDAR.TXT"] == settled["CALENDAR.TXT"]);
 }
 
 TEST_F(ReportsWindow, FortyKilobytesFreeAreNeeded) {
@@ -265,15 +347,15 @@ TEST_F(ReportsWindow, CalendarFileIsWhatZxReportsWritesAtTheChosenPlace) {
   const std::regex stamp("DTSTAMP:[0-9T]+Z");
   const std::string mine = std::regex_replace(zx_test::FileBytes(chosen), stamp, "DTSTAMP");
   EXPECT_EQ(mine, std::regex_replace(zx_test::FileBytes("cli/cli.ics"), stamp, "DTSTAMP"));
-  // 28 list entries and 2 clock changes as days; 4 seasons and the year's
-  // 49 phases as instants.
+  // The list's 28 entries, its 4 seasons as instants and its 2 clock
+  // changes as the change days; the year's 49 phases as instants.
   const auto count = [&mine](const char* text) {
     std::size_t n = 0;
     for (std::size_t at = mine.find(text); at != std::string::npos; at = mine.find(text, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("BEGIN:VEVENT"), 28u + 2u + 4u + 49u);
-  EXPECT_EQ(count("DTSTART;VALUE=DATE:"), 28u + 2u);
+  EXPECT_EQ(count("BEGIN:VEVENT"), 28u + 49u);
+  EXPECT_EQ(count("DTSTART;VALUE=DATE:"), 28u - 4u);
 }
 
 // Cancel writes nothing; a file that cannot be written is named with the

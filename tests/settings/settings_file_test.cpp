@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -246,12 +247,52 @@ TEST_F(SettingsFileTest, FailedWriteKeepsFileAndSettings) {
 }
 
 TEST_F(SettingsFileTest, FirstStartThatCannotCreateTheFileRunsOnDefaults) {
-  std::filesystem::create_directory(kSettingsFileName);  // not an ordinary file
-  const SettingsLoad load = ReadSettingsFile();
-  EXPECT_TRUE(load.firstRun);
-  EXPECT_TRUE(load.createFailed);
-  EXPECT_EQ(load.settings, Settings{});
-  EXPECT_EQ(Entries(), std::vector<std::string>{kSettingsFileName});
+  std::filesystem::create_directory("ro");
+  ::chmod("ro", 0555);  // no file can be made in it
+  const int outcome = zx_test::InChildAsOrdinaryUser([] {
+    if (::chdir("ro") != 0) return 1;
+    const SettingsLoad load = ReadSettingsFile();
+    if (!load.firstRun || !load.createFailed || !(load.settings == Settings{})) return 2;
+    return std::filesystem::is_empty(".") ? 0 : 3;
+  });
+  EXPECT_EQ(outcome, 0);
+}
+
+// A FIFO or a device by the settings file's name once read as a missing
+// file, and the defaults were written over it.
+TEST_F(SettingsFileTest, WhatIsNotAnOrdinaryFileIsLeftAlone) {
+  struct Case {
+    const char* name;
+    std::function<bool()> make;
+    std::filesystem::file_type kind;
+  };
+  const Case cases[] = {
+      {"fifo", [] { return ::mkfifo(kSettingsFileName, 0600) == 0; },
+       std::filesystem::file_type::fifo},
+      {"link_to_a_device",
+       [] {
+         std::filesystem::create_symlink("null", kSettingsFileName);
+         return zx_test::MakePrivateDevice("null", 3);
+       },
+       std::filesystem::file_type::character},
+      {"directory", [] { return std::filesystem::create_directory(kSettingsFileName); },
+       std::filesystem::file_type::directory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.make()) {
+      std::cout << "[ SKIPPED  ] case " << c.name << ": no private device can be made here\n";
+    } else {
+      const SettingsLoad load = ReadSettingsFile();
+      EXPECT_FALSE(load.firstRun);
+      EXPECT_EQ(load.unreadable, "not an ordinary file");
+      EXPECT_FALSE(WriteSettingsFile(load.settings, load.settings.HomeZoneText));
+      EXPECT_EQ(std::filesystem::status(kSettingsFileName).type(), c.kind);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      std::filesystem::remove_all(entry.path());
+    }
+  }
 }
 
 // An unreadable settings file once read as all zeros and was replaced by

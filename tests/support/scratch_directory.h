@@ -4,8 +4,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +105,37 @@ inline int InChildAsOrdinaryUser(const std::function<int()>& body) {
   int status = 0;
   if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// Makes `path` a private copy of the memory device (1, `minor`): 3 is
+// /dev/null, 7 is /dev/full; never the real /dev. False, with nothing left,
+// where mknod is not permitted or the file system does not open devices.
+inline bool MakePrivateDevice(const std::string& path, unsigned minor) {
+  if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    ::unlink(path.c_str());
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+// Runs `body`, which does not return, in a child process, ends the child
+// with SIGTERM after `delayMicroseconds` and returns the signal that ended
+// it (0 when it did not end by a signal).
+inline int TerminatedAfter(const std::function<void()>& body, int delayMicroseconds) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    body();
+    ::_exit(0);
+  }
+  if (pid < 0) return 0;
+  ::usleep(static_cast<useconds_t>(delayMicroseconds));
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFSIGNALED(status)) return 0;
+  return WTERMSIG(status);
 }
 
 }  // namespace zx_test
