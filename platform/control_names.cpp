@@ -1,4 +1,6 @@
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "controls.h"
@@ -67,7 +69,12 @@ void NameControlsByTheirLabels(Window* dialog) {
         break;
       }
     }
-    if (!name.empty()) control->Widget()->setAccessibleName(ToQString(name));
+    if (name.empty()) continue;
+    control->Widget()->setAccessibleName(ToQString(name));
+    // A drop-down to type in: its typing field is the same field.
+    if (auto* combo = qobject_cast<QComboBox*>(control->Widget()); combo && combo->lineEdit()) {
+      combo->lineEdit()->setAccessibleName(ToQString(name));
+    }
   }
 }
 

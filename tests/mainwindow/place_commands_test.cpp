@@ -155,7 +155,7 @@ TEST_F(PlaceCommandsTest, TheNameComesBeforeUseAndTheCityListIsAboutTwentyRowsHi
   Start(false);
   std::vector<int> stops;
   int rows = 0, popupHeight = 0, rowHeight = 0;
-  std::string nameOfName;
+  std::string nameOfName, nameOfZoneName;
   WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
     Click(d, kEurope);
     auto* list = qobject_cast<QComboBox*>(Widget(d, 104));
@@ -174,6 +174,8 @@ TEST_F(PlaceCommandsTest, TheNameComesBeforeUseAndTheCityListIsAboutTwentyRowsHi
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     nameOfName = Widget(d, 103)->accessibleName().toStdString();
+    nameOfZoneName =
+        qobject_cast<QComboBox*>(Widget(d, 5006))->lineEdit()->accessibleName().toStdString();
     platform::SendMessage(&d, platform::WM_COMMAND, platform::IDCANCEL);
   });
   window_->RunCommand(kCmdPositionOnEarth);
@@ -182,6 +184,7 @@ TEST_F(PlaceCommandsTest, TheNameComesBeforeUseAndTheCityListIsAboutTwentyRowsHi
   EXPECT_LE(popupHeight, 21 * rowHeight);
   EXPECT_EQ(stops, (std::vector<int>{5005, 5006, 103, kUse}));
   EXPECT_EQ(nameOfName, "City name");
+  EXPECT_EQ(nameOfZoneName, "Zone name");
 }
 
 TEST_F(PlaceCommandsTest, FirstRunCancelSavesLondonAndSeedsTheRecentPlaces) {
