@@ -5,10 +5,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/window.h"
 
 namespace calendar {
+
+// A drawn line as it is read: the blanks that lined it up in columns are
+// one each, none at its ends.
+std::string SpokenLine(std::string_view drawn);
 
 class CompanionWindow : public platform::Window {
  public:
@@ -30,6 +36,14 @@ class CompanionWindow : public platform::Window {
  protected:
   // Draws the whole contents and sets the caption.
   virtual void Draw(platform::DeviceContext& dc) = 0;
+
+  // The lines drawn last, as a screen reader reads the window: a list of
+  // them under the caption.
+  struct ListedLine {
+    std::string Text;
+    platform::RECT Rect;
+  };
+  virtual std::vector<ListedLine> ListedLines() const = 0;
 
  private:
   Hooks hooks_;

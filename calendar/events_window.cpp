@@ -67,4 +67,15 @@ void EventsWindow::Draw(platform::DeviceContext& dc) {
   drawn_ = DrawEventList(dc, view);
 }
 
+std::vector<CompanionWindow::ListedLine> EventsWindow::ListedLines() const {
+  platform::RECT client{};
+  platform::GetClientRect(const_cast<EventsWindow*>(this), &client);
+  std::vector<ListedLine> lines;
+  for (const DrawnEventLine& line : drawn_) {
+    lines.push_back({SpokenLine(line.Label + " " + line.DateText),
+                     {0, line.Y, client.right, line.Y + kEventLineStep}});
+  }
+  return lines;
+}
+
 }  // namespace calendar

@@ -45,6 +45,7 @@ class EventsWindow final : public CompanionWindow {
   // Lines of another year may be longer than the new ones: the window is
   // cleared first so that none of them is left standing.
   void Draw(platform::DeviceContext& dc) override;
+  std::vector<ListedLine> ListedLines() const override;
 
   std::function<EventsView()> view_;
   std::vector<DrawnEventLine> drawn_;

@@ -69,6 +69,7 @@ bool RunOnThisDayDialog(platform::Window* owner, const resources::StringTable& t
       platform::CheckSlot{kOnThisDayAtStartupId, static_cast<std::uint16_t>(showAtStartup ? 1 : 0)}};
   platform::Dialog dialog(owner, kOnThisDayTemplate);
   dialog.SetTransferBuffer(&record);
+  dialog.CopyLinesOnCtrlC();
   dialog.Execute();
   const bool chosen = std::get<platform::CheckSlot>(record.back()).state == 1;
   const bool changed = chosen != showAtStartup;

@@ -47,6 +47,7 @@ void RunStatisticsDialog(platform::Window* owner, const StatisticsLines& lines) 
   }
   platform::Dialog dialog(owner, kStatisticsTemplate);
   dialog.SetTransferBuffer(&record);
+  dialog.CopyLinesOnCtrlC();
   dialog.Execute();
 }
 

@@ -106,6 +106,7 @@ int RunAstroDataDialog(platform::Window* owner, const AstroDataLines& lines) {
   for (const int id : kCreationOrder)
     record.push_back(platform::TextSlot{id, kLineSlot, lines[static_cast<std::size_t>(id - kAstroFirstId)]});
   dialog.SetTransferBuffer(&record);
+  dialog.CopyLinesOnCtrlC();
   return dialog.Execute();
 }
 

@@ -116,6 +116,7 @@ void DrawMoonPicture(platform::DeviceContext& dc, const MoonPicture& picture, Pi
 int RunMoonDataDialog(platform::Window* owner, const MoonData& data) {
   if (platform::FindDialogTemplate(kMoonDataTemplate) == nullptr) RegisterMoonDataTemplate();
   MoonDataDialog dialog(owner, data);
+  dialog.CopyLinesOnCtrlC();
   return dialog.Execute();
 }
 

@@ -71,4 +71,13 @@ void MoonPhasesWindow::Draw(platform::DeviceContext& dc) {
   DrawMoonPhases(dc, drawn_, pictures_);
 }
 
+std::vector<calendar::CompanionWindow::ListedLine> MoonPhasesWindow::ListedLines() const {
+  std::vector<ListedLine> lines;
+  for (const MoonPhaseRow& row : drawn_.Rows) {
+    lines.push_back({calendar::SpokenLine(row.Label + " " + row.DateText),
+                     {0, row.Top, kField.right, row.Top + kMoonPhaseRowHeight}});
+  }
+  return lines;
+}
+
 }  // namespace infowindows

@@ -43,6 +43,7 @@ class MoonPhasesWindow final : public calendar::CompanionWindow {
 
  private:
   void Draw(platform::DeviceContext& dc) override;
+  std::vector<ListedLine> ListedLines() const override;
 
   std::function<MoonPhasesView()> view_;
   PhasePictures pictures_;

@@ -209,6 +209,12 @@ void PositionDialog::SetupWindow() {
     platform::SendDlgItemMessage(this, kZoneNameBox, platform::CB_ADDSTRING, 0,
                                  reinterpret_cast<platform::LPARAM>(name.c_str()));
   }
+  // The name of a city of one's own is typed before it is used; the list of
+  // a continent's cities opens about twenty rows high.
+  platform::SetTabOrder(platform::GetDlgItem(this, kCityNameEdit),
+                        platform::GetDlgItem(this, kUseButton));
+  platform::SetAccessibleName(platform::GetDlgItem(this, kCityNameEdit), "City name");
+  if (auto* cities = ItemAs<platform::ComboBoxControl>(kCityList)) cities->SetVisibleRows(20);
   Open();
 }
 

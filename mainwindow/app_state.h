@@ -37,6 +37,10 @@ struct CalendarState {
   int TwoDateStartColumn = 0;
   bool TwoDateStartSet = false;
   calendar::DaylightSavingDays DaylightSaving{};
+  // The day the keyboard selected, outlined as a pressed day is and shown
+  // in the bands, until Esc, a press or the mouse takes over.
+  bool KeyboardSelection = false;
+  calendar::CalendarDate KeyboardDay;
 };
 
 struct AppState {

@@ -58,6 +58,7 @@ const CommandEntry kProgramCommands[] = {
     {kCmdPreferences,      "Preferences",        1008, PreferencesCommand},
     {kCmdPositionOnEarth,  "Position on Earth",  1009, PositionOnEarthCommand},
     {kCmdSystemInfo,       "System information", 1010, ShowSystemInformation},
+    {kCmdDaysBetweenDates, "Days between dates", 1016, CountDaysBetweenDates},
     {kCmdContextHelp,      "Context help",       0,    [](MainWindow& w) { w.EnterHelpMode(); }},
 };
 

@@ -14,6 +14,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/scroll_rules.h"
+#include "platform/accessible_view.h"
 #include "platform/gdi_objects.h"
 #include "platform/key_state.h"
 #include "platform/menus.h"
@@ -37,6 +38,8 @@ void MainWindow::OnLeftButtonDown(int x, int y) {
   }
   CalendarState& c = state_.Calendar;
   if (c.CalendarButtonDown) return;
+  // The mouse takes over from the keyboard's selection.
+  if (c.KeyboardSelection) ClearKeyboardSelection();
   c.CalendarButtonDown = true;
   const CalendarHit hit = HitTestCalendar(x, y, c.DisplayedMonth, c.DisplayedYear);
   switch (hit.Kind) {
@@ -71,10 +74,12 @@ void MainWindow::OnLeftButtonDown(int x, int y) {
 }
 
 void MainWindow::PressDay() {
+  RunDayAction(DayPressActionFor(KeyDown(platform::VK_MENU), KeyDown(platform::VK_CONTROL),
+                                 KeyDown(platform::VK_SHIFT)));
+}
+
+void MainWindow::RunDayAction(DayPressAction action) {
   CalendarState& c = state_.Calendar;
-  const DayPressAction action = DayPressActionFor(KeyDown(platform::VK_MENU),
-                                                  KeyDown(platform::VK_CONTROL),
-                                                  KeyDown(platform::VK_SHIFT));
   switch (action) {
     case DayPressAction::kStartTwoDateSelection:
       StartTwoDateSelection();
@@ -152,6 +157,8 @@ void MainWindow::FollowScrollBars() {
   ShowDisplayedMonth();
   RecomputeDaylightSavingDays();
   if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
+  platform::NotifyAccessiblePart(this, kGridPart);
+  if (state_.Calendar.KeyboardSelection) ShowKeyboardDay();
   RunHook(Hook::kMonthChanged);
 }
 

@@ -110,6 +110,7 @@ void MainWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&)
   RecomputeDayEvent(today.Day, today.Month, today.Year);
   DrawStatusLines(dc, true, true, true);
   DrawMonthGrid(dc);
+  if (state_.Calendar.KeyboardSelection) ShowKeyboardDay();
   const platform::LocalDateTime now = Now();
   if (now.date.day != today.Day || now.date.month != today.Month || now.date.year != today.Year) {
     state_.Run.Today = {now.date.year, now.date.month, now.date.day, now.date.dayOfWeek};
@@ -122,6 +123,7 @@ void MainWindow::ShowDisplayedMonth() {
   state_.Calendar.DisplayedMonth = monthBar_->GetPosition();
   const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
   layout_ = calendar::MonthLayout(month, year);
+  cellNames_.clear();
   // The month's phases, for the marks and the moon-phases window.
   if (state_.Run.MoonPhasesWindowOpen || state_.Settings.ShowMoonPhases) {
     phases_ = calendar::CalcNextMoonPhases(

@@ -29,6 +29,7 @@ constexpr MenuEntry kOptionsMenu[] = {
     {kItemPreferences, "P&references...\tF8", 1008},
     {kItemPositionOnEarth, "Position on &Earth...\tF9", 1009},
     {kItemSystemInfo, "System in&fo...\tF10", 1010},
+    {kItemDaysBetweenDates, "&Days between dates\x85", 1016},
     {kItemSeparator297, nullptr, 0},
     {kItemAlwaysOnTop, "Always on top\tF11", 1012},
     {kItemArrangeWindows, "Arrange windows\tF12", 1006},
@@ -52,6 +53,7 @@ int CommandOfMenuItem(int item) {
     case kItemPreferences: return kCmdPreferences;
     case kItemPositionOnEarth: return kCmdPositionOnEarth;
     case kItemSystemInfo: return kCmdSystemInfo;
+    case kItemDaysBetweenDates: return kCmdDaysBetweenDates;
     default: return 0;
   }
 }

@@ -23,6 +23,9 @@ enum Command : int {
   // The displayed year as an iCalendar file: the next free number after
   // the reports' (206 is taken), as its menu item follows theirs.
   kCmdSaveCalendar = 207,
+  // The count between two dates typed in a box, for the keyboard: the next
+  // free number.
+  kCmdDaysBetweenDates = 208,
   kCmdPositionOnEarth = 206,
   kCmdAstroData = 300,
   kCmdWorldZones = 301,
@@ -55,6 +58,8 @@ enum MenuItem : int {
   // Shown right after "Save reports" but numbered after the pop-up's last
   // item, so the F6..F10 items keep their numbers; no function key.
   kItemSaveCalendar = 305,
+  // After "System info", numbered as the next free item; no function key.
+  kItemDaysBetweenDates = 306,
   kItemSeparator297 = 297,
   kItemAlwaysOnTop = 298,
   kItemArrangeWindows = 299,

@@ -3,6 +3,8 @@
 #include "calendar/calendar_statistics.h"
 #include "calendar/on_this_day_dialog.h"
 #include "calendar/statistics_dialog.h"
+#include "calendar/date_helpers.h"
+#include "mainwindow/days_between_dialog.h"
 #include "mainwindow/main_window.h"
 #include "resources/string_table.h"
 #include "settings/settings_file.h"
@@ -42,6 +44,28 @@ void ShowCalendarStatistics(MainWindow& main) {
       calendar::CalendarStatisticsLines(s.Engine, start, startWeekday, end);
   c.TwoDateStartSet = false;
   calendar::RunStatisticsDialog(&main, lines);
+}
+
+void CountDaysBetweenDates(MainWindow& main) {
+  AppState& s = main.State();
+  CalendarState& c = s.Calendar;
+  // The box starts from a count begun on the calendar and from the day the
+  // keyboard chose, else from today.
+  const calendar::CalendarDate today = calendar::DateOf(s.Run.Today);
+  const auto dates =
+      AskDaysBetweenDates(&main, c.TwoDateStartSet ? c.TwoDateStart : today,
+                          c.KeyboardSelection ? c.KeyboardDay : today, s.Settings.DayMonthOrder);
+  if (!dates) return;
+  const auto& [first, second] = *dates;
+  c.TwoDateStart = first;
+  c.TwoDateStartColumn =
+      calendar::WeekdayOfDate(first.Day, first.Month, first.Year,
+                              calendar::WeekdayOfJan1(first.Year)) + 1;  // 1 = Monday
+  c.TwoDateStartSet = true;
+  const calendar::CalendarDate pressed = c.SelectedDate;
+  c.SelectedDate = second;
+  s.Commands.RunHook(Hook::kStatistics, main);
+  c.SelectedDate = pressed;
 }
 
 }  // namespace mainwindow

@@ -15,4 +15,8 @@ void ShowOnThisDay(MainWindow& main);
 // pressed day. The selection's start is used up either way.
 void ShowCalendarStatistics(MainWindow& main);
 
+// "Days between dates": asks for two dates (a started two-date count and
+// the keyboard's day fill it in) and shows the counts between them.
+void CountDaysBetweenDates(MainWindow& main);
+
 }  // namespace mainwindow

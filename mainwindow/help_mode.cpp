@@ -31,7 +31,9 @@ void MainWindow::InstallHelpMode() {
       EnterHelpMode();
     } else if (key == platform::VK_ESCAPE && helpMode_) {
       LeaveHelpMode();
-    } else {
+    } else if (key == platform::VK_ESCAPE && state_.Calendar.KeyboardSelection) {
+      ClearKeyboardSelection();
+    } else if (!OnCalendarKey(key)) {
       DefaultProcessing(m);
     }
   });

@@ -147,6 +147,7 @@ void MainWindow::SetupWindow() {
     }
   }
   LoadEngine();
+  InstallAccessibleViews();
   RefreshIcon();
   tray_ = std::make_unique<platform::TrayIcon>(this);
   tray_->Show();
@@ -295,7 +296,9 @@ void MainWindow::OnTimer() {
   if (d.minuteChanged) {
     if (state_.Settings.IconShowsMoon) RefreshIcon();
     if (!minimized) {
-      if (auto dc = platform::GetDC(this)) DrawStatusLines(*dc, true, false, false);
+      // The keyboard's day keeps its top band, as a held press does.
+      auto dc = state_.Calendar.KeyboardSelection ? nullptr : platform::GetDC(this);
+      if (dc) DrawStatusLines(*dc, true, false, false);
     } else if (state_.Settings.IconShowsTime) {
       state_.Run.IconNeedsRedraw = true;
       UpdateIconTitle(tick.second);

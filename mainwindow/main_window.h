@@ -7,15 +7,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calendar/month_layout.h"
 #include "calendar/month_phases.h"
+#include "mainwindow/calendar_mouse_rules.h"
 #include "mainwindow/app_state.h"
 #include "platform/window.h"
 
 class QImage;
 
 namespace platform {
+struct AccessibleView;
 class Menu;
 class TrayIcon;
 struct Icon;
@@ -116,6 +119,11 @@ class MainWindow : public platform::Window {
   };
   const BandTexts& LastBandTexts() const { return bands_; }
 
+  // The calendar as a screen reader reads it: the four parts below, the
+  // grid's days named "Sunday 3 March 1996, new moon, Mothering Sunday".
+  platform::AccessibleView DescribeCalendar();
+  static constexpr int kTopBandPart = 0, kGridPart = 1, kSunBandPart = 2, kEventBandPart = 3;
+
   AppState& State() { return state_; }
   platform::Menu* SystemMenu() const { return systemMenu_; }
   Toolbar* ToolbarWindow() const { return toolbar_.get(); }
@@ -150,6 +158,26 @@ class MainWindow : public platform::Window {
   void OnYearScroll(int code);
   void OnMonthScroll(int code);
   void PressDay();
+  // What a press on the selected day does, by the action its keys chose.
+  void RunDayAction(DayPressAction action);
+  // The calendar keys; false for a key they do not use.
+  bool OnCalendarKey(int virtualKey);
+  // The keyboard's day becomes `day`: its month on show, its outline and
+  // its bands drawn.
+  void SelectKeyboardDay(calendar::CalendarDate day);
+  // Draws the keyboard's day (outline and bands) when it is in the grid.
+  void ShowKeyboardDay();
+  void ClearKeyboardSelection();
+  // The screen reader's view of the calendar and the toolbar.
+  void InstallAccessibleViews();
+  // The names of the grid's 42 days, made once for the month on show.
+  const std::vector<std::string>& DayCellNames();
+  // Tells the screen reader that the bands changed and, with `dayFocused`,
+  // that the keyboard's day is where the user is.
+  void TellBandsChanged(bool dayFocused);
+  // The keyboard's day becomes the selected date and cell, as a press on it
+  // would make it; false when it is not in the grid on show.
+  bool SelectKeyboardCell();
   void EndPressAfterDialog();
   void StartTwoDateSelection();
   void ShowRecentPlacesMenu(int x, int y);
@@ -186,6 +214,7 @@ class MainWindow : public platform::Window {
   calendar::MonthGridLayout layout_{};
   calendar::MonthPhases phases_{};  // of the displayed month, when phasesValid_
   bool phasesValid_ = false;
+  std::vector<std::string> cellNames_;  // of the month on show; empty: not made yet
   bool helpMode_ = false;
   void RunHook(Hook hook);
 };

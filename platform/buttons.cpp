@@ -1,5 +1,7 @@
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -36,7 +38,71 @@ std::vector<ButtonControl*> GroupOf(ButtonControl* button) {
   return group;
 }
 
+// A radio button whose arrow keys its control handles.
+class GroupedRadioButton final : public QRadioButton {
+ public:
+  GroupedRadioButton(QWidget* parent, std::function<void(bool)> move)
+      : QRadioButton(parent), move_(std::move(move)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Left: move_(false); return;
+      case Qt::Key_Down:
+      case Qt::Key_Right: move_(true); return;
+      default: QRadioButton::keyPressEvent(event);
+    }
+  }
+
+ private:
+  std::function<void(bool)> move_;
+};
+
 }  // namespace
+
+void GroupRadioButtons(Window* dialog) {
+  for (Window* child : dialog->Children()) {
+    auto* first = dynamic_cast<ButtonControl*>(child);
+    if (first == nullptr || !first->IsRadio() || first->button_ == nullptr) continue;
+    const std::vector<ButtonControl*> group = GroupOf(first);
+    if (group.front() != first) continue;
+    // Not exclusive: the program decides what is checked, as ever; the
+    // group tells screen readers which buttons belong together.
+    auto* buttons = new QButtonGroup(dialog->Widget());
+    buttons->setExclusive(false);
+    for (ButtonControl* radio : group) buttons->addButton(radio->button_);
+    first->KeepOneTabStop();
+  }
+}
+
+void ButtonControl::MoveInGroup(bool forward) {
+  std::vector<ButtonControl*> group;
+  for (ButtonControl* radio : GroupOf(this)) {
+    if (radio == this || (radio->Widget()->isEnabled() && radio->Widget()->isVisible())) {
+      group.push_back(radio);
+    }
+  }
+  const auto self = std::find(group.begin(), group.end(), this);
+  if (group.size() < 2 || self == group.end()) return;
+  const auto at = static_cast<std::size_t>(self - group.begin());
+  ButtonControl* next = group[(at + (forward ? 1 : group.size() - 1)) % group.size()];
+  next->button_->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  if (KindOf(next->Template()) == BS_AUTORADIOBUTTON) next->button_->click();
+}
+
+void ButtonControl::KeepOneTabStop() {
+  const std::vector<ButtonControl*> group = GroupOf(this);
+  ButtonControl* stop = group.empty() ? nullptr : group.front();
+  for (ButtonControl* radio : group) {
+    if (radio->button_ != nullptr && radio->button_->isChecked()) stop = radio;
+  }
+  for (ButtonControl* radio : group) {
+    if (radio->button_ != nullptr) {
+      radio->button_->setFocusPolicy(radio == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  }
+}
 
 bool ButtonControl::IsRadio() const { return IsRadioKind(KindOf(Template())); }
 
@@ -51,9 +117,9 @@ QWidget* ButtonControl::MakeControlWidget(QWidget* parentWidget) {
   if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX) {
     button_ = new QCheckBox(parentWidget);
   } else if (IsRadioKind(kind)) {
-    auto* radio = new QRadioButton(parentWidget);
-    radio->setAutoExclusive(false);
-    button_ = radio;
+    // Exclusive only within its group (GroupRadioButtons), not among all
+    // the dialog's radio buttons.
+    button_ = new GroupedRadioButton(parentWidget, [this](bool forward) { MoveInGroup(forward); });
   } else {
     auto* push = new QPushButton(parentWidget);
     push->setDefault(kind == BS_DEFPUSHBUTTON);
@@ -98,6 +164,7 @@ void ButtonControl::DefaultProcessing(Message& message) {
     }
     case BM_SETCHECK:
       if (button_ != nullptr && button_->isCheckable()) button_->setChecked(message.wParam != 0);
+      if (IsRadio()) KeepOneTabStop();
       break;
     case BM_GETCHECK:
       message.result = button_ != nullptr && button_->isChecked() ? BST_CHECKED : BST_UNCHECKED;

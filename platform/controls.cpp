@@ -262,6 +262,13 @@ QWidget* ComboBoxControl::MakeControlWidget(QWidget* parentWidget) {
   return combo_;
 }
 
+void ComboBoxControl::SetVisibleRows(int rows) {
+  combo_->setMaxVisibleItems(rows);
+  // Styles that open a list over the field (Fusion among them) ignore the
+  // row count unless the list pops up as a plain list.
+  combo_->setStyleSheet("QComboBox { combobox-popup: 0; }");
+}
+
 void ComboBoxControl::DefaultProcessing(Message& message) {
   switch (message.message) {
     case CB_ADDSTRING: {

@@ -81,6 +81,9 @@ class EditControl final : public Control {
 class ComboBoxControl final : public Control {
  public:
   using Control::Control;
+  // The open list shows at most `rows` entries and scrolls the rest, also
+  // in styles that otherwise open it as high as the screen.
+  void SetVisibleRows(int rows);
 
  private:
   QWidget* MakeControlWidget(QWidget* parentWidget) override;
@@ -98,12 +101,35 @@ class ButtonControl final : public Control {
   bool IsRadio() const;
 
  private:
+  friend void GroupRadioButtons(Window* dialog);
   QWidget* MakeControlWidget(QWidget* parentWidget) override;
   void DefaultProcessing(Message& message) override;
   void Clicked(bool checkedNow);
   void CheckInGroup();
+  // The arrow keys within a group: the focus goes to the next button (or
+  // the one before), which an automatic radio button also checks.
+  void MoveInGroup(bool forward);
+  // Tab stops at one button of the group: the checked one, else the first.
+  void KeepOneTabStop();
   QAbstractButton* button_ = nullptr;
 };
+
+// Makes each group of radio buttons among the dialog's controls (from a
+// WS_GROUP control to the next) one group for the keyboard and for screen
+// readers: one Tab stop, the arrows within it, read as radio buttons.
+void GroupRadioButtons(Window* dialog);
+
+// Names each edit, drop-down list and scroll bar among the dialog's
+// controls for screen readers by its label, the text control just before
+// it, with the title of the group box it stands in before that: the
+// latitude's "Degrees:" reads as "Latitude Degrees". The label becomes the
+// control's buddy: it labels it for AT-SPI and its mnemonic reaches it.
+void NameControlsByTheirLabels(Window* dialog);
+// The name a screen reader gives a control that has no label before it.
+void SetAccessibleName(Window* control, std::string_view ansi);
+// Tab goes from `first` to `second`, and on from `second` to where Tab
+// went from `first` before.
+void SetTabOrder(Window* first, Window* second);
 
 // A scroll bar with a range, a position and page and line steps. By the
 // time its parent hears a code the position has already moved: a line

@@ -1,6 +1,9 @@
 #include "dialog.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QShortcut>
 #include <QPalette>
 
 #include "dialog_units.h"
@@ -116,7 +119,15 @@ void Dialog::TransferData(TransferDirection direction) {
 
 void Dialog::SetupWindow() {
   Window::SetupWindow();
+  GroupRadioButtons(this);
+  NameControlsByTheirLabels(this);
   TransferData(TransferDirection::kIntoControls);
+  if (copyLines_) {
+    auto* copy = new QShortcut(QKeySequence::Copy, TopWidget());
+    QObject::connect(copy, &QShortcut::activated, copy, [this] {
+      QGuiApplication::clipboard()->setText(ToQString(DialogLines(this)));
+    });
+  }
 }
 
 void Dialog::Ok() {

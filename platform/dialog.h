@@ -55,6 +55,9 @@ class Dialog : public Window {
   // The record copied into the controls by SetupWindow and back by Ok;
   // the caller keeps it alive while the dialog runs.
   void SetTransferBuffer(TransferRecord* record) { transfer_ = record; }
+  // Ctrl+C copies the dialog's lines (DialogLines) to the clipboard as
+  // plain text; asked for before the dialog runs.
+  void CopyLinesOnCtrlC() { copyLines_ = true; }
   void TransferData(TransferDirection direction);
 
   void SetupWindow() override;
@@ -74,8 +77,14 @@ class Dialog : public Window {
   bool modal_ = false;
   SIZE baseUnits_;
   TransferRecord* transfer_ = nullptr;
+  bool copyLines_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
 };
+
+// The texts a dialog shows, a line each from the top down and left to
+// right (texts side by side joined by two blanks): its visible text
+// controls and the titles of its group boxes, as they read now.
+std::string DialogLines(Window* dialog);
 
 Window* GetDlgItem(Window* dialog, int id);
 bool SetDlgItemText(Window* dialog, int id, std::string_view ansi);

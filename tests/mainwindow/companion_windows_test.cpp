@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QTest>
 #include <QWidget>
 
 #include "calendar/date_names.h"
@@ -323,6 +325,55 @@ platform::COLORREF PicturePixel(const std::string& picture, int x, int y) {
   else if (picture == "BITMAP_2") lit = x <= 8;   // last quarter
   else if (picture == "BITMAP_3") lit = true;     // full moon
   return lit ? RGB(255, 255, 255) : RGB(160, 160, 164);
+}
+
+TEST_F(CompanionWindowsTest, EscAndCtrlWCloseEitherCompanion) {
+  Start(1996, 3, 3, 14, 30);
+  struct Way {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Way& way : {Way{"Esc", Qt::Key_Escape, Qt::NoModifier},
+                         Way{"Ctrl+W", Qt::Key_W, Qt::ControlModifier}}) {
+    SCOPED_TRACE(way.name);
+    platform::Window* events = OpenEvents();
+    platform::Window* moon = OpenMoonPhases();
+    ASSERT_NE(events, nullptr);
+    ASSERT_NE(moon, nullptr);
+    // The key closes the window from inside its own key event, so its
+    // widgets go once that event is over; no event loop runs here to take
+    // them down, so the test does.
+    const auto press = [&way](platform::Window* companion) {
+      QTest::keyClick(companion->Widget(), way.key, way.modifiers);
+      Settle();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    press(events);
+    EXPECT_FALSE(state_.Run.EventsWindowOpen);
+    EXPECT_TRUE(state_.Run.MoonPhasesWindowOpen);
+    press(moon);
+    EXPECT_FALSE(state_.Run.MoonPhasesWindowOpen);
+  }
+}
+
+TEST_F(CompanionWindowsTest, TheRightButtonOffersCloseWithoutAWindowManager) {
+  Start(1996, 3, 3, 14, 30);
+  platform::Window* events = OpenEvents();
+  ASSERT_NE(events, nullptr);
+  std::string items;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (QWidget* menu = QApplication::activePopupWidget(); menu != nullptr && items.empty()) {
+      for (QAction* action : menu->actions()) items += action->text().toStdString() + ";";
+      QTest::keyClick(menu, Qt::Key_C);
+    }
+  });
+  watch.start(10);
+  QTest::mouseClick(events->Widget(), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+  Settle();
+  EXPECT_NE(items.find("&Close"), std::string::npos) << items;
+  EXPECT_FALSE(state_.Run.EventsWindowOpen);
 }
 
 TEST(CompanionCommands, ItemsKeysAndHelpTopics) {

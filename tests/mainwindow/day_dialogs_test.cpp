@@ -4,12 +4,14 @@
 // press, from a two-date selection's start or from today.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "calendar/daily_entries.h"
 #include "mainwindow/commands.h"
 #include "platform/dialog.h"
 #include "resources/string_table.h"
@@ -154,6 +156,61 @@ TEST_F(DayDialogsTest, StatisticsFromTodayToTodayOnASunday) {
                                       "Weekends: 0", "Working Days: 0 (0 Weeks, 0 Days)",
                                       "Mondays: 0", "Tuesdays: 0", "Wednesdays: 0", "Thursdays: 0",
                                       "Fridays: 0", "Saturdays: 0", "Sundays: 1"}));
+}
+
+TEST_F(DayDialogsTest, DaysBetweenDatesAsksForBothAndRefusesWhatIsNoDate) {
+  Start(1996, 3, 3, 14, 30);
+  std::vector<std::string> boxTexts, refusals;
+  // The box opens with today twice; a date it cannot read is refused with
+  // a message and the box stays, the corrected one counts.
+  platform::WhenShown(platform::ModalWidget, [&](QWidget* modal) {
+    platform::Window* box = platform::WindowFromWidget(modal);
+    boxTexts = {platform::GetDlgItemText(box, 101), platform::GetDlgItemText(box, 102)};
+    platform::SetDlgItemText(box, 101, "28 2 1996");
+    platform::SetDlgItemText(box, 102, "31 2 1996");
+    platform::WhenShown(platform::ModalWidget, [&, box](QWidget* message) {
+      if (message == box->TopWidget()) return;
+      refusals.push_back("shown");
+      message->close();
+      platform::SetDlgItemText(box, 102, "1.3.1996");
+      WhenDialogShows(kStatisticsIds, PressOk);
+      PressOk(box);
+    });
+    PressOk(box);
+  });
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemDaysBetweenDates, 0);
+  Settle();
+  EXPECT_EQ(boxTexts, (std::vector<std::string>{"3 3 1996", "3 3 1996"}));
+  EXPECT_EQ(refusals.size(), 1u);
+  ASSERT_EQ(shown_.texts.size(), kStatisticsIds.size());
+  EXPECT_EQ(shown_.texts[0], "Start Date: Wednesday, 28 February 1996");
+  EXPECT_EQ(shown_.texts[1], "End Date: Friday, 1 March 1996");
+  EXPECT_EQ(shown_.texts[4], "Working Days: 3 (0 Weeks, 3 Days)");
+  EXPECT_FALSE(state_.Calendar.TwoDateStartSet);
+}
+
+TEST_F(DayDialogsTest, CtrlCCopiesTheStatisticsAndOnThisDayAsPlainLines) {
+  Start(1996, 3, 3, 14, 30);
+  std::string copied;
+  const auto copyAndClose = [&copied](platform::Window* dialog) {
+    QApplication::clipboard()->clear();
+    QTest::keyClick(dialog->TopWidget(), Qt::Key_C, Qt::ControlModifier);
+    copied = QApplication::clipboard()->text().toStdString();
+    PressEscape(dialog);
+  };
+  WhenDialogShows({}, copyAndClose);
+  PressDay(7, 1, Qt::AltModifier);  // Sunday 3 March 1996, today
+  EXPECT_EQ(copied,
+            "Start Date: Sunday, 3 March 1996\nEnd Date: Sunday, 3 March 1996\n"
+            "Days: 0 (0 Weeks, 0 Days)\nWeekends: 0\nWorking Days: 0 (0 Weeks, 0 Days)\n"
+            "Mondays: 0\nTuesdays: 0\nWednesdays: 0\nThursdays: 0\nFridays: 0\n"
+            "Saturdays: 0\nSundays: 1");
+  WhenDialogShows({}, copyAndClose);
+  window_->RunCommand(kCmdOnThisDay);
+  const std::vector<std::string> entries = EntriesFrom(calendar::OnThisDayFirstNumber(3, 3, 1996));
+  EXPECT_EQ(copied.substr(0, copied.find('\n')), "3 March");
+  EXPECT_NE(copied.find("On this day:\n" + entries[0] + "\n"), std::string::npos) << copied;
+  EXPECT_NE(copied.find("Born this day:\n"), std::string::npos) << copied;
 }
 
 TEST_F(DayDialogsTest, StatisticsLinesStandInScreenOrder) {

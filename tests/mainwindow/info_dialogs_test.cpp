@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +158,28 @@ TEST_F(InfoDialogsTest, PressOnTheEventBandShowsTheMoonNow) {
   const int gapAbove = disk.top() - above.bottom, gapBelow = below.top - 1 - disk.bottom();
   EXPECT_GT(gapAbove, 0);
   EXPECT_LE(std::abs(gapAbove - gapBelow), 1) << gapAbove << " above, " << gapBelow << " below";
+}
+
+TEST_F(InfoDialogsTest, CtrlCCopiesTheAstronomicalAndMoonDataAsPlainLines) {
+  Start(1996, 3, 22, 21, 5);
+  std::string copied;
+  const auto copyAndClose = [&copied](QWidget* widget) {
+    QApplication::clipboard()->clear();
+    QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+    copied = QApplication::clipboard()->text().toStdString();
+    platform::SendMessage(platform::WindowFromWidget(widget), platform::WM_COMMAND, platform::IDOK);
+  };
+  platform::WhenShown(platform::ModalWidget, copyAndClose);
+  window_->RunCommand(kCmdAstroData);
+  EXPECT_EQ(copied.substr(0, copied.find('\n')), "Friday, 22 March, 1996 at 9:05 pm");
+  EXPECT_NE(copied.find("\nSun\n"), std::string::npos) << copied;
+  EXPECT_NE(copied.find("\nSunrise: 5:58 am, Transit: 12:08 pm, Sunset: 6:18 pm\n"),
+            std::string::npos) << copied;
+  platform::WhenShown(platform::ModalWidget, copyAndClose);
+  platform::SendMessage(window_.get(), platform::WM_LBUTTONDOWN, platform::MK_LBUTTON,
+                        static_cast<platform::LPARAM>((240 << 16) | 100));
+  EXPECT_EQ(copied.substr(0, copied.find('\n')), "Friday, 22 March, 1996 at 9:05 pm");
+  EXPECT_NE(copied.find("\nIlluminated Fraction: 13.38%"), std::string::npos) << copied;
 }
 
 TEST(InfoDialogsHelp, TheDialogsAnswerWithTheirCommandsTopics) {

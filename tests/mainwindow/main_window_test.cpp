@@ -373,6 +373,83 @@ TEST_F(MainWindowInputTest, TheWheelStepsMonthsAcrossYearEndsAndStopsAtTheEnd) {
   EXPECT_EQ(state_.Calendar.DisplayedYear, 2153);
 }
 
+TEST_F(MainWindowInputTest, CalendarKeysTurnMonthsMoveTheDayAndComeBackToToday) {
+  Start(1996, 3, 3, 14, 30);
+  QWidget* calendar = window_->Widget();
+  const auto shown = [&] {
+    return std::pair(state_.Calendar.DisplayedMonth, state_.Calendar.DisplayedYear);
+  };
+  QTest::keyClick(calendar, Qt::Key_PageDown);
+  EXPECT_EQ(shown(), std::pair(4, 1996));
+  EXPECT_EQ(window_->MonthBar()->GetPosition(), 4);
+  EXPECT_EQ(Bands().Top.substr(0, 16), "Wed, 3 Apr, 1996");
+  QTest::keyClick(calendar, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(shown(), std::pair(4, 1997));
+  EXPECT_EQ(window_->YearBar()->GetPosition(), 1997);
+  QTest::keyClick(calendar, Qt::Key_Home);
+  EXPECT_EQ(shown(), std::pair(3, 1996));
+  EXPECT_EQ(state_.Calendar.KeyboardDay, (calendar::CalendarDate{3, 3, 1996}));
+  // Four weeks and a day on, then two days: over the end of March.
+  for (int i = 0; i < 4; ++i) QTest::keyClick(calendar, Qt::Key_Down);
+  EXPECT_EQ(state_.Calendar.KeyboardDay, (calendar::CalendarDate{31, 3, 1996}));
+  EXPECT_EQ(shown(), std::pair(3, 1996));
+  QTest::keyClick(calendar, Qt::Key_Right);
+  EXPECT_EQ(shown(), std::pair(4, 1996));
+  EXPECT_EQ(Bands().Top.substr(0, 16), "Mon, 1 Apr, 1996");
+  // The day is outlined as a pressed day is: 1 April 1996 is the Monday
+  // of row 1.
+  const SelectionBracket bracket = SelectionBracketAt(1, 1);
+  EXPECT_EQ(Pixel(*window_, bracket.Top[0].X + 4, bracket.Top[0].Y), RGB(0, 0, 0));
+  QTest::keyClick(calendar, Qt::Key_Left);
+  EXPECT_EQ(shown(), std::pair(3, 1996));
+  EXPECT_EQ(Pixel(*window_, bracket.Top[0].X + 4, bracket.Top[0].Y), RGB(255, 255, 255));
+  // Esc lets the day go: today's bands again.
+  QTest::keyClick(calendar, Qt::Key_Escape);
+  EXPECT_FALSE(state_.Calendar.KeyboardSelection);
+  EXPECT_EQ(Bands().Top, "Sun, 3 Mar, 1996, 2:30 pm, Week: 9, Day: 63-303");
+}
+
+TEST_F(MainWindowInputTest, EnterOpensTheSelectedDayAsAModifiedPressDoes) {
+  Start(1996, 3, 3, 14, 30);
+  QWidget* calendar = window_->Widget();
+  std::vector<calendar::CalendarDate> astro, onThisDay;
+  int statistics = 0;
+  state_.Commands.SetHandler(kCmdAstroData, [&](MainWindow& w) {
+    EXPECT_TRUE(w.State().Calendar.CalendarButtonDown);
+    astro.push_back(w.State().Calendar.SelectedDate);
+  });
+  state_.Commands.SetHandler(kCmdOnThisDay, [&](MainWindow& w) {
+    onThisDay.push_back(w.State().Calendar.SelectedDate);
+  });
+  state_.Commands.SetHook(Hook::kStatistics, [&](MainWindow& w) {
+    ++statistics;
+    EXPECT_EQ(w.State().Calendar.TwoDateStart, (calendar::CalendarDate{4, 3, 1996}));
+    EXPECT_EQ(w.State().Calendar.SelectedDate, (calendar::CalendarDate{7, 3, 1996}));
+  });
+  QTest::keyClick(calendar, Qt::Key_Right);
+  QTest::keyClick(calendar, Qt::Key_Return);
+  QTest::keyClick(calendar, Qt::Key_Return, Qt::ShiftModifier);
+  ASSERT_EQ(astro.size(), 1u);
+  EXPECT_EQ(astro[0], (calendar::CalendarDate{4, 3, 1996}));
+  ASSERT_EQ(onThisDay.size(), 1u);
+  EXPECT_EQ(onThisDay[0], (calendar::CalendarDate{4, 3, 1996}));
+  // The day stays selected after the dialog.
+  EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+  EXPECT_EQ(Bands().Top.substr(0, 16), "Mon, 4 Mar, 1996");
+  // Alt+Enter starts a count (the two-date box, answered OK), a second
+  // one on another day ends it.
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+  });
+  QTest::keyClick(calendar, Qt::Key_Return, Qt::AltModifier);
+  Settle();
+  EXPECT_TRUE(state_.Calendar.TwoDateStartSet);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(calendar, Qt::Key_Right);
+  QTest::keyClick(calendar, Qt::Key_Return, Qt::AltModifier);
+  EXPECT_EQ(statistics, 1);
+  state_.Commands.SetHook(Hook::kStatistics, nullptr);
+}
+
 TEST_F(MainWindowInputTest, TheSystemMenuIgnoresAKeyHeldBeforeItOpened) {
   Start(1996, 3, 3, 14, 30);
   auto keyToMenu = [](bool autoRepeat) {
@@ -673,6 +750,12 @@ TEST_F(HelpModeTest, TheHelpButtonThenToolbarCommandsAndTheCalendar) {
   window_->EnterHelpMode();
   Press(25 + 32 * 2 + 5, 89 + 16 * 4 + 5);
   EXPECT_FALSE(state_.Calendar.CalendarButtonDown);
+  EXPECT_EQ(ShownTitle(), "The calendar and its bands");
+  // So does a calendar key, which moves no day.
+  window_->EnterHelpMode();
+  Key(Qt::Key_PageDown);
+  EXPECT_FALSE(window_->HelpMode());
+  EXPECT_FALSE(state_.Calendar.KeyboardSelection);
   EXPECT_EQ(ShownTitle(), "The calendar and its bands");
   // Esc ends help mode; so does a scroll, which scrolls as ever.
   window_->EnterHelpMode();

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,42 @@ class PlaceCommandsTest : public zx_test::InScratchDirectory {
   std::vector<std::uint32_t> beeps;
   int placeChanges = 0;
 };
+
+TEST_F(PlaceCommandsTest, TheNameComesBeforeUseAndTheCityListIsAboutTwentyRowsHigh) {
+  Start(false);
+  std::vector<int> stops;
+  int rows = 0, popupHeight = 0, rowHeight = 0;
+  std::string nameOfName, nameOfZoneName;
+  WhenDialog("EARTH_POSITION", [&](platform::Dialog& d) {
+    Click(d, kEurope);
+    auto* list = qobject_cast<QComboBox*>(Widget(d, 104));
+    list->showPopup();
+    rows = list->count();
+    popupHeight = list->view()->window()->height();
+    rowHeight = list->view()->sizeHintForRow(0);
+    list->hidePopup();
+    // A city of one's own: Tab goes from the zone and its name to the
+    // city's name, then to Use.
+    Click(d, kOther);
+    Widget(d, 5005)->setFocus();
+    for (int i = 0; i < 4; ++i) {
+      platform::Window* focused = platform::WindowFromWidget(QApplication::focusWidget());
+      stops.push_back(focused != nullptr ? focused->Id() : 0);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    nameOfName = Widget(d, 103)->accessibleName().toStdString();
+    nameOfZoneName =
+        qobject_cast<QComboBox*>(Widget(d, 5006))->lineEdit()->accessibleName().toStdString();
+    platform::SendMessage(&d, platform::WM_COMMAND, platform::IDCANCEL);
+  });
+  window_->RunCommand(kCmdPositionOnEarth);
+  EXPECT_GT(rows, 20);
+  EXPECT_GT(rowHeight, 0);
+  EXPECT_LE(popupHeight, 21 * rowHeight);
+  EXPECT_EQ(stops, (std::vector<int>{5005, 5006, 103, kUse}));
+  EXPECT_EQ(nameOfName, "City name");
+  EXPECT_EQ(nameOfZoneName, "Zone name");
+}
 
 TEST_F(PlaceCommandsTest, FirstRunCancelSavesLondonAndSeedsTheRecentPlaces) {
   std::vector<std::string> seen;

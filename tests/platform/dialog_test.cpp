@@ -2,6 +2,7 @@
 // notifications, scroll codes, background and placement.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -183,6 +184,84 @@ void ChangeEverything(QWidget* modal, Dialog& dialog, QString* shownBefore) {
   QtOf<QComboBox>(dialog, 104)->setCurrentIndex(2);
   QtOf<QScrollBar>(dialog, 300)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   (void)modal;
+}
+
+// Two coordinate groups whose fields share their labels, and two groups of
+// radio buttons, in the manner of the position dialog.
+DialogTemplate PositionLike() {
+  DialogTemplate dialog = ReportsLike();
+  dialog.name = "TEST_POSITION";
+  using K = ControlKind;
+  dialog.controls = {
+      ControlOf(-1, K::kButton, "Country", 4, 4, 60, 60, BS_GROUPBOX | WS_GROUP),
+      ControlOf(10, K::kButton, "North America", 8, 12, 50, 10,
+                BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP),
+      ControlOf(11, K::kButton, "Europe", 8, 24, 50, 10, BS_AUTORADIOBUTTON),
+      ControlOf(12, K::kButton, "Asia", 8, 36, 50, 10, BS_AUTORADIOBUTTON),
+      ControlOf(-1, K::kStatic, "City", 70, 4, 40, 8, SS_LEFT | WS_GROUP),
+      ControlOf(20, K::kComboBox, "", 70, 14, 80, 60, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP),
+      ControlOf(-1, K::kButton, "Latitude", 4, 70, 70, 40, BS_GROUPBOX | WS_GROUP),
+      ControlOf(-1, K::kStatic, "&Degrees:", 8, 80, 30, 8, SS_LEFT),
+      ControlOf(30, K::kEdit, "", 40, 78, 20, 12, WS_TABSTOP),
+      ControlOf(-1, K::kButton, "Longitude", 80, 70, 70, 40, BS_GROUPBOX | WS_GROUP),
+      ControlOf(-1, K::kStatic, "Degrees:", 84, 80, 30, 8, SS_LEFT),
+      ControlOf(31, K::kEdit, "", 116, 78, 20, 12, WS_TABSTOP),
+      ControlOf(40, K::kButton, "W", 84, 94, 20, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP),
+      ControlOf(41, K::kButton, "E", 110, 94, 20, 10, BS_AUTORADIOBUTTON),
+      ControlOf(1, K::kPictureButton, "Button", 100, 160, 40, 20,
+                BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP)};
+  return dialog;
+}
+
+TEST_F(Dialogs, FieldsAreNamedByTheirLabelsAndGroups) {
+  RegisterDialogTemplate(PositionLike());
+  TestDialog dialog(&owner, "TEST_POSITION");
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_EQ(dialog.Item(20)->Widget()->accessibleName(), "City");
+  EXPECT_EQ(dialog.Item(30)->Widget()->accessibleName(), "Latitude Degrees");
+  EXPECT_EQ(dialog.Item(31)->Widget()->accessibleName(), "Longitude Degrees");
+  // The labels label them for AT-SPI, whose name of a drop-down list is its
+  // value.
+  QAccessibleInterface* city = QAccessible::queryAccessibleInterface(dialog.Item(20)->Widget());
+  const auto labels = city->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name), "City");
+}
+
+TEST_F(Dialogs, RadioGroupsAreOneTabStopWithTheArrowsWithin) {
+  RegisterDialogTemplate(PositionLike());
+  TestDialog dialog(&owner, "TEST_POSITION");
+  dialog.setup = [&] { CheckDlgButton(&dialog, 11, BST_CHECKED); };
+  ASSERT_TRUE(dialog.Create());
+  ShowWindow(&dialog, SW_SHOW);
+  Settle();
+  QAccessibleInterface* europe = QAccessible::queryAccessibleInterface(dialog.Item(11)->Widget());
+  EXPECT_EQ(europe->role(), QAccessible::RadioButton);
+  // Tab stops at the checked continent only, then at W, the first of a
+  // group with none checked.
+  std::vector<int> stops;
+  dialog.Item(11)->Widget()->setFocus();
+  for (int i = 0; i < 6; ++i) {
+    Window* focused = WindowFromWidget(QApplication::focusWidget());
+    stops.push_back(focused != nullptr ? focused->Id() : 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(stops, (std::vector<int>{11, 20, 30, 31, 40, 1}));
+  // The arrows move within the group, round its end, and check as they go.
+  dialog.Item(11)->Widget()->setFocus();
+  QTest::keyClick(dialog.Item(11)->Widget(), Qt::Key_Down);
+  EXPECT_EQ(WindowFromWidget(QApplication::focusWidget()), dialog.Item(12));
+  EXPECT_EQ(IsDlgButtonChecked(&dialog, 12), BST_CHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(&dialog, 11), BST_UNCHECKED);
+  QTest::keyClick(dialog.Item(12)->Widget(), Qt::Key_Right);
+  EXPECT_EQ(WindowFromWidget(QApplication::focusWidget()), dialog.Item(10));
+  EXPECT_EQ(IsDlgButtonChecked(&dialog, 10), BST_CHECKED);
+  QTest::keyClick(dialog.Item(10)->Widget(), Qt::Key_Up);
+  EXPECT_EQ(WindowFromWidget(QApplication::focusWidget()), dialog.Item(12));
+  // The hemisphere group is untouched, and Tab now stops at Asia.
+  EXPECT_EQ(IsDlgButtonChecked(&dialog, 40), BST_UNCHECKED);
+  EXPECT_EQ(dialog.Item(12)->Widget()->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(dialog.Item(11)->Widget()->focusPolicy(), Qt::ClickFocus);
 }
 
 TEST_F(Dialogs, TheRecordIsCopiedInAndBackOnOk) {
