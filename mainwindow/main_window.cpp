@@ -244,8 +244,8 @@ void MainWindow::OnSysCommand(platform::Message& message) {
     case kItemAlwaysOnTop: ToggleAlwaysOnTop(); return;
     case kItemArrangeWindows: ArrangeWindows(); return;
     case kItemAbout: RunHook(Hook::kAbout); return;
-    case kItemRestartWindows: RunHook(Hook::kRestartWindows); return;
-    case kItemExitWindows: RunHook(Hook::kExitWindows); return;
+    case kItemRestartComputer: RunHook(Hook::kRestartComputer); return;
+    case kItemLogOut: RunHook(Hook::kLogOut); return;
     default: break;
   }
   if (const int command = CommandOfMenuItem(item); command != 0) {
