@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "fixed_colours.h"
 #include "help_pages.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ void ShowTopic(int topic) {
   QPointer<QTextBrowser>& browser = Browser();
   if (browser == nullptr) {
     browser = new QTextBrowser;
+    KeepFixedColours(browser);
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->setWindowTitle("Zodiax Help");
     browser->setOpenLinks(false);

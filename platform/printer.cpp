@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 
+#include "fixed_colours.h"
 #include "qt_text.h"
 #include "window.h"
 
@@ -93,6 +94,7 @@ bool Printer::Print(Window* parent, Printout& printout) {
 
   QProgressDialog progress(ToQString("Printing " + printout.Title()), "Cancel", fromPage,
                            toPage + 1, ParentWidget(parent));
+  KeepFixedColours(&progress);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   bool cancelled = false;
