@@ -156,7 +156,9 @@ void MainWindow::RefreshIcon() {
   if (moonIcon_ && moonIcon_->image == bitmap->image && ClassAttr().icon == moonIcon_.get()) return;
   if (!moonIcon_) moonIcon_ = std::make_unique<platform::Icon>();
   moonIcon_->image = bitmap->image;
-  moonIcon_->icon = platform::IconOfImage(bitmap->image);
+  // The window and tray icons show the disc on the panel's own colour, not
+  // on the black square the minimized window draws.
+  moonIcon_->icon = platform::IconOfImage(platform::WithClearBackground(bitmap->image));
   platform::SetClassIcon(this, moonIcon_.get());
 }
 

@@ -393,7 +393,22 @@ TEST_F(MainWindowTest, TheMoonIconIsReplacedOnlyWhenThePictureChanges) {
   // The icon draws its picture at any size it is asked for.
   const QImage large = window_->TopWidget()->windowIcon().pixmap(72, 72).toImage();
   ASSERT_EQ(large.width(), 72);
-  EXPECT_EQ(large.pixelColor(1, 1), QColor(0, 0, 0));
+  EXPECT_EQ(large.pixelColor(36, 36).alpha(), 255);
+}
+
+// The window's icon, which the tray shows too, has the moon on the panel's
+// own colour: the black square around the disc is clear, the disc and its
+// black outline are not.
+TEST_F(MainWindowTest, TheMoonIconIsClearAroundTheDisc) {
+  Start(1996, 1, 27, 11, 0);
+  window_->RefreshIcon();
+  const QImage icon = window_->TopWidget()->windowIcon().pixmap(36, 36).toImage();
+  ASSERT_EQ(icon.width(), 36);
+  for (const QPoint clear : {QPoint(0, 0), QPoint(35, 0), QPoint(0, 35), QPoint(35, 35), QPoint(2, 18)}) {
+    EXPECT_EQ(icon.pixelColor(clear).alpha(), 0) << clear.x() << "," << clear.y();
+  }
+  EXPECT_EQ(icon.pixelColor(18, 18).alpha(), 255);     // the disc
+  EXPECT_EQ(icon.pixelColor(3, 18), QColor(0, 0, 0));  // its outline
 }
 
 TEST_F(MainWindowTest, AClockThatLeavesTheCalendarEndsTheProgram) {
