@@ -6,6 +6,7 @@
 
 #include "fixed_colours.h"
 #include "help_pages.h"
+#include "keep_above.h"
 
 namespace platform {
 namespace {
@@ -39,6 +40,7 @@ void ShowTopic(int topic) {
     html += QString("<hr><p><a href=\"topic:%1\">Contents</a></p>").arg(kHelpIndexTopic);
   }
   browser->setHtml(html);
+  StackAboveKeptWindows(browser);
   browser->show();
   browser->raise();
   browser->activateWindow();
