@@ -26,11 +26,14 @@ int main(int argc, char** argv) {
   if (const int code = mainwindow::AnswerWithoutWindow(options, std::cout, std::cerr); code >= 0) {
     return code;
   }
+  const mainwindow::DisplayEnvironment display = mainwindow::DisplayEnvironmentOfProcess();
+  mainwindow::ChooseQtPlatform(display);
   QApplication application(argc, argv);
   if (!mainwindow::EnterProgramPlace(options)) return 1;
   // Only one copy runs: a later start hands over before it reads anything.
   platform::SingleInstance instance;
   if (!mainwindow::BecomeTheRunningCopy(instance)) return 0;
+  mainwindow::SayOnceWhatWaylandLacks(display);
   mainwindow::AppState state;
   mainwindow::LoadSettingsAtStart(state);
   return mainwindow::RunZodiax(state, instance);
