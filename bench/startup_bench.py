@@ -135,8 +135,9 @@ def make_settings(path, directory):
         file.write(b"\r\n".join(lines))
 
 
-# The line of ShowOnThisDayAtStartup in zxalman3.ini, counted from 0.
-SHOW_ON_THIS_DAY_LINE = 15
+# The line of ShowOnThisDayAtStartup in zxalman3.ini, counted from 0: after
+# the five characters of the zone text, the sixteenth value.
+SHOW_ON_THIS_DAY_LINE = 5 + 15
 
 
 if __name__ == "__main__":
