@@ -112,13 +112,17 @@ std::string Unescaped(const std::string& field) {
   return text;
 }
 
-// The type of the file system that holds `path`: the mount with the
-// longest mount point above it.
-std::optional<std::string> FileSystemType(const std::optional<std::string>& mounts,
-                                          const std::filesystem::path& path) {
+struct Mount {
+  std::string Point, Type;
+};
+
+// The file system that holds `path`: the mount with the longest mount
+// point above it.
+std::optional<Mount> MountOf(const std::optional<std::string>& mounts,
+                             const std::filesystem::path& path) {
   if (!mounts) return std::nullopt;
   std::istringstream lines(*mounts);
-  std::optional<std::string> type;
+  std::optional<Mount> found;
   std::size_t longest = 0;
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
@@ -129,12 +133,12 @@ std::optional<std::string> FileSystemType(const std::optional<std::string>& moun
         std::mismatch(point.begin(), point.end(), path.begin(), path.end());
     if (pointEnd != point.end()) continue;
     const std::size_t depth = static_cast<std::size_t>(std::distance(point.begin(), point.end()));
-    if (!type || depth >= longest) {
-      type = fsType;
+    if (!found || depth >= longest) {
+      found = Mount{point.string(), fsType};
       longest = depth;
     }
   }
-  return type;
+  return found;
 }
 
 // Network file systems and those of removable media (CD, DVD) are not
@@ -148,15 +152,18 @@ bool IsFixedDiskType(const std::string& type) {
   return true;
 }
 
+// A drive is named by the mount point of its file system, or by the path
+// asked for where the mounts table does not say.
 DriveFigure Drive(const std::string& path, const std::optional<std::string>& mounts) {
   std::error_code error;
   const std::filesystem::path canonical = std::filesystem::canonical(path, error);
-  if (error || !std::filesystem::is_directory(canonical, error)) return {};
-  const auto type = FileSystemType(mounts, canonical);
-  if (type && !IsFixedDiskType(*type)) return {};
+  if (error || !std::filesystem::is_directory(canonical, error)) return {false, 0, path};
+  const auto mount = MountOf(mounts, canonical);
+  const std::string point = mount ? mount->Point : canonical.string();
+  if (mount && !IsFixedDiskType(mount->Type)) return {false, 0, point};
   const int64_t free = platform::DiskFree(canonical.string());
-  if (free < 0) return {};
-  return {true, static_cast<uint64_t>(free)};
+  if (free < 0) return {false, 0, point};
+  return {true, static_cast<uint64_t>(free), point};
 }
 
 }  // namespace

@@ -6,18 +6,18 @@
 //                       name from its "cpu family")
 //   Math Co-processor   "fpu" of /proc/cpuinfo (else the extended-precision
 //                       unit the hardware engine build is written for)
-//   DOS Version         the kernel release, major.minor (sys/kernel/osrelease)
-//   Windows Version     the distribution's VERSION_ID, major.minor
+//   Kernel              the kernel release, major.minor (sys/kernel/osrelease)
+//   Distribution        the distribution's VERSION_ID, major.minor
 //   Windows Mode        protected mode with virtual memory: "386 Enhanced"
-//   GDI Resources Free  the share of this process's file descriptors still
+//   File Handles Free   the share of this process's file descriptors still
 //                       free (self/fd against the soft limit in self/limits)
 //   Windows Usage       the system's uptime (/proc/uptime)
-//   Drive [C:]          the root file system "/"
-//   Drive [D:]          the file system of /home
-//   Drive [E:]          the file system of the program's own directory
-//                       (the current one); a drive is "fixed" when its path
-//                       exists on a local disk file system (not a network,
-//                       removable-media or memory one)
+//   the three drives    the root file system "/", the file system of /home
+//                       and that of the program's own directory (the
+//                       current one), each labelled with its mount point;
+//                       a drive is "fixed" when its path exists on a local
+//                       disk file system (not a network, removable-media
+//                       or memory one)
 //   memory (KB)         /proc/meminfo: the linear space P is MemTotal, its
 //                       free part L MemAvailable, the swap file V SwapTotal,
 //                       the free memory F MemAvailable + SwapFree

@@ -50,6 +50,7 @@ inline constexpr std::size_t kProfileTextLength = 80;
 struct DriveFigure {
   bool Fixed = false;  // a fixed (hard) disk; anything else reads "N/A"
   uint64_t FreeBytes = 0;
+  std::string MountPoint;  // where its file system is mounted ("/", "/home")
 };
 
 struct SystemFigures {

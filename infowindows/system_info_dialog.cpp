@@ -25,7 +25,7 @@ constexpr std::uint32_t kValueStyle = platform::SS_LEFTNOWORDWRAP | platform::SS
 platform::ControlTemplate Group(const char* title, int x, int y, int cx, int cy) {
   return platform::ControlOf(-1, K::kButton, title, x, y, cx, cy, platform::BS_GROUPBOX);
 }
-platform::ControlTemplate Label(const char* text, int x, int y, int cx) {
+platform::ControlTemplate Label(const std::string& text, int x, int y, int cx) {
   return platform::ControlOf(-1, K::kStatic, text, x, y, cx, kLineHeight, platform::SS_LEFT);
 }
 platform::ControlTemplate Value(int id, int x, int y, int cx, std::uint32_t more = 0) {
@@ -58,27 +58,36 @@ void AddMemoryGroup(platform::DialogTemplate& t, const char* title, const char* 
   }
 }
 
-platform::DialogTemplate SystemInfoTemplate() {
+// A drive's label: its mount point in brackets, "[/home]".
+std::string DriveLabel(const DriveFigure& drive) { return "[" + drive.MountPoint + "]"; }
+
+platform::DialogTemplate SystemInfoTemplate(const SystemFigures& figures) {
   platform::DialogTemplate t = platform::ModalDialogTemplate(kSystemInfoTemplate, "System Info", 331, 211);
   constexpr int kLeft = 5, kRight = 170, kLeftWidth = 160, kRightWidth = 156;
+  // A mount point takes more room than a drive letter; "N/A" and its
+  // twelve blanks or a free space in KB still fit beside it.
+  constexpr int kDriveLabelWidth = 62, kDriveValueX = 100, kDriveValueWidth = 62;
   t.controls = {
       Group("Hardware Configuration", kLeft, 3, 321, 36), Icon("icon_4", 10, 13, kLargeIcon),
       Label("Central Processor:", 36, 16, 68), Value(kProcessorText, 106, 16, 214),
       Label("Math Co-processor:", 36, 27, 68), Value(kCoprocessorText, 106, 27, 214),
 
       Group("Operating Systems", kLeft, 42, kLeftWidth, 46), Icon("icon_6", 10, 56, kLargeIcon),
-      Label("DOS Version:", 36, 55, 64), Value(kDosVersionText, 102, 55, 58),
-      Label("Windows Version:", 36, 66, 64), Value(kWindowsVersionText, 102, 66, 58),
+      Label("Kernel:", 36, 55, 64), Value(kDosVersionText, 102, 55, 58),
+      Label("Distribution:", 36, 66, 64), Value(kWindowsVersionText, 102, 66, 58),
 
       Group("Windows Operation", kRight, 42, kRightWidth, 46), Icon("icon_8", 175, 56, kLargeIcon),
       Label("Windows Mode:", 200, 55, 70), Value(kWindowsModeText, 271, 55, 53),
-      Label("GDI Resources Free:", 200, 66, 70), Value(kGdiResourcesText, 271, 66, 53),
+      Label("File Handles Free:", 200, 66, 70), Value(kGdiResourcesText, 271, 66, 53),
       Label("Windows Usage:", 200, 77, 70), Value(kWindowsUsageText, 271, 77, 53),
 
       Group("Hard Drive Space", kLeft, 91, kLeftWidth, 46), Icon("icon_5", 10, 105, kLargeIcon),
-      Label("Drive [C:]", 36, 104, 38), Value(kDriveCText, 76, 104, 86),
-      Label("Drive [D:]", 36, 115, 38), Value(kDriveDText, 76, 115, 86),
-      Label("Drive [E:]", 36, 126, 38), Value(kDriveEText, 76, 126, 86),
+      Label(DriveLabel(figures.DriveC), 36, 104, kDriveLabelWidth),
+      Value(kDriveCText, kDriveValueX, 104, kDriveValueWidth),
+      Label(DriveLabel(figures.DriveD), 36, 115, kDriveLabelWidth),
+      Value(kDriveDText, kDriveValueX, 115, kDriveValueWidth),
+      Label(DriveLabel(figures.DriveE), 36, 126, kDriveLabelWidth),
+      Value(kDriveEText, kDriveValueX, 126, kDriveValueWidth),
 
       Group("Video Card", kRight, 91, kRightWidth, 23), Icon("icon_10", 174, 102, kSmallIcon),
       Value(kVideoCardText, 188, 104, 135),
@@ -98,8 +107,6 @@ platform::DialogTemplate SystemInfoTemplate() {
 }
 
 }  // namespace
-
-void RegisterSystemInfoTemplate() { platform::RegisterDialogTemplate(SystemInfoTemplate()); }
 
 std::string DisplayText() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -123,7 +130,6 @@ std::string DefaultPrinterText() {
 }
 
 int RunSystemInfoDialog(platform::Window* owner, const SystemFigures& figures) {
-  if (platform::FindDialogTemplate(kSystemInfoTemplate) == nullptr) RegisterSystemInfoTemplate();
   const std::map<int, std::string> texts = SystemInfoTexts(figures);
   platform::TransferRecord record;
   for (const int id : kSystemInfoTransferOrder) {
@@ -131,7 +137,7 @@ int RunSystemInfoDialog(platform::Window* owner, const SystemFigures& figures) {
     const auto text = texts.find(id);
     record.push_back(platform::TextSlot{id, slot, text != texts.end() ? text->second : ""});
   }
-  platform::Dialog dialog(owner, kSystemInfoTemplate);
+  platform::Dialog dialog(owner, SystemInfoTemplate(figures));
   dialog.SetTransferBuffer(&record);
   return dialog.Execute();
 }

@@ -15,15 +15,14 @@ namespace infowindows {
 
 inline constexpr const char* kSystemInfoTemplate = "SYSTEM_INFO";
 
-void RegisterSystemInfoTemplate();
-
 // The primary screen as Qt reports it: "Xvfb (1024x768, 24-bit colour)".
 std::string DisplayText();
 // The default printer of Qt's printer list as name, model and location
 // separated by commas, or "N/A" when there is none.
 std::string DefaultPrinterText();
 
-// Runs the dialog modally with the texts of `figures`.
+// Runs the dialog modally with the texts of `figures`, each drive labelled
+// with its mount point.
 int RunSystemInfoDialog(platform::Window* owner, const SystemFigures& figures);
 
 // The figures of this machine, then the dialog.

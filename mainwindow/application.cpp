@@ -73,8 +73,8 @@ const HookEntry kProgramHooks[] = {
     {Hook::kPlaceChanged, CompanionsFollowPlace},
     {Hook::kWindowsArranged, PlaceCompanionWindows},
     {Hook::kHourlyChime, [](MainWindow&) { PlayHourlyChime(); }},
-    {Hook::kRestartWindows, [](MainWindow& w) { RestartWindows(w); }},
-    {Hook::kExitWindows, [](MainWindow& w) { ExitWindowsNow(w); }},
+    {Hook::kRestartComputer, [](MainWindow& w) { RestartComputer(w); }},
+    {Hook::kLogOut, [](MainWindow& w) { LogOut(w); }},
 };
 
 }  // namespace

@@ -22,8 +22,8 @@ using CommandHandler = std::function<void(MainWindow&)>;
 enum class Hook {
   kAbout,            // the About box (system menu)
   kWelcome,          // the first start's greeting
-  kRestartWindows,   // system menu: end and restart the desktop session
-  kExitWindows,      // system menu: end the desktop session
+  kRestartComputer,  // system menu: end the session and restart the computer
+  kLogOut,           // system menu: end the desktop session
   kHourlyChime,      // a new hour began with the chime on
   kDateChanged,      // the companion windows follow a new date
   kWindowsArranged,  // the companion windows take their arranged places

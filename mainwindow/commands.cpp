@@ -8,7 +8,7 @@ constexpr MenuEntry kSystemMenu[] = {
     {kItemSeparator197, nullptr, 0},
     {0, "Options", 0},
     {kItemSeparator197, nullptr, 0},
-    {kItemRestartWindows, "&Restart Windows...", 1013},
+    {kItemRestartComputer, "&Restart Computer...", 1013},
     {kItemSeparator199, nullptr, 0},
     {kItemHelp, "&Help...\tF1", 1001},
     {kItemSeparator201, nullptr, 0},
@@ -19,7 +19,7 @@ constexpr MenuEntry kSystemMenu[] = {
     {kItemSeparator205, nullptr, 0},
     {kItemAbout, "&About...", 1017},
     {kItemSeparator207, nullptr, 0},
-    {kItemExitWindows, "E&xit Windows", 1015},
+    {kItemLogOut, "&Log Out...", 1015},
 };
 
 constexpr MenuEntry kOptionsMenu[] = {

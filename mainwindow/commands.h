@@ -39,7 +39,7 @@ enum Command : int {
 // System-menu item ids.
 enum MenuItem : int {
   kItemSeparator197 = 197,
-  kItemRestartWindows = 198,
+  kItemRestartComputer = 198,
   kItemSeparator199 = 199,
   kItemHelp = 200,
   kItemSeparator201 = 201,
@@ -49,7 +49,7 @@ enum MenuItem : int {
   kItemSeparator205 = 205,
   kItemAbout = 206,
   kItemSeparator207 = 207,
-  kItemExitWindows = 208,
+  kItemLogOut = 208,
   kItemSaveReports = 300,
   kItemWorldZones = 301,
   kItemPreferences = 302,

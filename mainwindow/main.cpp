@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
   if (const int code = mainwindow::AnswerWithoutWindow(options, std::cout, std::cerr); code >= 0) {
     return code;
   }
+  // Where the session has XWayland the program asks for X11, so that it
+  // can place its windows; then the display is opened, or the program says
+  // that none could be.
+  const mainwindow::DisplayEnvironment display = mainwindow::DisplayEnvironmentOfProcess();
+  mainwindow::ChooseQtPlatform(display);
   const auto application = platform::OpenDisplayOrExit(argc, argv, "zodiax");
   if (!mainwindow::EnterProgramPlace(options)) return 1;
   // Only one copy runs: a later start hands over before it reads anything.
@@ -41,6 +46,7 @@ int main(int argc, char** argv) {
       code != mainwindow::kGoOn) {
     return code;
   }
+  mainwindow::SayOnceWhatWaylandLacks(display);
   mainwindow::AppState state;
   mainwindow::LoadSettingsAtStart(state);
   return mainwindow::RunZodiax(state, instance);

@@ -167,7 +167,9 @@ void MainWindow::RefreshIcon() {
   if (moonIcon_ && moonIcon_->image == bitmap->image && ClassAttr().icon == moonIcon_.get()) return;
   if (!moonIcon_) moonIcon_ = std::make_unique<platform::Icon>();
   moonIcon_->image = bitmap->image;
-  moonIcon_->icon = platform::IconOfImage(bitmap->image);
+  // The window and tray icons show the disc on the panel's own colour, not
+  // on the black square the minimized window draws.
+  moonIcon_->icon = platform::IconOfImage(platform::WithClearBackground(bitmap->image));
   platform::SetClassIcon(this, moonIcon_.get());
 }
 
@@ -255,8 +257,8 @@ void MainWindow::OnSysCommand(platform::Message& message) {
     case kItemAlwaysOnTop: ToggleAlwaysOnTop(); return;
     case kItemArrangeWindows: ArrangeWindows(); return;
     case kItemAbout: RunHook(Hook::kAbout); return;
-    case kItemRestartWindows: RunHook(Hook::kRestartWindows); return;
-    case kItemExitWindows: RunHook(Hook::kExitWindows); return;
+    case kItemRestartComputer: RunHook(Hook::kRestartComputer); return;
+    case kItemLogOut: RunHook(Hook::kLogOut); return;
     default: break;
   }
   if (const int command = CommandOfMenuItem(item); command != 0) {

@@ -2,12 +2,14 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <iostream>
 
 #include "platform/data_directory.h"
 #include "platform/dynamic_library.h"
 #include "platform/message_box.h"
 #include "platform/pictures_qt.h"
 #include "reports/report_files.h"
+#include "platform/text_file.h"
 #include "resources/version.h"
 
 namespace mainwindow {
@@ -58,6 +60,24 @@ bool EnterProgramPlace(const StartOptions& options) {
                            ".\n\nZodiax ends without changing any file.",
                        "Zodiax", platform::MB_ICONSTOP);
   return false;
+}
+
+void ChooseQtPlatform(const DisplayEnvironment& environment) {
+  // With Wayland as the fallback, should XWayland not answer.
+  if (PreferredQtPlatform(environment) == "xcb") qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+bool SayOnceWhatWaylandLacks(const DisplayEnvironment& environment) {
+  if (!environment.QtPlatform.empty()) return false;
+  if (!QGuiApplication::platformName().startsWith("wayland")) return false;
+  if (platform::OrdinaryFileExists(kWaylandNoticeFileName)) return false;
+  platform::MessageBox(nullptr, kWaylandAloneText, kWaylandAloneCaption, platform::MB_ICONASTERISK);
+  std::string failure;
+  if (!platform::WriteTextLines(kWaylandNoticeFileName, {"Zodiax has said what Wayland alone does not allow."},
+                                &failure)) {
+    std::cerr << "zx_305: " << failure << "\n";
+  }
+  return true;
 }
 
 }  // namespace mainwindow

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "mainwindow/display_choice.h"
 #include "mainwindow/start_options.h"
 
 namespace mainwindow {
@@ -20,5 +21,13 @@ int AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ost
 // with SIGKILL or a power cut left behind are removed.
 bool EnterProgramPlace(const StartOptions& options);
 
+// Asks Qt for X11 through XWayland where the session has it and the user
+// named no platform; call before the application object exists.
+void ChooseQtPlatform(const DisplayEnvironment& environment);
+
+// On Wayland alone (Qt runs on "wayland" and the user named no platform):
+// says what will not work, once (kWaylandNoticeFileName in the program's
+// directory remembers it). True when it said it now.
+bool SayOnceWhatWaylandLacks(const DisplayEnvironment& environment);
 
 }  // namespace mainwindow

@@ -10,10 +10,17 @@ namespace mainwindow {
 
 namespace {
 
+// A question beep and "Are you sure?"; the session is asked only on Yes.
 // The engine stays loaded while the session ends: the session manager may
 // still ask the user, or another program refuse, and the program then runs
 // on. It is freed as ever when the session closes the main window.
-void EndSession(platform::Window& owner, unsigned code, const char* caption, const char* what) {
+void EndSessionAfterQuestion(platform::Window& owner, unsigned code, const char* caption,
+                             const char* what) {
+  platform::MessageBeep(platform::MB_ICONQUESTION);
+  if (platform::MessageBox(&owner, kSessionQuestion, caption,
+                           platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES) {
+    return;
+  }
   if (platform::ExitWindows(code)) return;
   platform::MessageBox(&owner,
                        std::string("No session manager answered, so Zodiax cannot ") + what +
@@ -23,17 +30,13 @@ void EndSession(platform::Window& owner, unsigned code, const char* caption, con
 
 }  // namespace
 
-void RestartWindows(platform::Window& owner) {
-  platform::MessageBeep(platform::MB_ICONQUESTION);
-  if (platform::MessageBox(&owner, kRestartQuestion, kRestartCaption,
-                           platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES) {
-    return;
-  }
-  EndSession(owner, platform::EW_RESTARTWINDOWS, kRestartCaption, "restart the computer");
+void RestartComputer(platform::Window& owner) {
+  EndSessionAfterQuestion(owner, platform::EW_RESTARTWINDOWS, kRestartCaption,
+                          "restart the computer");
 }
 
-void ExitWindowsNow(platform::Window& owner) {
-  EndSession(owner, platform::EW_EXITWINDOWS, kExitCaption, "log you out");
+void LogOut(platform::Window& owner) {
+  EndSessionAfterQuestion(owner, platform::EW_EXITWINDOWS, kLogOutCaption, "log you out");
 }
 
 }  // namespace mainwindow

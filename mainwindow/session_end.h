@@ -1,7 +1,7 @@
-// "Restart Windows" and "Exit Windows" of the system menu, on the desktop
-// session: restarting the computer after a question, logging out at once.
-// Where no session manager answers, the user is told and the program runs
-// on.
+// "Restart Computer..." and "Log Out..." of the system menu, on the desktop
+// session. Each asks in the program's own box first, always: some session
+// managers (logind) end the session at once, without a question. Where no
+// session manager answers, the user is told and the program runs on.
 #pragma once
 
 namespace platform {
@@ -10,11 +10,11 @@ class Window;
 
 namespace mainwindow {
 
-inline constexpr const char* kRestartCaption = "Restart Windows";
-inline constexpr const char* kRestartQuestion = "Are you sure? ";
-inline constexpr const char* kExitCaption = "Exit Windows";
+inline constexpr const char* kRestartCaption = "Restart Computer";
+inline constexpr const char* kLogOutCaption = "Log Out";
+inline constexpr const char* kSessionQuestion = "Are you sure? ";
 
-void RestartWindows(platform::Window& owner);
-void ExitWindowsNow(platform::Window& owner);
+void RestartComputer(platform::Window& owner);
+void LogOut(platform::Window& owner);
 
 }  // namespace mainwindow

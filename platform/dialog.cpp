@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QShortcut>
-#include <QPalette>
 
 #include "dialog_units.h"
+#include "fixed_colours.h"
 #include "fonts.h"
 #include "qt_text.h"
 
@@ -63,13 +63,7 @@ void Dialog::MakeWidgets(QWidget* parentWidget) {
   const RECT client = DialogUnitsToPixels(0, 0, template_.cx, template_.cy, baseUnits_);
   auto* widget = new DialogWidget(parentWidget, DialogFlags(template_.style));
   widget->setFont(font);
-  // Disabled texts in the gray of the old dialogs, which stays readable on
-  // the light-gray background (Qt's own disabled gray does not).
-  QPalette palette = widget->palette();
-  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-    palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-  }
-  widget->setPalette(palette);
+  KeepFixedColours(widget);
   widget->setFixedSize(client.right, client.bottom);
   AdoptWidgets(widget, widget, true, false);
   controls_.clear();

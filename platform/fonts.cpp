@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <algorithm>
 #include <cctype>
@@ -70,6 +71,10 @@ int PixelSizeForCell(QFont font, int cellHeight) {
   return size;
 }
 
+// The device pixels per logical pixel of the screens (1 without an
+// application).
+qreal ScreenScale() { return qApp != nullptr ? qApp->devicePixelRatio() : 1.0; }
+
 }  // namespace
 
 QString MappedFamily(const std::string& face, int pitchAndFamily) {
@@ -96,7 +101,13 @@ QFont MakeDialogQFont(int pointSize, const std::string& face) {
   LogFont logFont;
   logFont.faceName = face;
   logFont.height = -(pointSize * kPixelsPerInch + kPointsPerInch / 2) / kPointsPerInch;
-  return MakeQFont(logFont);
+  QFont font = MakeQFont(logFont);
+  // Widgets draw their text in the screen's device pixels. On a scaled
+  // screen the advances of fully hinted glyphs no longer add up to the
+  // layout's, and letters stand apart ("Tw ilight"); there only the
+  // vertical hinting is kept, which leaves the spacing as designed.
+  if (ScreenScale() != 1.0) font.setHintingPreference(QFont::PreferVerticalHinting);
+  return font;
 }
 
 }  // namespace platform

@@ -12,7 +12,9 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "fixed_colours.h"
 #include "help_pages.h"
+#include "keep_above.h"
 #include "screen_fit.h"
 #include "window.h"
 
@@ -63,6 +65,7 @@ QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, QKeySequence also
 class HelpFrame final : public QMainWindow {
  public:
   HelpFrame() {
+    KeepFixedColours(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Zodiax Help");
     browser_ = new TopicBrowser;
@@ -94,6 +97,7 @@ class HelpFrame final : public QMainWindow {
       JoinModalWindow();
       PlaceBeside(owner);
     }
+    StackAboveKeptWindows(this);
     show();
     raise();
     activateWindow();

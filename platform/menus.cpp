@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "fixed_colours.h"
 #include "qt_text.h"
 #include "virtual_keys.h"
 #include "window_state.h"
@@ -148,6 +149,7 @@ void AddStandardItems(Menu* menu, Window* window) {
 }  // namespace
 
 Menu::Menu() : qmenu_(std::make_unique<QMenu>()) {
+  KeepFixedColours(qmenu_.get());
   qmenu_->setProperty(kMenuProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
   qmenu_->installEventFilter(&HelpKeyFilter());
   qmenu_->installEventFilter(&StaleKeys());

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <map>
 
+#include "fixed_colours.h"
 #include "messages.h"
 #include "qt_text.h"
 #include "window.h"
@@ -60,6 +61,11 @@ int MessageBox(Window* owner, std::string_view text, std::string_view caption,
   if (BoxSink()) return BoxSink()(text, caption, type);
   QWidget* parent = owner != nullptr && owner->IsCreated() ? owner->TopWidget() : nullptr;
   QMessageBox box(IconOf(type), ToQString(caption), ToQString(text), QMessageBox::NoButton, parent);
+  KeepFixedColours(&box);
+  // A box without an owner (one of a start, before or instead of the main
+  // window) is not stacked with any window of its own: it stays above the
+  // others, so a main window kept above them cannot hide it.
+  if (parent == nullptr) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   const ButtonSet set = ButtonsOf(type);
   std::map<QAbstractButton*, int> ids;
   for (const auto& [standard, id] : set.buttons) ids[box.addButton(standard)] = id;

@@ -26,6 +26,12 @@ struct Cursor {
 // would leave a scaled copy in Qt's pixmap cache each time it is replaced.
 QIcon IconOfImage(const QImage& image);
 
+// A painted icon as a panel shows it: the background (the colour of its
+// corners, as far as it reaches from them) transparent, except where it
+// borders the picture, so that a picture's outline drawn in that colour
+// stays.
+QImage WithClearBackground(const QImage& image);
+
 // A new bitmap of the picture `name`; nullptr when there is none.
 std::unique_ptr<Bitmap> LoadBitmap(std::string_view name);
 

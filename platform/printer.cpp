@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 
 #include "file_writer.h"
+#include "fixed_colours.h"
 #include "qt_text.h"
 #include "window.h"
 
@@ -165,6 +166,7 @@ bool Printer::Print(Window* parent, Printout& printout) {
 
   QProgressDialog progress(ToQString("Printing " + printout.Title()), "Cancel", fromPage,
                            toPage + 1, ParentWidget(parent));
+  KeepFixedColours(&progress);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   bool cancelled = false;

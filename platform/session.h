@@ -1,7 +1,8 @@
-// Ending the desktop session: "Exit Windows" asks the session manager to
-// log out, "Restart Windows" to restart the computer. The session manager
-// may show its own confirmation, and other programs may still refuse.
-// Tests replace the ender.
+// Ending the desktop session: the system menu's "Log Out..." asks the
+// session manager to log out (EW_EXITWINDOWS), "Restart Computer..." to
+// restart the computer (EW_RESTARTWINDOWS). The session manager may show its
+// own confirmation, and other programs may still refuse. Tests replace the
+// ender.
 #pragma once
 
 #include <functional>

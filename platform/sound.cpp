@@ -1,11 +1,11 @@
 #include "sound.h"
 
-#include <QAudioDevice>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
-#include <memory>
+#include <array>
+#include <string>
+
+#include "dynamic_library.h"
+#include "sound_module.h"
 
 namespace platform {
 
@@ -18,11 +18,36 @@ SoundSink& Sink() {
 
 bool SinkSet() { return static_cast<bool>(Sink().played); }
 
+// The sound module's exports, loaded on first use from the program's
+// directory; all null when it cannot be loaded (then there is no output,
+// and the chime beeps).
+struct SoundModule {
+  SoundOutputCountProc outputCount = nullptr;
+  SoundOutputNameProc outputName = nullptr;
+  SoundPlayProc play = nullptr;
+};
+
+const SoundModule& Module() {
+  static const SoundModule module = [] {
+    SoundModule loaded;
+    const LibraryHandle library = LoadLibrary(ExecutableDirectory() + "/" + kSoundModuleFile);
+    if (library == nullptr) return loaded;
+    loaded.outputCount =
+        reinterpret_cast<SoundOutputCountProc>(GetProcAddress(library, kSoundOutputCountExport));
+    loaded.outputName =
+        reinterpret_cast<SoundOutputNameProc>(GetProcAddress(library, kSoundOutputNameExport));
+    loaded.play = reinterpret_cast<SoundPlayProc>(GetProcAddress(library, kSoundPlayExport));
+    if (!loaded.outputCount || !loaded.outputName || !loaded.play) return SoundModule{};
+    return loaded;
+  }();
+  return module;
+}
+
 }  // namespace
 
 unsigned waveOutGetNumDevs() {
   if (SinkSet()) return Sink().devices;
-  return static_cast<unsigned>(QMediaDevices::audioOutputs().size());
+  return Module().outputCount != nullptr ? Module().outputCount() : 0;
 }
 
 bool waveOutGetDevCaps(unsigned device, WaveOutCaps* caps) {
@@ -31,9 +56,12 @@ bool waveOutGetDevCaps(unsigned device, WaveOutCaps* caps) {
     caps->name = "test output " + std::to_string(device);
     return true;
   }
-  const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
-  if (device >= static_cast<unsigned>(outputs.size()) || outputs[device].isNull()) return false;
-  caps->name = outputs[device].description().toStdString();
+  constexpr unsigned kNameRoom = 256;
+  std::array<char, kNameRoom> name{};
+  if (Module().outputName == nullptr || !Module().outputName(device, name.data(), kNameRoom)) {
+    return false;
+  }
+  caps->name = name.data();
   return true;
 }
 
@@ -44,11 +72,7 @@ bool sndPlaySound(std::string_view file, unsigned /*flags*/) {
     Sink().played(file);
     return true;
   }
-  // One sound at a time, kept until the next one replaces it.
-  static std::unique_ptr<QSoundEffect> effect;
-  effect = std::make_unique<QSoundEffect>();
-  effect->setSource(path.startsWith(":/") ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
-  effect->play();
+  Module().play(std::string(file).c_str());
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "frame_metrics.h"
 #include "key_state.h"
 #include "pictures_qt.h"
+#include "fixed_colours.h"
 #include "qt_text.h"
 #include "window_state.h"
 #include "xlib_requests.h"
@@ -145,6 +146,7 @@ void Window::MakeWidgets(QWidget* parentWidget) {
   }
   // A top-level window: a frame holding an optional menu bar and the client.
   auto* top = new QWidget(parentWidget, TopLevelFlags(attributes_.style));
+  KeepFixedColours(top);
   auto* layout = new QVBoxLayout(top);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

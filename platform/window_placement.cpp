@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "accelerator_keys.h"
 #include "frame_metrics.h"
+#include "keep_above.h"
 #include "pictures_qt.h"
 #include "window_state.h"
 
@@ -103,12 +105,9 @@ bool MoveWindow(Window* window, int x, int y, int width, int height, bool repain
   return true;
 }
 
-namespace {
-
-// Sets or clears the keep-above hint. A window that exists on the screen
-// keeps its native window (same id, same minimized or normal state): the
-// hint goes to the window system directly, where QWidget::setWindowFlag
-// would destroy and re-create it.
+// A window that exists on the screen keeps its native window (same id,
+// same minimized or normal state): the hint goes to the window system
+// directly, where QWidget::setWindowFlag would destroy and re-create it.
 void SetKeepAbove(QWidget* top, bool wanted) {
   Qt::WindowFlags flags = top->windowFlags();
   flags.setFlag(Qt::WindowStaysOnTopHint, wanted);
@@ -120,7 +119,18 @@ void SetKeepAbove(QWidget* top, bool wanted) {
   top->setWindowFlags(flags);
 }
 
-}  // namespace
+bool AnyWindowKeptAbove(const QWidget* except) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [except](const QWidget* window) {
+    return window != except && window->isVisible() &&
+           window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+}
+
+void StackAboveKeptWindows(QWidget* window) {
+  const bool wanted = AnyWindowKeptAbove(window);
+  if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != wanted) SetKeepAbove(window, wanted);
+}
 
 bool SetWindowPos(Window* window, ZOrder insertAfter, int x, int y, int width, int height,
                   std::uint32_t flags) {

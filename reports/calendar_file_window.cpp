@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QString>
 #include <chrono>
 #include <optional>
@@ -16,8 +15,7 @@
 namespace reports {
 
 std::string SuggestedCalendarFile(int year) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  const QString folder = QFile::decodeName(platform::DocumentsFolder().c_str());
   const QString name = QStringLiteral("Zodiax-%1.ics").arg(year);
   return QFile::encodeName(QDir(folder).filePath(name)).toStdString();
 }

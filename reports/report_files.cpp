@@ -20,22 +20,24 @@ void RemoveTemporaryFilesOfKilledRewrites() {
   }
 }
 
-int64_t CurrentDirectoryFiles::FreeBytes() const { return platform::DiskFree("."); }
+int64_t DirectoryFiles::FreeBytes() const { return platform::DiskFree(directory_); }
 
-std::string CurrentDirectoryFiles::CurrentDirectory() const {
+std::string DirectoryFiles::CurrentDirectory() const {
   std::error_code error;
-  const std::filesystem::path path = std::filesystem::current_path(error);
-  return error ? std::string(".") : path.string();
+  const std::filesystem::path path = directory_ == "." ? std::filesystem::current_path(error)
+                                                       : std::filesystem::absolute(directory_, error);
+  return error ? directory_ : path.string();
 }
 
-std::string CurrentDirectoryFiles::WriteLines(const std::string& name,
-                                              const std::vector<std::string>& lines) {
+std::string DirectoryFiles::WriteLines(const std::string& name,
+                                       const std::vector<std::string>& lines) {
   std::string failure;
-  return platform::WriteTextLines(name, lines, &failure) ? std::string() : failure;
+  const std::string path = directory_ == "." ? name : (std::filesystem::path(directory_) / name).string();
+  return platform::WriteTextLines(path, lines, &failure) ? std::string() : failure;
 }
 
-std::unique_ptr<platform::DirectoryLock> CurrentDirectoryFiles::LockForTheReports() {
-  return std::make_unique<platform::DirectoryLock>(".");
+std::unique_ptr<platform::DirectoryLock> DirectoryFiles::LockForTheReports() {
+  return std::make_unique<platform::DirectoryLock>(directory_);
 }
 
 }  // namespace reports

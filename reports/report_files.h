@@ -42,16 +42,27 @@ class ReportFileSystem {
 // platform::RemoveStaleTemporaryFiles). Both programs do it at start.
 void RemoveTemporaryFilesOfKilledRewrites();
 
-// The real current directory. A file is written to a temporary file beside
-// it, flushed to disk and renamed over the old one, so a failure or a crash
-// never leaves half a report.
-class CurrentDirectoryFiles final : public ReportFileSystem {
+// A real directory: the current one, or the folder the user chose for the
+// reports. A file is written to a temporary file beside it, flushed to
+// disk and renamed over the old one, so a failure or a crash never leaves
+// half a report.
+class DirectoryFiles : public ReportFileSystem {
  public:
+  explicit DirectoryFiles(std::string directory) : directory_(std::move(directory)) {}
   int64_t FreeBytes() const override;
+  // The directory as an absolute path.
   std::string CurrentDirectory() const override;
   std::string WriteLines(const std::string& name,
                          const std::vector<std::string>& lines) override;
   std::unique_ptr<platform::DirectoryLock> LockForTheReports() override;
+
+ private:
+  std::string directory_;
+};
+
+class CurrentDirectoryFiles final : public DirectoryFiles {
+ public:
+  CurrentDirectoryFiles() : DirectoryFiles(".") {}
 };
 
 }  // namespace reports

@@ -6,11 +6,16 @@
 
 #include "location/home_city.h"
 #include "location/user_city_file.h"
+#include "platform/file_chooser.h"
 #include "platform/message_box.h"
+#include "reports/calendar_report.h"
 #include "reports/disk_run.h"
+#include "reports/moon_report.h"
+#include "reports/sunrise_report.h"
 #include "reports/report_files.h"
 #include "reports/report_inputs.h"
 #include "reports/reports_dialog.h"
+#include "reports/reports_folder.h"
 #include "reports/reports_printout.h"
 #include "reports/status_window.h"
 #include "resources/string_table.h"
@@ -54,16 +59,41 @@ StatusWindow* StatusWindowOf(platform::Window& owner) {
   return parts->Status.get();
 }
 
+// The folder for the reports: the chooser, at the folder chosen last time
+// or at the documents folder; "" when the user cancels. The choice is
+// remembered for the next run.
+std::string ChooseReportsFolder(platform::Window& owner) {
+  std::string start = RememberedReportsFolder();
+  if (start.empty()) start = platform::DocumentsFolder();
+  const std::string folder = platform::GetExistingDirectory(&owner, kReportsFolderCaption, start);
+  if (folder.empty()) return {};
+  if (!RememberReportsFolder(folder)) {
+    platform::MessageBox(&owner,
+                         "Zodiax could not note the folder for the next time (" +
+                             std::string(kReportsFolderFileName) +
+                             " cannot be written); the reports are saved all the same.",
+                         "Zodiax Reports", platform::MB_ICONEXCLAMATION);
+  }
+  return folder;
+}
+
 void RunToDisk(platform::Window& owner, const platform::EngineLibrary& engine,
                const ReportInputs& inputs) {
+  const std::string folder = ChooseReportsFolder(owner);
+  if (folder.empty()) return;
   StatusWindow* status = StatusWindowOf(owner);
   if (status == nullptr) {
     platform::MessageBox(&owner, "The window showing the report's status could not be made.",
                          "Zodiax Reports", platform::MB_ICONSTOP);
     return;
   }
-  CurrentDirectoryFiles files;
+  DirectoryFiles files(folder);
   const DiskRunOutcome outcome = RunReportsToDisk(engine, inputs, files, *status);
+  if (outcome.Result == DiskRunResult::Completed) {
+    status->ShowSaved(files.CurrentDirectory(), std::string(kCalendarReportFile) + ", " +
+                                                           kMoonReportFile + ", " +
+                                                           kSunriseReportFile);
+  }
   if (outcome.Result == DiskRunResult::TooLittleSpace) {
     platform::MessageBeep(platform::MB_ICONSTOP);
     platform::MessageBeep(platform::MB_ICONSTOP);

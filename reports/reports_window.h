@@ -1,6 +1,8 @@
 // The Reports command of the main window: the "Zodiax Reports" dialog, then
-// the displayed year's three reports written to the current directory
-// behind the status window, or printed as a three-page job. Its context
+// the displayed year's three reports written to a folder the user chooses
+// (the documents folder at first, then the one chosen last) behind the
+// status window, which then says where they are, or printed as a
+// three-page job. Its context
 // serves the calendar file command too (reports/calendar_file_window.h).
 #pragma once
 
@@ -19,6 +21,8 @@ class Window;
 }  // namespace platform
 
 namespace reports {
+
+inline constexpr const char* kReportsFolderCaption = "Save Zodiax reports in";
 
 // What the command reads and the choices it keeps.
 struct ReportsContext {

@@ -1,6 +1,9 @@
 #include "reports/status_window.h"
 
+#include <QFile>
+
 #include "platform/messages.h"
+#include "platform/qt_text.h"
 #include "platform/styles.h"
 
 namespace reports {
@@ -42,6 +45,7 @@ StatusWindow::StatusWindow(platform::Window* owner)
     : platform::Dialog(owner, RegisteredStatusTemplate()) {}
 
 void StatusWindow::Start(const std::string& text) {
+  saved_ = false;
   platform::SetDlgItemText(this, kStatusLine1Id, text);
   platform::ShowWindow(this, platform::SW_SHOWNORMAL);
   platform::SetFocus(this);
@@ -60,12 +64,26 @@ void ShowLine(StatusWindow* window, int id, const std::string& text) {
 
 }  // namespace
 
-void StatusWindow::SetDirectory(const std::string& text) { ShowLine(this, kStatusLine2Id, text); }
+// A path as the file system spells it (UTF-8), in the window's ANSI.
+void StatusWindow::SetDirectory(const std::string& text) {
+  ShowLine(this, kStatusLine2Id, platform::ToAnsi(QFile::decodeName(text.c_str())));
+}
 
 void StatusWindow::SetFileName(const std::string& text) { ShowLine(this, kStatusLine3Id, text); }
 
 void StatusWindow::Stop() { platform::ShowWindow(this, platform::SW_HIDE); }
 
-void StatusWindow::Cancel() { continue_ = false; }
+void StatusWindow::ShowSaved(const std::string& folder, const std::string& files) {
+  saved_ = true;
+  platform::SetDlgItemText(this, kStatusLine1Id, kReportsSavedText);
+  platform::SetDlgItemText(this, kStatusLine2Id, platform::ToAnsi(QFile::decodeName(folder.c_str())));
+  platform::SetDlgItemText(this, kStatusLine3Id, files);
+  platform::ShowWindow(this, platform::SW_SHOWNORMAL);
+}
+
+void StatusWindow::Cancel() {
+  continue_ = false;
+  if (saved_) Stop();
+}
 
 }  // namespace reports

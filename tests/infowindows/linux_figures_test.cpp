@@ -38,8 +38,15 @@ class LinuxFiguresTest : public zx_test::InScratchDirectory {
 };
 
 TEST_F(LinuxFiguresTest, AMachineWithSwap) {
-  auto texts =
-      SystemInfoTexts(LinuxSystemFigures(Sources("proc"), "Xvfb (1024x768, 24-bit colour)", "N/A"));
+  const SystemFigures figures =
+      LinuxSystemFigures(Sources("proc"), "Xvfb (1024x768, 24-bit colour)", "N/A");
+  // Each drive is named by the mount point of its file system; a path
+  // that does not exist by itself.
+  const std::string here = std::filesystem::canonical(".").string();
+  EXPECT_EQ(figures.DriveC.MountPoint, "/");
+  EXPECT_EQ(figures.DriveD.MountPoint, here + "/no such drive");
+  EXPECT_EQ(figures.DriveE.MountPoint, here + "/network");
+  auto texts = SystemInfoTexts(figures);
   EXPECT_EQ(texts[kProcessorText], "Intel(R) Xeon(R) Gold 6248 CPU");  // cut to 30
   EXPECT_EQ(texts[kCoprocessorText], "Installed");
   EXPECT_EQ(texts[kDosVersionText], "6.1");       // the kernel

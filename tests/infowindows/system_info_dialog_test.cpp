@@ -12,11 +12,15 @@
 namespace infowindows {
 namespace {
 
-std::map<int, std::string> ShownWhenRun(const SystemFigures& figures, std::string* caption) {
+std::map<int, std::string> ShownWhenRun(const SystemFigures& figures, std::string* caption,
+                                        QStringList* labels = nullptr) {
   std::map<int, std::string> shown;
   platform::WhenShown(platform::ModalWidget, [&](QWidget* widget) {
     platform::Window* dialog = platform::WindowFromWidget(widget);
     *caption = platform::GetWindowText(dialog);
+    if (labels != nullptr) {
+      for (const QLabel* label : widget->findChildren<QLabel*>()) *labels << label->text();
+    }
     for (const int id : kSystemInfoTransferOrder) shown[id] = platform::GetDlgItemText(dialog, id);
     platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK);
   });
@@ -33,7 +37,9 @@ TEST(SystemInfoDialog, EveryLineInItsControl) {
   figures.WindowsMajor = 12;
   figures.GdiResourcesPercent = 99;
   figures.UptimeMinutes = 125;
-  figures.DriveC = {true, 1024 * 1000};
+  figures.DriveC = {true, 1024 * 1000, "/"};
+  figures.DriveD = {false, 0, "/home"};
+  figures.DriveE = {true, 1024, "/srv/data"};
   figures.TotalLinearKb = 1000;
   figures.FreeLinearKb = 250;
   figures.SwapFileKb = 1000;
@@ -41,8 +47,19 @@ TEST(SystemInfoDialog, EveryLineInItsControl) {
   figures.DisplayDriver = std::string(90, 'd');
   figures.Printer = "Laser,HP LaserJet 4,Room 2";
   std::string caption;
-  const std::map<int, std::string> shown = ShownWhenRun(figures, &caption);
+  QStringList labels;
+  const std::map<int, std::string> shown = ShownWhenRun(figures, &caption, &labels);
   EXPECT_EQ(caption, "System Info");
+  // The lines say what they show on Linux, each drive its mount point.
+  for (const char* label : {"Kernel:", "Distribution:", "File Handles Free:", "[/]", "[/home]",
+                            "[/srv/data]"}) {
+    EXPECT_TRUE(labels.contains(label)) << label << " in " << labels.join("|").toStdString();
+  }
+  for (const QString& label : labels) {
+    EXPECT_FALSE(label.contains("DOS") || label.contains("Windows Version") ||
+                 label.contains("GDI") || label.contains("Drive ["))
+        << label.toStdString();
+  }
   std::map<int, std::string> expected = SystemInfoTexts(figures);
   for (const auto& [id, text] : expected) EXPECT_EQ(shown.at(id), text) << id;
   EXPECT_EQ(shown.at(kProcessorText), "AMD EPYC 7B13 64-Core Processo");

@@ -22,9 +22,9 @@ SystemFigures Machine(uint32_t flags, int64_t p, int64_t l, int64_t v, int64_t f
   figures.WindowsMinor = 10;
   figures.GdiResourcesPercent = 71;
   figures.UptimeMinutes = 45;
-  figures.DriveC = {true, 1073741824};
-  figures.DriveD = {false, 999};
-  figures.DriveE = {true, 1500};
+  figures.DriveC = {true, 1073741824, "/"};
+  figures.DriveD = {false, 999, "/home"};
+  figures.DriveE = {true, 1500, "/srv"};
   figures.TotalLinearKb = p;
   figures.FreeLinearKb = l;
   figures.SwapFileKb = v;

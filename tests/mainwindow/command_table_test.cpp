@@ -18,7 +18,7 @@ namespace {
 // switch, the arrangement) or through a hook (About, restart, exit); every
 // other item runs a command.
 const std::set<int> kItemsTheWindowHandles = {kItemAbout, kItemAlwaysOnTop, kItemArrangeWindows,
-                                              kItemRestartWindows, kItemExitWindows};
+                                              kItemRestartComputer, kItemLogOut};
 
 std::vector<int> ToolbarCommands() {
   resources::RegisterToolbarData();

@@ -491,7 +491,22 @@ TEST_F(MainWindowTest, TheMoonIconIsReplacedOnlyWhenThePictureChanges) {
   // The icon draws its picture at any size it is asked for.
   const QImage large = window_->TopWidget()->windowIcon().pixmap(72, 72).toImage();
   ASSERT_EQ(large.width(), 72);
-  EXPECT_EQ(large.pixelColor(1, 1), QColor(0, 0, 0));
+  EXPECT_EQ(large.pixelColor(36, 36).alpha(), 255);
+}
+
+// The window's icon, which the tray shows too, has the moon on the panel's
+// own colour: the black square around the disc is clear, the disc and its
+// black outline are not.
+TEST_F(MainWindowTest, TheMoonIconIsClearAroundTheDisc) {
+  Start(1996, 1, 27, 11, 0);
+  window_->RefreshIcon();
+  const QImage icon = window_->TopWidget()->windowIcon().pixmap(36, 36).toImage();
+  ASSERT_EQ(icon.width(), 36);
+  for (const QPoint clear : {QPoint(0, 0), QPoint(35, 0), QPoint(0, 35), QPoint(35, 35), QPoint(2, 18)}) {
+    EXPECT_EQ(icon.pixelColor(clear).alpha(), 0) << clear.x() << "," << clear.y();
+  }
+  EXPECT_EQ(icon.pixelColor(18, 18).alpha(), 255);     // the disc
+  EXPECT_EQ(icon.pixelColor(3, 18), QColor(0, 0, 0));  // its outline
 }
 
 TEST_F(MainWindowTest, AClockThatLeavesTheCalendarEndsTheProgram) {
@@ -770,8 +785,8 @@ TEST_F(HelpModeTest, TheHelpButtonThenToolbarCommandsAndTheCalendar) {
 // The standard window commands have no topic: in help mode they do
 // nothing, but for Close.
 TEST_F(HelpModeTest, SystemMenuItemsShowTheirTopics) {
-  for (const auto& [item, title] : {std::pair{kItemRestartWindows, "Restart Windows"},
-                                    std::pair{kItemExitWindows, "Exit Windows"},
+  for (const auto& [item, title] : {std::pair{kItemRestartComputer, "Restart Computer"},
+                                    std::pair{kItemLogOut, "Log Out"},
                                     std::pair{kItemAbout, "About Zodiax"},
                                     std::pair{kItemAlwaysOnTop, "Always on top"}}) {
     window_->EnterHelpMode();
@@ -903,10 +918,18 @@ TEST_F(MainWindowTest, HourlyChimeAtMinuteZeroSecondZero) {
 namespace mainwindow {
 namespace {
 
-// Restart asks first; Exit asks nothing. Where no session manager takes
-// the request the user is told and the program, engine and all, runs on.
-TEST_F(MainWindowTest, RestartAndExitWindowsAskTheSessionManager) {
+// Both ask first, always, and the session is asked only on Yes: a refused
+// box ends nothing. Where no session manager takes the request the user is
+// told and the program, engine and all, runs on.
+TEST_F(MainWindowTest, RestartComputerAndLogOutAskFirst) {
   Start(1996, 3, 3, 14, 30);
+  // Named for what they do, in the one menu the window and the tray show.
+  QStringList items;
+  for (QAction* action : platform::GetSystemMenu(window_.get())->qmenu()->actions()) {
+    items << action->text();
+  }
+  EXPECT_TRUE(items.contains("&Restart Computer...")) << items.join("|").toStdString();
+  EXPECT_TRUE(items.contains("&Log Out...")) << items.join("|").toStdString();
   std::vector<unsigned> asked;
   bool answers = true;
   platform::SetSessionEnder([&](unsigned code) {
@@ -922,27 +945,35 @@ TEST_F(MainWindowTest, RestartAndExitWindowsAskTheSessionManager) {
   });
   std::vector<std::uint32_t> beeps;
   platform::SetBeepSink([&](std::uint32_t type) { beeps.push_back(type); });
-  const std::string question = "Restart Windows: Are you sure?  " +
-                               std::to_string(platform::MB_YESNO | platform::MB_ICONQUESTION);
+  const std::string yesNo = std::to_string(platform::MB_YESNO | platform::MB_ICONQUESTION);
+  struct Case {
+    int item;
+    unsigned code;
+    std::string question;
+  };
+  for (const Case& c : {Case{kItemRestartComputer, platform::EW_RESTARTWINDOWS,
+                             "Restart Computer: Are you sure?  " + yesNo},
+                        Case{kItemLogOut, platform::EW_EXITWINDOWS, "Log Out: Are you sure?  " + yesNo}}) {
+    boxes.clear();
+    beeps.clear();
+    asked.clear();
+    reply = platform::IDNO;
+    platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, c.item);
+    EXPECT_EQ(boxes, std::vector<std::string>{c.question});
+    EXPECT_EQ(beeps, std::vector<std::uint32_t>{platform::MB_ICONQUESTION});
+    EXPECT_TRUE(asked.empty()) << c.question;
 
-  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemRestartWindows);
-  EXPECT_EQ(boxes, std::vector<std::string>{question});
-  EXPECT_EQ(beeps, std::vector<std::uint32_t>{platform::MB_ICONQUESTION});
-  EXPECT_TRUE(asked.empty());
-
-  boxes.clear();
-  reply = platform::IDYES;
-  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemRestartWindows);
-  EXPECT_EQ(boxes, std::vector<std::string>{question});
-  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemExitWindows);
-  EXPECT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(asked, (std::vector<unsigned>{platform::EW_RESTARTWINDOWS, platform::EW_EXITWINDOWS}));
+    reply = platform::IDYES;
+    platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, c.item);
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(asked, std::vector<unsigned>{c.code});
+  }
 
   boxes.clear();
   answers = false;
-  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemExitWindows);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].rfind("Exit Windows: No session manager answered", 0), 0u) << boxes[0];
+  platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, kItemLogOut);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].rfind("Log Out: No session manager answered", 0), 0u) << boxes[1];
   EXPECT_TRUE(window_->EngineLoaded());
   EXPECT_TRUE(window_->IsCreated());
 

@@ -175,7 +175,7 @@ TEST(Commands, MenuItemsLeadToTheirCommandsAndTopics) {
   EXPECT_EQ(CommandOfMenuItem(kItemPositionOnEarth), kCmdPositionOnEarth);
   EXPECT_EQ(CommandOfMenuItem(kItemAbout), 0);
   EXPECT_EQ(HelpTopicOfMenuItem(kItemArrangeWindows), 1006);
-  EXPECT_EQ(HelpTopicOfMenuItem(kItemRestartWindows), 1013);
+  EXPECT_EQ(HelpTopicOfMenuItem(kItemRestartComputer), 1013);
   EXPECT_EQ(HelpTopicOfMenuItem(kItemSeparator197), 0);
   // F5 gives item 777, which runs command 300.
   EXPECT_EQ(CommandOfMenuItem(kAcceleratorItems[4]), kCmdAstroData);

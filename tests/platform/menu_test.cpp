@@ -193,8 +193,8 @@ TEST_P(MessageBoxes, ShowCaptionTextIconAndReturnTheButton) {
       box->button(c.press)->click();
     }
   });
-  EXPECT_EQ(MessageBox(nullptr, "Are you sure? ", "Restart Windows", c.type), c.answer);
-  EXPECT_EQ(title, "Restart Windows");
+  EXPECT_EQ(MessageBox(nullptr, "Are you sure? ", "Restart Computer", c.type), c.answer);
+  EXPECT_EQ(title, "Restart Computer");
   EXPECT_EQ(text, "Are you sure? ");
   EXPECT_EQ(icon, c.icon);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/help.h"
 #include "platform/help_pages.h"
+#include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/session.h"
 #include "platform/sound.h"
@@ -119,6 +120,35 @@ TEST(Help, OpenBeforeAModalDialogItStillWorks) {
   EXPECT_EQ(shown, "Events");
   WinHelp(nullptr, "ZX_HELP.HLP", HELP_QUIT, 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The help window opens above a window kept above the others, and like
+// any other window once none is; a box without an owner (a start's error)
+// stays above them all.
+TEST(Help, OpensAboveAWindowKeptAbove) {
+  RegisterHelpPage(kHelpIndexTopic, "<p>Contents</p>");
+  RecordingWindow main;
+  ASSERT_TRUE(main.Create());
+  ShowWindow(&main, SW_SHOWNORMAL);
+  for (const bool keptAbove : {true, false, true}) {
+    SetWindowPos(&main, keptAbove ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE);
+    WinHelp(&main, "zx_help.HLP", HELP_INDEX, 0);
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_TRUE(HelpWindow()->isVisible());
+    EXPECT_EQ(HelpWindow()->windowFlags().testFlag(Qt::WindowStaysOnTopHint), keptAbove);
+  }
+  WinHelp(nullptr, "ZX_HELP.HLP", HELP_QUIT, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  bool boxKeptAbove = false;
+  WhenShown(ModalWidget, [&](QWidget* box) {
+    boxKeptAbove = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    static_cast<QDialog*>(box)->done(0);
+  });
+  MessageBox(nullptr, "Zodiax cannot keep its files.", "Zodiax", MB_ICONSTOP);
+  EXPECT_TRUE(boxKeptAbove);
+  main.Destroy();
 }
 
 class Files : public zx_test::InScratchDirectory {};

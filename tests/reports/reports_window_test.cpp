@@ -27,6 +27,8 @@
 #include "window_fixture.h"
 #include "reports/calendar_file_window.h"
 #include "reports/reports_dialog.h"
+#include "reports/reports_folder.h"
+#include "reports/status_window.h"
 #include "reports/reports_window.h"
 #include "reports/calendar_report.h"
 #include "reports/disk_run.h"
@@ -65,8 +67,21 @@ class ReportsWindow : public zx_test::InScratchDirectory {
       return platform::IDOK;
     });
     platform::SetBeepSink([this](std::uint32_t type) { beeps_.push_back(type); });
+    // The reports go to the scratch directory unless a test chooses.
+    folder_ = std::filesystem::current_path().string();
+    platform::SetDirectoryChooserSink([this](std::string_view caption, std::string_view start) {
+      folderAsked_.push_back(std::string(caption) + "|" + std::string(start));
+      return folder_;
+    });
+  }
+  // The entries of the scratch directory but for the remembered folder.
+  Names Entries() const {
+    Names names = InScratchDirectory::Entries();
+    std::erase(names, std::string(kReportsFolderFileName));
+    return names;
   }
   void TearDown() override {
+    platform::SetDirectoryChooserSink(nullptr);
     platform::SetMessageBoxSink(nullptr);
     platform::SetBeepSink(nullptr);
     platform::SetDiskFreeQuery(nullptr);
@@ -127,6 +142,8 @@ class ReportsWindow : public zx_test::InScratchDirectory {
   std::vector<std::string> boxes_;
   std::vector<std::uint32_t> beeps_;
   Names asked_;
+  std::string folder_;
+  Names folderAsked_;
 };
 
 TEST_F(ReportsWindow, DialogShowsLondonIn1996AndKeepsChoicesOnlyOnOk) {
@@ -224,13 +241,56 @@ TEST_F(ReportsWindow, DiskRunWritesTheFilesZxReportsWrites) {
   for (const std::string& name : kReportFiles) {
     EXPECT_EQ(zx_test::FileBytes(name), zx_test::FileBytes("cli/" + name)) << name;
   }
-  // The status window stays, hidden, for the next run.
+  // The status window stays for the next run, saying where the files are
+  // until it is closed.
   QWidget* status = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top->windowTitle() == "Report's Status") status = top;
   }
   ASSERT_NE(status, nullptr);
-  EXPECT_FALSE(status->isVisible());
+  EXPECT_TRUE(status->isVisible());
+}
+
+// The reports go to the folder the user chooses: the documents folder at
+// first, the folder chosen last afterwards; the status window then says
+// where they are and stays until closed. Cancelling the chooser writes
+// nothing.
+TEST_F(ReportsWindow, ReportsGoToTheChosenFolderAndTheStatusSaysWhere) {
+  const std::filesystem::path chosen = std::filesystem::current_path() / "almanac";
+  std::filesystem::create_directory(chosen);
+  folder_ = chosen.string();
+  Run();
+  ASSERT_EQ(folderAsked_.size(), 1u);
+  EXPECT_EQ(folderAsked_[0], std::string(kReportsFolderCaption) + "|" + platform::DocumentsFolder());
+  EXPECT_TRUE(boxes_.empty());
+  for (const std::string& name : kReportFiles) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(chosen / name)) << name;
+  }
+  EXPECT_EQ(Entries(), Names{"almanac"});
+  platform::Window* status = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowTitle() == "Report's Status") status = platform::WindowFromWidget(top);
+  }
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->TopWidget()->isVisible());
+  EXPECT_EQ(platform::GetDlgItemText(status, kStatusLine1Id), kReportsSavedText);
+  EXPECT_EQ(platform::GetDlgItemText(status, kStatusLine2Id), chosen.string());
+  EXPECT_EQ(platform::GetDlgItemText(status, kStatusLine3Id), "CALENDAR.TXT, MOON.TXT, SUNRISE.TXT");
+  platform::SendMessage(status, platform::WM_COMMAND, platform::IDCANCEL);
+  EXPECT_FALSE(status->TopWidget()->isVisible());
+
+  // The next run starts at the folder chosen; a cancelled chooser writes
+  // nothing and shows no status.
+  for (const std::string& name : kReportFiles) std::filesystem::remove(chosen / name);
+  folder_.clear();
+  Run();
+  ASSERT_EQ(folderAsked_.size(), 2u);
+  EXPECT_EQ(folderAsked_[1], std::string(kReportsFolderCaption) + "|" + chosen.string());
+  EXPECT_TRUE(std::filesystem::is_empty(chosen));
+  EXPECT_FALSE(status->TopWidget()->isVisible());
+  // A remembered folder that is gone is forgotten.
+  std::filesystem::remove(chosen);
+  EXPECT_EQ(RememberedReportsFolder(), "");
 }
 
 // The report files of the current directory, written as ever; while each
