@@ -156,6 +156,17 @@ std::vector<OffsetChange> TimeZone::Changes(UtcSeconds from, UtcSeconds to) cons
 
 bool HasTimeZoneDatabase() { return Database() != nullptr; }
 
+std::string TimeZoneDatabaseVersion() {
+  // tzdata's compact source begins "# version 2026f" (date/tz reports
+  // "unknown" for the system's zone files).
+  if (Database() == nullptr) return "";
+  std::ifstream source(kZoneSourceFile);
+  std::string line;
+  std::getline(source, line);
+  constexpr std::string_view kPrefix = "# version ";
+  return line.starts_with(kPrefix) ? line.substr(kPrefix.size()) : "";
+}
+
 const std::vector<std::string>& TimeZoneNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> list;

@@ -72,6 +72,9 @@ class TimeZone {
 // Whether the system has a tz database at all (tzdata installed).
 bool HasTimeZoneDatabase();
 
+// The release of this computer's tz database ("2026f"); "" without one.
+std::string TimeZoneDatabaseVersion();
+
 // The names of every zone of the database, sorted ("Africa/Abidjan" ..),
 // links ("US/Eastern") left out; empty without a database.
 const std::vector<std::string>& TimeZoneNames();

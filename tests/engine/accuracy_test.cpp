@@ -264,6 +264,14 @@ TEST_P(Accuracy, RiseAndSetOnTheLegalClock) {
     events[place][body][kind][day].push_back(row[6]);
   }
 
+  // The year past today's law (2040) is compared only against the database
+  // release the table was made with: a later one may change its clocks.
+  const bool sameRelease = platform::TimeZoneDatabaseVersion() == ReferenceTzdataVersion();
+  if (!sameRelease) {
+    std::printf("  tzdata %s here, %s in the table: the years after %d are not compared\n",
+                platform::TimeZoneDatabaseVersion().c_str(), ReferenceTzdataVersion().c_str(),
+                zx_test::kSettledLawYear);
+  }
   for (std::size_t p = 0; p < kLegalPlaceCount; ++p) {
     const LegalPlace& place = kLegalPlaces[p];
     calendar::PhaseInputs inputs;
@@ -276,6 +284,7 @@ TEST_P(Accuracy, RiseAndSetOnTheLegalClock) {
     Worst worst[2], firstOneSided[2];
     long oneSided[2] = {};
     for (int year : kLegalYears) {
+      if (!sameRelease && year > zx_test::kSettledLawYear) continue;
       for (long n = DayNumber(1, 1, year); n < DayNumber(1, 1, year + 1); ++n) {
         const Civil date = CivilOf(kUnixEpochJd + static_cast<double>(n));
         for (int body = 0; body < 2; ++body) {

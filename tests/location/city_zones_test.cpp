@@ -111,6 +111,15 @@ TEST(CityZonesTest, EveryCityHasItsZoneAndItsListedZoneIsTheStandardOffset) {
 // and a summer day of 2010, 2026 and 2040, the last past the changes the
 // files list one by one.
 TEST(CityZonesTest, EveryCitysOffsetAsAnIndependentReaderHasIt) {
+  // The days past today's law (2040) are compared only against the
+  // database release the table was made with: a later one may change them.
+  const std::string here = platform::TimeZoneDatabaseVersion();
+  const std::string made = zx_test::ReferenceTzdataVersion();
+  const bool sameRelease = here == made;
+  if (!sameRelease) {
+    std::printf("  tzdata %s here, %s in the table: the offsets after %d are not compared\n",
+                here.c_str(), made.c_str(), zx_test::kSettledLawYear);
+  }
   std::string failures;
   int rows = 0;
   for (const std::vector<double>& row : zx_test::ReadReferenceTable("city_offsets.csv")) {
@@ -118,6 +127,7 @@ TEST(CityZonesTest, EveryCitysOffsetAsAnIndependentReaderHasIt) {
     ++rows;
     const int position = static_cast<int>(row[0]);
     const int year = static_cast<int>(row[1]), month = static_cast<int>(row[2]);
+    if (!sameRelease && year > zx_test::kSettledLawYear) continue;
     const int day = static_cast<int>(row[3]), expected = static_cast<int>(row[4]);
     const std::string name(CityTimeZoneNameAt(position));
     const platform::TimeZone* zone = platform::TimeZone::Find(name);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -143,6 +145,11 @@ TEST(TimeZone, LocalClockTimesAroundAChange) {
 
 TEST(TimeZone, NamesAreTheZonesWithoutTheirOldAliases) {
   ASSERT_TRUE(HasTimeZoneDatabase());
+  // The release, as tzdata names it: a year and a letter ("2026f").
+  const std::string version = TimeZoneDatabaseVersion();
+  ASSERT_EQ(version.size(), 5u) << version;
+  EXPECT_TRUE(std::all_of(version.begin(), version.begin() + 4, ::isdigit)) << version;
+  EXPECT_TRUE(std::islower(static_cast<unsigned char>(version[4]))) << version;
   const auto& names = TimeZoneNames();
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
   for (const char* name : {"Europe/London", "America/Phoenix", "Asia/Kathmandu"})

@@ -27,6 +27,8 @@ degrees west positive, as the engine takes them.
                    for each rule from the first year of its present law
                    to 2153 (rule: 0 British, 1 North American, 2 European,
                    3 Australian, 4 New Zealand)
+  tzdata_version.txt  the release of the time-zone database the tables of
+                   legal time were made with ("2025b")
   city_offsets.csv the UTC offset in force (minutes east) at noon UT of a
                    winter and a summer day of 2010, 2026 and 2040 at each
                    city of the database, by its zone in
@@ -450,8 +452,18 @@ def write_city_offsets(folder):
                             int(noon.astimezone(zone).utcoffset().total_seconds() // 60)])
 
 
+def write_tzdata_version(folder):
+    """The release of the tz database zoneinfo read (tzdata.zi's first line,
+    "# version 2025b"), which the tables of legal time hold."""
+    with open("/usr/share/zoneinfo/tzdata.zi", encoding="utf-8") as source:
+        version = source.readline().split()[-1]
+    with open(os.path.join(folder, "tzdata_version.txt"), "w") as f:
+        f.write(version + "\n")
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    write_tzdata_version(folder)
     write_delta_t(folder)
     write_saving_days(folder)
     write_seasons(folder)

@@ -29,4 +29,16 @@ inline std::vector<std::vector<double>> ReadReferenceTable(const std::string& na
   return rows;
 }
 
+// The release of the tz database the tables of legal time were made with
+// (tzdata_version.txt). A later release may bring a law that changes an
+// offset from then on: the rows of the years after kSettledLawYear hold
+// the law as it stood, and are compared only against that release.
+inline constexpr int kSettledLawYear = 2026;
+inline std::string ReferenceTzdataVersion() {
+  std::ifstream in(std::string(ZX_REFERENCE_DIR) + "/tzdata_version.txt");
+  std::string version;
+  std::getline(in, version);
+  return version;
+}
+
 }  // namespace zx_test
