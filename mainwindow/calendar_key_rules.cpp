@@ -1,6 +1,7 @@
 #include "mainwindow/calendar_key_rules.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "calendar/date_helpers.h"
 #include "mainwindow/calendar_geometry.h"
@@ -18,22 +19,12 @@ bool InCalendar(const CalendarDate& d) {
 }
 
 CalendarDate AddDays(CalendarDate d, int days) {
-  d.Day += days;
-  while (d.Day < 1) {
-    if (--d.Month < 1) {
-      d.Month = 12;
-      --d.Year;
-    }
-    d.Day += calendar::DaysInMonth(d.Month, d.Year);
-  }
-  while (d.Day > calendar::DaysInMonth(d.Month, d.Year)) {
-    d.Day -= calendar::DaysInMonth(d.Month, d.Year);
-    if (++d.Month > 12) {
-      d.Month = 1;
-      ++d.Year;
-    }
-  }
-  return d;
+  using namespace std::chrono;
+  const year_month_day start{year{d.Year}, month{static_cast<unsigned>(d.Month)},
+                             day{static_cast<unsigned>(d.Day)}};
+  const year_month_day moved{sys_days{start} + std::chrono::days{days}};
+  return {static_cast<int>(static_cast<unsigned>(moved.day())),
+          static_cast<int>(static_cast<unsigned>(moved.month())), static_cast<int>(moved.year())};
 }
 
 CalendarDate AddMonths(CalendarDate d, int months) {

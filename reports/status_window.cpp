@@ -54,6 +54,11 @@ void StatusWindow::Start(const std::string& text) {
 
 namespace {
 
+// A path as the file system spells it (UTF-8), in the window's ANSI.
+std::string PathText(const std::string& path) {
+  return platform::ToAnsi(QFile::decodeName(path.c_str()));
+}
+
 // The user may act first (Cancel); then the line shows `text`, on the
 // screen before the work it names begins.
 void ShowLine(StatusWindow* window, int id, const std::string& text) {
@@ -64,9 +69,8 @@ void ShowLine(StatusWindow* window, int id, const std::string& text) {
 
 }  // namespace
 
-// A path as the file system spells it (UTF-8), in the window's ANSI.
 void StatusWindow::SetDirectory(const std::string& text) {
-  ShowLine(this, kStatusLine2Id, platform::ToAnsi(QFile::decodeName(text.c_str())));
+  ShowLine(this, kStatusLine2Id, PathText(text));
 }
 
 void StatusWindow::SetFileName(const std::string& text) { ShowLine(this, kStatusLine3Id, text); }
@@ -76,7 +80,7 @@ void StatusWindow::Stop() { platform::ShowWindow(this, platform::SW_HIDE); }
 void StatusWindow::ShowSaved(const std::string& folder, const std::string& files) {
   saved_ = true;
   platform::SetDlgItemText(this, kStatusLine1Id, kReportsSavedText);
-  platform::SetDlgItemText(this, kStatusLine2Id, platform::ToAnsi(QFile::decodeName(folder.c_str())));
+  platform::SetDlgItemText(this, kStatusLine2Id, PathText(folder));
   platform::SetDlgItemText(this, kStatusLine3Id, files);
   platform::ShowWindow(this, platform::SW_SHOWNORMAL);
 }
