@@ -31,6 +31,7 @@ struct BenchMainWindow {
     mainwindow::LoadSettingsAtStart(app);
     app.Run.FirstRun = false;
     app.Settings.ShowOnThisDayAtStartup = false;
+    mainwindow::LoadHomeLocationAtStart(app);
     window = std::make_unique<mainwindow::MainWindow>(app);
     window->Create();
     Settle();

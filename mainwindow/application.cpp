@@ -1,6 +1,8 @@
 #include "mainwindow/application.h"
 
 #include "infowindows/welcome_about.h"
+#include "location/home_city.h"
+#include "location/user_city_file.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/info_dialogs.h"
@@ -11,6 +13,7 @@
 #include "resources/help_pages.h"
 #include "resources/pictures.h"
 #include "resources/sounds.h"
+#include "resources/string_table.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/place_commands.h"
@@ -111,6 +114,17 @@ void LoadSettingsAtStart(AppState& state) {
   }
 }
 
+bool LoadHomeLocationAtStart(AppState& state) {
+  if (location::LoadHomeLocation(resources::ActiveStringTable(), state.Settings, state.Home) ==
+      location::HomeLoad::Loaded) {
+    return true;
+  }
+  platform::MessageBeep(platform::MB_ICONHAND);
+  platform::MessageBox(nullptr, location::UserCityFileFailure(),
+                       location::kUserCityFileMissing.caption, platform::MB_ICONSTOP);
+  return false;
+}
+
 void RegisterProgramParts() {
   resources::RegisterPictures();
   resources::RegisterToolbarData();
@@ -168,6 +182,9 @@ int RunZodiax(AppState& state, platform::SingleInstance& instance) {
     return 1;
   }
   RegisterProgramParts();
+  // The calendar and its bands are made for the home place: a home city
+  // that cannot be read ends the program before any window shows.
+  if (!LoadHomeLocationAtStart(state)) return 1;
   MainWindow window(state);
   window.Create();
   if (!window.EngineLoaded()) {

@@ -18,6 +18,12 @@ std::string EngineLoadFailureText(const platform::EngineLibrary& engine);
 // 1753 to 2153; the program then ends with exit code 1.
 std::string ClockYearText(int year);
 
+// Loads the home location the settings name into `state` (its city, zone
+// and country), before the main window is made. False when the home city
+// is the user's own and its file is missing, unreadable or damaged: the
+// user has been told, and the program ends with exit code 1.
+bool LoadHomeLocationAtStart(AppState& state);
+
 // Reads the settings into `state` (creating the file on a first start) and
 // sets up the run state. Returns false, after telling the user, only when
 // nothing else can go on.

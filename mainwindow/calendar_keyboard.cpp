@@ -91,13 +91,15 @@ void MainWindow::ShowKeyboardDay() {
     return;
   }
   c.SelectedBody = 1;
-  DrawBracket(false);
-  const SelectedDayFigures figures = ComputeSelectedDay();
-  if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, figures, true, true);
-  // The other drawings take today's event for granted.
-  const auto& today = state_.Run.Today;
-  RecomputeDayEvent(today.Day, today.Month, today.Year);
+  keyboardDayFigures_ = ComputeSelectedDay();
+  if (auto dc = platform::GetDC(this)) DrawKeyboardDay(*dc);
   TellBandsChanged(true);
+}
+
+void MainWindow::DrawKeyboardDay(platform::DeviceContext& dc) {
+  if (state_.Calendar.CalendarButtonDown) return;
+  DrawBracket(dc, false);
+  DrawSelectedDay(dc, keyboardDayFigures_, true, true);
 }
 
 void MainWindow::ClearKeyboardSelection() {

@@ -112,21 +112,23 @@ void MainWindow::EndPressAfterDialog() {
 }
 
 void MainWindow::DrawBracket(bool erase) {
+  if (auto dc = platform::GetDC(this)) DrawBracket(*dc, erase);
+}
+
+void MainWindow::DrawBracket(platform::DeviceContext& dc, bool erase) {
   const CalendarState& c = state_.Calendar;
   const SelectionBracket b = SelectionBracketAt(c.SelectedColumn, c.SelectedRow);
-  auto dc = platform::GetDC(this);
-  if (!dc) return;
   platform::GdiObject* oldPen =
-      dc->SelectObject(platform::StockPen(erase ? platform::WHITE_PEN : platform::BLACK_PEN));
+      dc.SelectObject(platform::StockPen(erase ? platform::WHITE_PEN : platform::BLACK_PEN));
   auto polyline = [&](const auto& points) {
     std::vector<platform::POINT> p;
     for (const Point& q : points) p.push_back({q.X, q.Y});
-    dc->Polyline(p.data(), static_cast<int>(p.size()));
+    dc.Polyline(p.data(), static_cast<int>(p.size()));
   };
   polyline(b.Top);
   polyline(b.RightAndBottom);
   polyline(b.LeftTop);
-  dc->SelectObject(oldPen);
+  dc.SelectObject(oldPen);
 }
 
 void MainWindow::OnLeftButtonUp() {
@@ -144,7 +146,6 @@ void MainWindow::OnLeftButtonUp() {
     DrawStatusLines(*dc, true, true, true);
     return;
   }
-  RecomputeDayEvent(today.Day, today.Month, today.Year);
   if (dayHit) DrawBracket(true);
   DrawStatusLines(*dc, dayHit, true, dayHit);
 }

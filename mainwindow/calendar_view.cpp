@@ -90,32 +90,12 @@ void DrawDayNumber(platform::DeviceContext& dc, int x, int y, int day) {
 
 void MainWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&) {
   if (platform::IsIconic(this)) {
-    if (state_.Settings.IconShowsMoon) DrawMoonIcon(dc);
+    if (state_.Settings.IconShowsMoon) DrawMoonIcon(dc, moonIconPlan_);
     return;
   }
-  SetToolbarButtonEnabled(kCmdMoonPhases, !state_.Run.MoonPhasesWindowOpen);
-  SetToolbarButtonEnabled(kCmdEvents, !state_.Run.EventsWindowOpen);
-  if (!EnsureHomeLocationLoaded()) return;
-  if (!state_.Run.EventsWindowOpen) {
-    platform::ModifyMenu(systemMenu_, kItemEvents, platform::MF_BYCOMMAND, kItemEvents,
-                         kEventsItemText);
-  }
-  if (!state_.Run.MoonPhasesWindowOpen) {
-    platform::ModifyMenu(systemMenu_, kItemMoonPhases, platform::MF_BYCOMMAND, kItemMoonPhases,
-                         kMoonPhasesItemText);
-  }
-  platform::SetWindowText(this, "Zodiax");
-  ShowDisplayedMonth();
-  const auto& today = state_.Run.Today;
-  RecomputeDayEvent(today.Day, today.Month, today.Year);
   DrawStatusLines(dc, true, true, true);
   DrawMonthGrid(dc);
-  if (state_.Calendar.KeyboardSelection) ShowKeyboardDay();
-  const platform::LocalDateTime now = Now();
-  if (now.date.day != today.Day || now.date.month != today.Month || now.date.year != today.Year) {
-    state_.Run.Today = {now.date.year, now.date.month, now.date.day, now.date.dayOfWeek};
-    OnDateChange();
-  }
+  if (state_.Calendar.KeyboardSelection) DrawKeyboardDay(dc);
 }
 
 void MainWindow::ShowDisplayedMonth() {
@@ -131,6 +111,10 @@ void MainWindow::ShowDisplayedMonth() {
     phasesValid_ = true;
   } else {
     phasesValid_ = false;
+  }
+  if (state_.Calendar.KeyboardSelection && !state_.Calendar.CalendarButtonDown &&
+      SelectKeyboardCell()) {
+    keyboardDayFigures_ = ComputeSelectedDay();
   }
 }
 
@@ -235,10 +219,6 @@ void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
   dc.SelectObject(oldFont);
   dc.SelectObject(oldBrush);
   dc.SelectObject(oldPen);
-  if (!state_.Run.MoonPhasesWindowOpen) {
-    platform::ModifyMenu(systemMenu_, kItemMoonPhases, platform::MF_BYCOMMAND, kItemMoonPhases,
-                         kMoonPhasesItemText);
-  }
 }
 
 void MainWindow::DrawStatusLines(platform::DeviceContext& dc, bool top, bool event, bool sun) {
@@ -280,7 +260,7 @@ MainWindow::SelectedDayFigures MainWindow::ComputeSelectedDay() {
       DaysBetween(state_.Engine, today.Day, today.Month, today.Year, d.Day, d.Month, d.Year);
   f.Body = RiseAndSetOn(state_.Engine, state_.Settings, state_.Home,
                         state_.Calendar.SelectedBody == 1, d.Day, d.Month, d.Year);
-  RecomputeDayEvent(d.Day, d.Month, d.Year);
+  f.Event = DayEventOf(d.Day, d.Month, d.Year);
   return f;
 }
 
@@ -297,7 +277,7 @@ void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, const SelectedDayF
   if (event) {
     const calendar::DailyEntry entry =
         calendar::ReadDailyEntry(resources::ActiveStringTable(), d.Day, d.Month, d.Year);
-    const EventLine line = SelectedEventLine(s, state_.DayEvent, d.Day, d.Month, entry);
+    const EventLine line = SelectedEventLine(s, figures.Event, d.Day, d.Month, entry);
     bands_.Event = line.Text;
     DrawBand(dc, kEventBand, kGreen);
     DrawInnerBorder(dc, kEventInner);
@@ -340,13 +320,16 @@ void MainWindow::DrawNextPhasesLine(platform::DeviceContext& dc, const std::stri
   dc.SelectObject(oldBrush);
 }
 
-void MainWindow::DrawMoonIcon(platform::DeviceContext& dc) {
+MoonIconPlan MainWindow::MoonIconPlanNow() const {
   const auto& today = state_.Run.Today;
   const platform::LocalDateTime now = Now();
   const MoonIconPercent percent = MoonIconPercents(state_.Engine, state_.Home.Zone, today.Day,
                                                    today.Month, today.Year, now.time.hour,
                                                    now.time.minute);
-  const MoonIconPlan plan = PlanMoonIcon(percent.Now, percent.DayBefore);
+  return PlanMoonIcon(percent.Now, percent.DayBefore);
+}
+
+void MainWindow::DrawMoonIcon(platform::DeviceContext& dc, const MoonIconPlan& plan) {
   // The icon: a black square with the disc inside it, the disc's dark half
   // on the side the plan says, and the overlay that shapes the lit part.
   constexpr int kIconSide = 37;

@@ -125,16 +125,21 @@ constexpr CompanionKind kMoonPhasesKind{&settings::RunState::MoonPhasesWindowOpe
                                         &settings::RunState::EventsWindowOpen, kItemEvents,
                                         kEventsItemText};
 
-// Gives back the item, and the other companion's when that one is closed
-// too; the button at once rather than at the main window's next paint,
-// which a closing window on this desktop does not cause; then the rest
-// takes its arranged places.
-void CloseCompanion(MainWindow& main, const CompanionKind& kind) {
-  settings::RunState& run = main.State().Run;
-  run.*kind.open = false;
+// The companion is closed: its item and button are given back, and the
+// other companion's item too when that one is closed (a companion opened
+// while the main window was minimized grayed it).
+void GiveBackItems(MainWindow& main, const CompanionKind& kind) {
+  const settings::RunState& run = main.State().Run;
   SetItem(main, kind.item, kind.text, platform::MF_BYCOMMAND);
   if (!(run.*kind.otherOpen)) SetItem(main, kind.otherItem, kind.otherText, platform::MF_BYCOMMAND);
   main.SetToolbarButtonEnabled(kind.command, true);
+}
+
+// Gives back the items and the button, then the rest takes its arranged
+// places.
+void CloseCompanion(MainWindow& main, const CompanionKind& kind) {
+  main.State().Run.*kind.open = false;
+  GiveBackItems(main, kind);
   main.ArrangeWindows();
 }
 
@@ -162,6 +167,7 @@ void OpenCompanion(MainWindow& main, const CompanionKind& kind,
   slot->Attr().title = caption;
   if (!slot->Create()) {
     run.*kind.open = false;
+    GiveBackItems(main, kind);
     return;
   }
   PlaceAgainWhenFramed(main);
@@ -219,6 +225,13 @@ void OpenMoonPhasesWindow(MainWindow& main) {
                       &main, std::move(hooks), [&main] { return MoonPhasesViewNow(main); },
                       a.MoonPhases.X, a.MoonPhases.Y);
                 });
+}
+
+void CompanionItemsAfterRestore(MainWindow& main) {
+  const settings::RunState& run = main.State().Run;
+  for (const CompanionKind* kind : {&kEventsKind, &kMoonPhasesKind}) {
+    if (!(run.*kind->open)) SetItem(main, kind->item, kind->text, platform::MF_BYCOMMAND);
+  }
 }
 
 void CompanionsFollowMonth(MainWindow& main) {

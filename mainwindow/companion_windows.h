@@ -20,6 +20,10 @@ void OpenEventsWindow(MainWindow& main);
 // Command 202: opens the moon-phases window unless it is open.
 void OpenMoonPhasesWindow(MainWindow& main);
 
+// The main window is shown again after being minimized: the items of the
+// closed companions, grayed while it was minimized, are given back.
+void CompanionItemsAfterRestore(MainWindow& main);
+
 // The displayed month or year changed: the open windows draw again at once.
 void CompanionsFollowMonth(MainWindow& main);
 // Today changed: the open windows show the new date.

@@ -147,6 +147,14 @@ void MainWindow::SetupWindow() {
     }
   }
   LoadEngine();
+  if (state_.Engine.IsLoaded()) {
+    // The home place was loaded before the window: today's figures and the
+    // month on show, ready for the first paint.
+    RecomputeTodaySun();
+    RecomputeDayEvent();
+    ShowDisplayedMonth();
+    platform::PostMessage(this, kTellClockFallback);
+  }
   InstallAccessibleViews();
   RefreshIcon();
   tray_ = std::make_unique<platform::TrayIcon>(this);
@@ -161,7 +169,8 @@ void MainWindow::RefreshIcon() {
   auto screen = platform::CreateCompatibleDC(nullptr);
   auto bitmap = platform::CreateCompatibleBitmap(platform::kIconSize, platform::kIconSize);
   screen->SelectObject(bitmap.get());
-  DrawMoonIcon(*screen);
+  moonIconPlan_ = MoonIconPlanNow();
+  DrawMoonIcon(*screen, moonIconPlan_);
   // The picture changes a few times a day; the minutes in between leave
   // the window and tray icons as they are.
   if (moonIcon_ && moonIcon_->image == bitmap->image && ClassAttr().icon == moonIcon_.get()) return;
@@ -317,9 +326,10 @@ void MainWindow::OnTimer() {
 }
 
 void MainWindow::OnDateChange() {
-  const auto& today = state_.Run.Today;
   RecomputeTodaySun();
-  RecomputeDayEvent(today.Day, today.Month, today.Year);
+  RecomputeDayEvent();
+  // Today's mark and the keyboard day's distance from today.
+  ShowDisplayedMonth();
   platform::InvalidateRect(this, nullptr, true);
   RunHook(Hook::kDateChanged);
 }
@@ -359,6 +369,7 @@ void MainWindow::OnSize(platform::Message& message) {
     UpdateIconTitle(Now().time.second);
   } else {
     platform::SetWindowText(this, "Zodiax");
+    CompanionItemsAfterRestore(*this);
     if (state_.Run.EventsWindowOpen || state_.Run.MoonPhasesWindowOpen) ArrangeWindows();
   }
   if (state_.Run.FirstRun) {
@@ -403,19 +414,6 @@ void MainWindow::EndWithFatalMessage(std::string_view text, std::string_view cap
   Destroy();
 }
 
-bool MainWindow::EnsureHomeLocationLoaded() {
-  if (state_.Run.LocationLoaded) return true;
-  if (location::LoadHomeLocation(resources::ActiveStringTable(), state_.Settings, state_.Home) ==
-      location::HomeLoad::UserCityFileUnusable) {
-    EndWithFatalMessage(location::UserCityFileFailure(), location::kUserCityFileMissing.caption);
-    return false;
-  }
-  state_.Run.LocationLoaded = true;
-  RecomputeTodaySun();
-  platform::PostMessage(this, kTellClockFallback);
-  return true;
-}
-
 void MainWindow::TellClockFallback() {
   if (const auto text = location::ClockFallbackMessage(state_.Home, platform::HasTimeZoneDatabase(),
                                                        state_.ClockFallbacksTold)) {
@@ -424,11 +422,11 @@ void MainWindow::TellClockFallback() {
 }
 
 void MainWindow::RefreshAfterPlaceChange() {
-  const auto& today = state_.Run.Today;
-  RecomputeDayEvent(today.Day, today.Month, today.Year);
+  RecomputeDayEvent();
   RecomputeDaylightSavingDays();
   RunHook(Hook::kPlaceChanged);
   RecomputeTodaySun();
+  ShowDisplayedMonth();
   platform::PostMessage(this, kTellClockFallback);
   if (!platform::IsIconic(this)) {
     platform::InvalidateRect(this, nullptr, true);
@@ -446,9 +444,9 @@ void MainWindow::RefreshAfterSettingsChange() {
                           state_.Settings.AlwaysOnTop ? platform::MF_CHECKED
                                                       : platform::MF_UNCHECKED);
   RefreshIcon();
-  const auto& today = state_.Run.Today;
-  RecomputeDayEvent(today.Day, today.Month, today.Year);
+  RecomputeDayEvent();
   RecomputeDaylightSavingDays();
+  ShowDisplayedMonth();
   platform::InvalidateRect(this, nullptr, true);
   if (platform::IsIconic(this)) UpdateIconTitle(0);
   RunHook(Hook::kPlaceChanged);
@@ -475,9 +473,15 @@ void MainWindow::RecomputeTodaySun() {
                         today.Year);
 }
 
-void MainWindow::RecomputeDayEvent(int day, int month, int year) {
-  state_.DayEvent = calendar::DayEventText(
-      day, month, year, calendar::EventInputsFrom(state_.Settings, state_.Home), state_.Engine);
+void MainWindow::RecomputeDayEvent() {
+  const auto& today = state_.Run.Today;
+  state_.DayEvent = DayEventOf(today.Day, today.Month, today.Year);
+}
+
+std::string MainWindow::DayEventOf(int day, int month, int year) const {
+  return calendar::DayEventText(day, month, year,
+                                calendar::EventInputsFrom(state_.Settings, state_.Home),
+                                state_.Engine);
 }
 
 void MainWindow::RecomputeDaylightSavingDays() {

@@ -13,6 +13,7 @@
 #include "calendar/month_phases.h"
 #include "mainwindow/calendar_mouse_rules.h"
 #include "mainwindow/app_state.h"
+#include "mainwindow/minimized_display.h"
 #include "platform/window.h"
 
 class QImage;
@@ -77,10 +78,6 @@ class MainWindow : public platform::Window {
   // (`AppState::Commands`).
   using CommandHandler = mainwindow::CommandHandler;
   using Hook = mainwindow::Hook;
-  // Loads the home location the settings name, once (the first paint, or a
-  // command that needs it before). False when the user city's file is
-  // missing: the user has been told and the program ends.
-  bool EnsureHomeLocationLoaded();
   // After the home place changed: today's event and sun, the displayed
   // year's daylight-saving days, the companion windows (kPlaceChanged), and
   // the window or its icon title redrawn.
@@ -92,13 +89,16 @@ class MainWindow : public platform::Window {
   // Tells the user and ends the program (exit code 1).
   void EndWithFatalMessage(std::string_view text, std::string_view caption);
 
-  // The calendar view. What the engine gives is computed before drawing:
-  // the month's layout and phases by ShowDisplayedMonth, a pressed day's
-  // figures by ComputeSelectedDay, the next phases by NextPhasesText; the
+  // The calendar view. What the engine gives is computed when what it
+  // depends on changes, never while painting: the month's layout and
+  // phases by ShowDisplayedMonth, today's event by RecomputeDayEvent, a
+  // pressed or keyboard day's figures by ComputeSelectedDay, the next
+  // phases by NextPhasesText, the moon icon's plan by RefreshIcon; the
   // Draw functions only draw them.
   struct SelectedDayFigures {
     int Difference = 0;  // days from today to the selected day
     DayRiseSet Body;     // the selected body's rise and set on that day
+    std::string Event;   // that day's event text
   };
   SelectedDayFigures ComputeSelectedDay();
   std::string NextPhasesText() const;
@@ -107,7 +107,8 @@ class MainWindow : public platform::Window {
   void DrawSelectedDay(platform::DeviceContext& dc, const SelectedDayFigures& figures, bool event,
                        bool sun);
   void DrawNextPhasesLine(platform::DeviceContext& dc, const std::string& text);
-  void DrawMoonIcon(platform::DeviceContext& dc);
+  void DrawMoonIcon(platform::DeviceContext& dc, const MoonIconPlan& plan);
+  MoonIconPlan MoonIconPlanNow() const;
   // The window's and the tray's icon: the moon as it is now when the icon
   // shows the moon, else the program icon.
   void RefreshIcon();
@@ -165,8 +166,11 @@ class MainWindow : public platform::Window {
   // The keyboard's day becomes `day`: its month on show, its outline and
   // its bands drawn.
   void SelectKeyboardDay(calendar::CalendarDate day);
-  // Draws the keyboard's day (outline and bands) when it is in the grid.
+  // Draws the keyboard's day (outline and bands) when it is in the grid,
+  // its figures computed anew.
   void ShowKeyboardDay();
+  // Draws the keyboard's day as ShowKeyboardDay last computed it.
+  void DrawKeyboardDay(platform::DeviceContext& dc);
   void ClearKeyboardSelection();
   // The screen reader's view of the calendar and the toolbar.
   void InstallAccessibleViews();
@@ -183,9 +187,11 @@ class MainWindow : public platform::Window {
   void ShowRecentPlacesMenu(int x, int y);
   void SwitchToRecentPlace(int entry);
   void DrawBracket(bool erase);
+  void DrawBracket(platform::DeviceContext& dc, bool erase);
   // The two-date dialog; false when the user cancelled it.
   bool RunTwoDateDialog();
-  // The month the scroll bars show: its layout and, when shown, its phases.
+  // The month the scroll bars show: its layout and, when shown, its
+  // phases; the keyboard's day's figures when it has one.
   void ShowDisplayedMonth();
   // The month the scroll bars show becomes the displayed one: its layout
   // and daylight-saving days, the grid redrawn, the companion windows told.
@@ -195,7 +201,9 @@ class MainWindow : public platform::Window {
 
   // Today's figures at the home location.
   void RecomputeTodaySun();
-  void RecomputeDayEvent(int day, int month, int year);
+  // Today's event text (AppState::DayEvent), which the event band shows.
+  void RecomputeDayEvent();
+  std::string DayEventOf(int day, int month, int year) const;
   void RecomputeDaylightSavingDays();
   platform::LocalDateTime Now() const;
 
@@ -210,10 +218,12 @@ class MainWindow : public platform::Window {
   int wheelTurn_ = 0;  // the part of a wheel notch not acted on yet
   int exitCode_ = 0;
   std::unique_ptr<platform::Icon> moonIcon_;
+  MoonIconPlan moonIconPlan_{};  // of the last RefreshIcon
   std::unique_ptr<platform::TrayIcon> tray_;
   calendar::MonthGridLayout layout_{};
   calendar::MonthPhases phases_{};  // of the displayed month, when phasesValid_
   bool phasesValid_ = false;
+  SelectedDayFigures keyboardDayFigures_;  // of the keyboard's day, when it has one
   std::vector<std::string> cellNames_;  // of the month on show; empty: not made yet
   bool helpMode_ = false;
   void RunHook(Hook hook);

@@ -48,14 +48,13 @@ bool StoreAcceptedCity(MainWindow& window, const location::AcceptedUserCity& acc
 void PositionOnEarthCommand(MainWindow& window) {
   AppState& state = window.State();
   settings::Settings& s = state.Settings;
-  // The values kept for Cancel must be those of the place on show.
-  if (!window.EnsureHomeLocationLoaded()) return;
   if (s.UserCityDefined && s.HomeContinent == settings::kUserCityContinent &&
       !location::UserCityFileExists()) {
     window.EndWithFatalMessage(location::kUserCityFileMissing.text,
                                location::kUserCityFileMissing.caption);
     return;
   }
+  // The values kept for Cancel are those of the place on show.
   const location::PositionSnapshot snapshot = location::TakePositionSnapshot(s, state.Home);
   const bool userCityDefined = s.UserCityDefined;
 

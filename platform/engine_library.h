@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "dynamic_library.h"
@@ -52,8 +53,14 @@ class EngineLibrary {
   const std::string& LoadError() const { return error_; }
 
   // The export `name` (any letter case), or nullptr when it is missing or
-  // nothing is loaded.
-  void* Lookup(const std::string& name) const { return GetProcAddress(handle_, name); }
+  // nothing is loaded. Every call of the engine starts here.
+  void* Lookup(const std::string& name) const {
+    ++lookups_;
+    return GetProcAddress(handle_, name);
+  }
+  // How many exports have been looked up since the engine was made: what
+  // shows that a piece of work asks the engine nothing.
+  std::size_t LookupCount() const { return lookups_; }
   template <typename Proc>
   Proc Entry(const std::string& name) const {
     return reinterpret_cast<Proc>(Lookup(name));
@@ -73,6 +80,7 @@ class EngineLibrary {
   LibraryHandle handle_ = nullptr;
   std::string path_;
   std::string error_;
+  mutable std::size_t lookups_ = 0;
 };
 
 }  // namespace platform

@@ -12,7 +12,6 @@ struct RunState {
   bool EventsWindowOpen = false;
   bool MoonPhasesWindowOpen = false;
   bool SystemMenuBuilt = false;
-  bool LocationLoaded = false;  // the first paint has loaded the home location
   bool WindowIsIconic = false;
   bool IconNeedsRedraw = false;
   bool OnThisDayShown = false;  // the start-up "On this day" dialog has run

@@ -49,6 +49,7 @@ class MainWindowTest : public zx_test::InScratchDirectory {
     LoadSettingsAtStart(state_);
     state_.Run.FirstRun = false;  // the first-run sequence is tested on its own
     state_.Settings.ShowOnThisDayAtStartup = false;
+    ASSERT_TRUE(LoadHomeLocationAtStart(state_));
     window_ = std::make_unique<MainWindow>(state_);
     ASSERT_TRUE(window_->Create());
     ASSERT_TRUE(window_->EngineLoaded());

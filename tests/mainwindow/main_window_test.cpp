@@ -984,3 +984,155 @@ TEST_F(MainWindowTest, RestartComputerAndLogOutAskFirst) {
 
 }  // namespace
 }  // namespace mainwindow
+
+#include <functional>
+
+#include "location/user_city_file.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+
+namespace mainwindow {
+namespace {
+
+// A paint draws what the start, the timer, the scroll bars, the keys, the
+// place and the settings left behind: it asks the engine nothing, in any
+// of the situations the calendar can be in.
+TEST_F(MainWindowTest, PaintingAsksTheEngineNothing) {
+  Start(1996, 3, 3, 14, 30);
+  const auto lookupsOfAPaint = [&] {
+    const std::size_t before = state_.Engine.LookupCount();
+    auto dc = platform::GetDC(window_.get());
+    window_->Paint(*dc, true, platform::RECT{0, 0, kMainWindowWidth, kMainWindowHeight});
+    return state_.Engine.LookupCount() - before;
+  };
+  struct Case {
+    const char* situation;
+    std::function<void()> reach;
+    bool asksTheEngine;  // reaching the situation does
+  };
+  const Case cases[] = {
+      {"today's month", [] {}, false},
+      {"another month", [&] { Scroll(window_->MonthBar(), platform::SB_LINEDOWN); }, true},
+      {"a day chosen with the keys", [&] { QTest::keyClick(window_->Widget(), Qt::Key_Right); },
+       true},
+      {"a new day", [&] {
+         clock_->Set(1996, 3, 4, 0, 0, 1);
+         platform::SendMessage(window_.get(), platform::WM_TIMER, kTimerId, 0);
+       }, true},
+      {"the moon-phases window open", [&] { window_->RunCommand(kCmdMoonPhases); }, true},
+      {"minimized", [&] {
+         platform::SendMessage(window_.get(), platform::WM_SYSCOMMAND, platform::SC_MINIMIZE, 0);
+       }, false},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = state_.Engine.LookupCount();
+    c.reach();
+    Settle();
+    EXPECT_EQ(state_.Engine.LookupCount() > before, c.asksTheEngine) << c.situation;
+    EXPECT_EQ(lookupsOfAPaint(), 0u) << c.situation;
+  }
+  ASSERT_TRUE(platform::IsIconic(window_.get()));
+}
+
+// A start through RunZodiax in the scratch directory; the boxes it shows
+// and the moments the case marks, in order, and its exit code.
+struct StartRun {
+  int code = 0;
+  std::vector<std::string> seen;
+};
+
+StartRun RunAStart(bool firstRun, const std::function<void(AppState&, StartRun&)>& prepare) {
+  StartRun run;
+  AppState state;
+  platform::FixedClock clock(1996, 3, 3, 14, 30);
+  state.Clock = &clock;
+  LoadSettingsAtStart(state);
+  EXPECT_EQ(state.Run.FirstRun, firstRun);
+  state.Settings.ShowOnThisDayAtStartup = false;
+  state.InstanceDirectory = std::filesystem::current_path().string();
+  prepare(state, run);
+  platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption, std::uint32_t) {
+    run.seen.push_back(std::string(caption) + ": " + std::string(text) +
+                       (state.Engine.IsLoaded() ? " (engine loaded)" : ""));
+    return platform::IDOK;
+  });
+  run.code = RunZodiax(state);
+  platform::SetMessageBoxSink(nullptr);
+  return run;
+}
+
+// The main window of a running start, once its loop runs.
+MainWindow* RunningMainWindow() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->windowTitle() == "Zodiax") {
+      if (auto* main = dynamic_cast<MainWindow*>(platform::WindowFromWidget(top))) return main;
+    }
+  }
+  return nullptr;
+}
+
+class StartOrderTest : public zx_test::InScratchDirectory {};
+
+TEST_F(StartOrderTest, AFirstStartGreetsThenAsksForThePlaceOfTheLoadedHome) {
+  const StartRun run = RunAStart(true, [](AppState& state, StartRun& r) {
+    state.Commands.SetHook(Hook::kWelcome, [&r](MainWindow& w) {
+      r.seen.push_back("Welcome at " + w.State().Home.LatitudeText);
+    });
+    state.Commands.SetHandler(kCmdPositionOnEarth, [&r](MainWindow& w) {
+      r.seen.push_back("Position on Earth");
+      platform::PostMessage(&w, platform::WM_CLOSE);
+    });
+    state.Commands.SetHandler(kCmdPreferences, [&r](MainWindow&) { r.seen.push_back("Preferences"); });
+  });
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.seen, (std::vector<std::string>{"Welcome at [51\xB0" "30'N]", "Position on Earth"}));
+  AbsorbQuitRequest();
+}
+
+TEST_F(StartOrderTest, ADamagedHomeLocationFileEndsTheStartBeforeAnyWindow) {
+  zx_test::PutFileBytes("ZX_ALMAN.ZON", zx_test::CrLfLines({"Big", "51", "30", "NW", "0", "10"}));
+  {
+    AppState earlier;
+    LoadSettingsAtStart(earlier);
+  }
+  const StartRun run = RunAStart(false, [](AppState& state, StartRun& r) {
+    state.Settings.HomeContinent = 10;
+    state.Settings.HomeCityIndex = -1;
+    state.Settings.UserCityDefined = true;
+    state.Commands.SetHook(Hook::kWelcome, [&r](MainWindow&) { r.seen.push_back("Welcome"); });
+  });
+  EXPECT_EQ(run.code, 1);
+  ASSERT_EQ(run.seen.size(), 1u);
+  EXPECT_EQ(run.seen[0].rfind("Fatal Error: File: ", 0), 0u) << run.seen[0];
+  EXPECT_EQ(run.seen[0].find("engine loaded"), std::string::npos) << run.seen[0];
+}
+
+TEST_F(StartOrderTest, ANormalStartShowsTheHomePlaceInItsFirstPaint) {
+  zx_test::PutFileBytes(location::kUserCityFileName,
+                        zx_test::CrLfLines({"Hereville", "5", "3", "NW", "2", "0", "4", "-01.0"}));
+  {
+    AppState earlier;  // an earlier start left its settings file
+    LoadSettingsAtStart(earlier);
+  }
+  std::string sunBand;
+  const StartRun run = RunAStart(false, [&sunBand](AppState& state, StartRun&) {
+    state.Settings.HomeContinent = 10;
+    state.Settings.HomeCityIndex = -1;
+    state.Settings.UserCityDefined = true;
+    state.Commands.SetHook(Hook::kWelcome, [](MainWindow&) { ADD_FAILURE() << "greeted again"; });
+    QTimer::singleShot(0, [&sunBand] {
+      Settle();
+      MainWindow* main = RunningMainWindow();
+      ASSERT_NE(main, nullptr);
+      sunBand = main->LastBandTexts().Sun;
+      platform::PostMessage(main, platform::WM_CLOSE);
+    });
+  });
+  EXPECT_EQ(run.code, 0);
+  EXPECT_TRUE(run.seen.empty()) << run.seen[0];
+  EXPECT_EQ(sunBand.rfind("[05\xB0" "03'N]", 0), 0u) << sunBand;
+  AbsorbQuitRequest();
+}
+
+}  // namespace
+}  // namespace mainwindow

@@ -103,6 +103,7 @@ class PlaceCommandsTest : public zx_test::InScratchDirectory {
     state_.Settings.ShowOnThisDayAtStartup = false;
     if (prepare) prepare(state_);
     state_.Commands.SetHook(Hook::kPlaceChanged, [this](MainWindow&) { ++placeChanges; });
+    ASSERT_TRUE(LoadHomeLocationAtStart(state_));
     window_ = std::make_unique<MainWindow>(state_);
     ASSERT_TRUE(window_->Create());
     ASSERT_TRUE(window_->EngineLoaded());

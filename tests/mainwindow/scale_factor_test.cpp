@@ -75,6 +75,7 @@ TEST_F(ScaleFactorTwo, WindowKeepsItsSizeAndDrawsCrisply) {
   LoadSettingsAtStart(state);
   state.Run.FirstRun = false;
   state.Settings.ShowOnThisDayAtStartup = false;
+  ASSERT_TRUE(LoadHomeLocationAtStart(state));
   {
     MainWindow window(state);
     ASSERT_TRUE(window.Create());
