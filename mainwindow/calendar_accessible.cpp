@@ -11,6 +11,7 @@
 #include "calendar/seasons.h"
 #include "mainwindow/calendar_geometry.h"
 #include "mainwindow/calendar_key_rules.h"
+#include "mainwindow/calendar_view.h"
 #include "mainwindow/day_cell_names.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/toolbar.h"
@@ -40,7 +41,7 @@ platform::AccessiblePart TextPart(std::string text, platform::RECT area) {
 }  // namespace
 
 void MainWindow::InstallAccessibleViews() {
-  platform::SetAccessibleView(this, [this] { return DescribeCalendar(); });
+  platform::SetAccessibleView(this, [this] { return calendar_.DescribeCalendar(); });
   platform::SetAccessibleView(toolbar_.get(), [this] {
     platform::AccessibleView view;
     view.role = platform::PartRole::kToolBar;
@@ -63,7 +64,7 @@ void MainWindow::InstallAccessibleViews() {
   });
 }
 
-const std::vector<std::string>& MainWindow::DayCellNames() {
+const std::vector<std::string>& CalendarView::DayCellNames() {
   const CalendarState& c = state_.Calendar;
   if (!cellNames_.empty()) return cellNames_;
   const settings::Settings& s = state_.Settings;
@@ -106,7 +107,7 @@ const std::vector<std::string>& MainWindow::DayCellNames() {
   return cellNames_;
 }
 
-platform::AccessibleView MainWindow::DescribeCalendar() {
+platform::AccessibleView CalendarView::DescribeCalendar() {
   const CalendarState& c = state_.Calendar;
   platform::AccessibleView view;
   view.name = "Zodiax";
@@ -137,16 +138,16 @@ platform::AccessibleView MainWindow::DescribeCalendar() {
   return view;
 }
 
-void MainWindow::TellBandsChanged(bool dayFocused) {
+void CalendarView::TellBandsChanged(bool dayFocused) {
   for (const int part : {kTopBandPart, kSunBandPart, kEventBandPart}) {
-    platform::NotifyAccessiblePart(this, part);
+    platform::NotifyAccessiblePart(&window_, part);
   }
   const CalendarState& c = state_.Calendar;
   if (!dayFocused || !c.KeyboardSelection) return;
   const GridCell cell =
       CellOfDay(c.KeyboardDay, c.DisplayedMonth, c.DisplayedYear, layout_.FirstWeekday);
   if (cell.Row != 0) {
-    platform::NotifyAccessiblePart(this, kGridPart, (cell.Row - 1) * kGridColumns + cell.Column - 1,
+    platform::NotifyAccessiblePart(&window_, kGridPart, (cell.Row - 1) * kGridColumns + cell.Column - 1,
                                    true);
   }
 }

@@ -3,6 +3,7 @@
 // is and shown in the bands; Enter, Shift+Enter and Alt+Enter do on it
 // what a Ctrl, Shift or Alt press does.
 #include "mainwindow/calendar_key_rules.h"
+#include "mainwindow/calendar_view.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"
 #include "platform/key_state.h"
@@ -16,13 +17,13 @@ bool KeyDown(int key) { return platform::GetKeyState(key) < 0; }
 
 }  // namespace
 
-bool MainWindow::OnCalendarKey(int virtualKey) {
+bool CalendarView::OnCalendarKey(int virtualKey) {
   const CalendarKey key = CalendarKeyOf(virtualKey, KeyDown(platform::VK_MENU),
                                         KeyDown(platform::VK_CONTROL), KeyDown(platform::VK_SHIFT));
-  if (key == CalendarKey::kNone || platform::IsIconic(this)) return false;
+  if (key == CalendarKey::kNone || platform::IsIconic(&window_)) return false;
   // In context help a calendar key answers as a press on the calendar does.
-  if (helpMode_) {
-    ShowHelpTopic(kMainWindowHelpTopic);
+  if (window_.HelpMode()) {
+    window_.ShowHelpTopic(kMainWindowHelpTopic);
     return true;
   }
   CalendarState& c = state_.Calendar;
@@ -56,7 +57,7 @@ bool MainWindow::OnCalendarKey(int virtualKey) {
   return true;
 }
 
-bool MainWindow::SelectKeyboardCell() {
+bool CalendarView::SelectKeyboardCell() {
   CalendarState& c = state_.Calendar;
   const GridCell cell =
       CellOfDay(c.KeyboardDay, c.DisplayedMonth, c.DisplayedYear, layout_.FirstWeekday);
@@ -67,47 +68,47 @@ bool MainWindow::SelectKeyboardCell() {
   return true;
 }
 
-void MainWindow::SelectKeyboardDay(calendar::CalendarDate day) {
+void CalendarView::SelectKeyboardDay(calendar::CalendarDate day) {
   CalendarState& c = state_.Calendar;
   if (c.KeyboardSelection && SelectKeyboardCell()) DrawBracket(true);
   c.KeyboardSelection = true;
   c.KeyboardDay = day;
   if (day.Month != c.DisplayedMonth || day.Year != c.DisplayedYear) {
-    yearBar_->SetPosition(day.Year);
-    monthBar_->SetPosition(day.Month);
+    window_.YearBar()->SetPosition(day.Year);
+    window_.MonthBar()->SetPosition(day.Month);
     FollowScrollBars();  // draws the day too
     return;
   }
   ShowKeyboardDay();
 }
 
-void MainWindow::ShowKeyboardDay() {
+void CalendarView::ShowKeyboardDay() {
   CalendarState& c = state_.Calendar;
   if (c.CalendarButtonDown) return;
   if (!SelectKeyboardCell()) {
     // The scroll bars turned the day out of the grid: today's bands again.
     c.KeyboardSelection = false;
-    if (auto dc = platform::GetDC(this)) DrawStatusLines(*dc, true, true, true);
+    if (auto dc = platform::GetDC(&window_)) DrawStatusLines(*dc, true, true, true);
     return;
   }
   c.SelectedBody = 1;
   keyboardDayFigures_ = ComputeSelectedDay();
-  if (auto dc = platform::GetDC(this)) DrawKeyboardDay(*dc);
+  if (auto dc = platform::GetDC(&window_)) DrawKeyboardDay(*dc);
   TellBandsChanged(true);
 }
 
-void MainWindow::DrawKeyboardDay(platform::DeviceContext& dc) {
+void CalendarView::DrawKeyboardDay(platform::DeviceContext& dc) {
   if (state_.Calendar.CalendarButtonDown) return;
   DrawBracket(dc, false);
   DrawSelectedDay(dc, keyboardDayFigures_, true, true);
 }
 
-void MainWindow::ClearKeyboardSelection() {
+void CalendarView::ClearKeyboardSelection() {
   CalendarState& c = state_.Calendar;
   if (!c.KeyboardSelection) return;
   if (SelectKeyboardCell()) DrawBracket(true);
   c.KeyboardSelection = false;
-  if (auto dc = platform::GetDC(this)) DrawStatusLines(*dc, true, true, true);
+  if (auto dc = platform::GetDC(&window_)) DrawStatusLines(*dc, true, true, true);
   TellBandsChanged(false);
 }
 

@@ -6,14 +6,16 @@
 
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/month_phases.h"
-#include "location/recent_place_switch.h"
 #include "location/recent_places_menu.h"
 #include "location/user_city_file.h"
 #include "mainwindow/calendar_mouse_rules.h"
+#include "mainwindow/calendar_view.h"
 #include "platform/controls.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/scroll_rules.h"
+#include "mainwindow/two_date_dialog.h"
+#include "mainwindow/two_date_text.h"
 #include "platform/accessible_view.h"
 #include "platform/gdi_objects.h"
 #include "platform/key_state.h"
@@ -21,7 +23,6 @@
 #include "platform/message_box.h"
 #include "platform/virtual_keys.h"
 #include "resources/string_table.h"
-#include "settings/settings_file.h"
 
 namespace mainwindow {
 
@@ -31,9 +32,15 @@ bool KeyDown(int key) { return platform::GetKeyState(key) < 0; }
 
 }  // namespace
 
-void MainWindow::OnLeftButtonDown(int x, int y) {
-  if (helpMode_) {
-    ShowHelpTopic(kMainWindowHelpTopic);
+bool CalendarView::RunTwoDateDialog() {
+  const calendar::CalendarDate d = state_.Calendar.TwoDateStart;
+  const std::string text = TwoDateText(state_.Engine, state_.Settings, d.Day, d.Month, d.Year);
+  return ShowTwoDateDialog(&window_, text);
+}
+
+void CalendarView::OnLeftButtonDown(int x, int y) {
+  if (window_.HelpMode()) {
+    window_.ShowHelpTopic(kMainWindowHelpTopic);
     return;
   }
   CalendarState& c = state_.Calendar;
@@ -45,7 +52,7 @@ void MainWindow::OnLeftButtonDown(int x, int y) {
   switch (hit.Kind) {
     case HitKind::kTopBand:
       c.CalendarHit = PressTarget::kTopBand;
-      if (auto dc = platform::GetDC(this)) DrawNextPhasesLine(*dc, NextPhasesText());
+      if (auto dc = platform::GetDC(&window_)) DrawNextPhasesLine(*dc, NextPhasesText());
       return;
     case HitKind::kOutside:
       c.CalendarHit = PressTarget::kOutside;
@@ -55,7 +62,7 @@ void MainWindow::OnLeftButtonDown(int x, int y) {
           c.CalendarButtonDown = false;
           break;
         case OutsidePress::kEventBand:
-          RunHook(Hook::kMoonData);
+          window_.RunHook(Hook::kMoonData);
           c.CalendarButtonDown = false;
           break;
         case OutsidePress::kNothing:
@@ -73,12 +80,12 @@ void MainWindow::OnLeftButtonDown(int x, int y) {
   PressDay();
 }
 
-void MainWindow::PressDay() {
+void CalendarView::PressDay() {
   RunDayAction(DayPressActionFor(KeyDown(platform::VK_MENU), KeyDown(platform::VK_CONTROL),
                                  KeyDown(platform::VK_SHIFT)));
 }
 
-void MainWindow::RunDayAction(DayPressAction action) {
+void CalendarView::RunDayAction(DayPressAction action) {
   CalendarState& c = state_.Calendar;
   switch (action) {
     case DayPressAction::kStartTwoDateSelection:
@@ -86,36 +93,36 @@ void MainWindow::RunDayAction(DayPressAction action) {
       EndPressAfterDialog();
       break;
     case DayPressAction::kStatistics:
-      RunHook(Hook::kStatistics);
+      window_.RunHook(Hook::kStatistics);
       EndPressAfterDialog();
       break;
     case DayPressAction::kAstronomicalData:
     case DayPressAction::kOnThisDay:
-      RunCommand(action == DayPressAction::kAstronomicalData ? kCmdAstroData : kCmdOnThisDay);
+      window_.RunCommand(action == DayPressAction::kAstronomicalData ? kCmdAstroData : kCmdOnThisDay);
       EndPressAfterDialog();
       break;
     case DayPressAction::kMoonRiseAndSet:
     case DayPressAction::kSunRiseAndSet: {
       c.SelectedBody = action == DayPressAction::kSunRiseAndSet ? 1 : 0;  // 1 sun, 0 moon
       const SelectedDayFigures figures = ComputeSelectedDay();
-      if (auto dc = platform::GetDC(this)) DrawSelectedDay(*dc, figures, true, true);
+      if (auto dc = platform::GetDC(&window_)) DrawSelectedDay(*dc, figures, true, true);
       break;
     }
   }
 }
 
-void MainWindow::EndPressAfterDialog() {
+void CalendarView::EndPressAfterDialog() {
   // The modal dialog a modified press opens takes the button's release
   // away from the calendar: the press ends with the dialog, so that the
   // calendar shows today again and takes the next press.
   if (state_.Calendar.CalendarButtonDown) OnLeftButtonUp();
 }
 
-void MainWindow::DrawBracket(bool erase) {
-  if (auto dc = platform::GetDC(this)) DrawBracket(*dc, erase);
+void CalendarView::DrawBracket(bool erase) {
+  if (auto dc = platform::GetDC(&window_)) DrawBracket(*dc, erase);
 }
 
-void MainWindow::DrawBracket(platform::DeviceContext& dc, bool erase) {
+void CalendarView::DrawBracket(platform::DeviceContext& dc, bool erase) {
   const CalendarState& c = state_.Calendar;
   const SelectionBracket b = SelectionBracketAt(c.SelectedColumn, c.SelectedRow);
   platform::GdiObject* oldPen =
@@ -131,14 +138,14 @@ void MainWindow::DrawBracket(platform::DeviceContext& dc, bool erase) {
   dc.SelectObject(oldPen);
 }
 
-void MainWindow::OnLeftButtonUp() {
+void CalendarView::OnLeftButtonUp() {
   CalendarState& c = state_.Calendar;
   if (!c.CalendarButtonDown) return;
   c.CalendarButtonDown = false;
   if (c.CalendarHit == PressTarget::kOutside || c.CalendarHit == PressTarget::kNone) return;
   const auto& today = state_.Run.Today;
   const bool dayHit = c.CalendarHit == PressTarget::kDay;
-  auto dc = platform::GetDC(this);
+  auto dc = platform::GetDC(&window_);
   if (!dc) return;
   if (dayHit && c.SelectedDate.Day == today.Day && c.SelectedDate.Month == today.Month &&
       c.SelectedDate.Year == today.Year) {
@@ -150,63 +157,63 @@ void MainWindow::OnLeftButtonUp() {
   DrawStatusLines(*dc, dayHit, true, dayHit);
 }
 
-void MainWindow::OnMouseMove(int x, int y) {
+void CalendarView::OnMouseMove(int x, int y) {
   if (state_.Calendar.CalendarButtonDown && PointerLeavesCalendar(x, y)) OnLeftButtonUp();
 }
 
-void MainWindow::FollowScrollBars() {
+void CalendarView::FollowScrollBars() {
   ShowDisplayedMonth();
-  RecomputeDaylightSavingDays();
-  if (auto dc = platform::GetDC(this)) DrawMonthGrid(*dc);
-  platform::NotifyAccessiblePart(this, kGridPart);
+  window_.RecomputeDaylightSavingDays();
+  if (auto dc = platform::GetDC(&window_)) DrawMonthGrid(*dc);
+  platform::NotifyAccessiblePart(&window_, kGridPart);
   if (state_.Calendar.KeyboardSelection) ShowKeyboardDay();
-  RunHook(Hook::kMonthChanged);
+  window_.RunHook(Hook::kMonthChanged);
 }
 
-void MainWindow::OnRightButtonDown() {
+void CalendarView::OnRightButtonDown() {
   CalendarState& c = state_.Calendar;
   const auto& today = state_.Run.Today;
   if (c.DisplayedMonth == today.Month && c.DisplayedYear == today.Year) {
-    RunCommand(kCmdPreferences);
+    window_.RunCommand(kCmdPreferences);
     return;
   }
-  yearBar_->SetPosition(today.Year);
-  monthBar_->SetPosition(today.Month);
+  window_.YearBar()->SetPosition(today.Year);
+  window_.MonthBar()->SetPosition(today.Month);
   FollowScrollBars();
 }
 
-void MainWindow::OnYearScroll(int code) {
+void CalendarView::OnYearScroll(int code) {
   // A scroll ends help mode and scrolls as ever.
-  if (helpMode_) LeaveHelpMode();
+  if (window_.HelpMode()) window_.LeaveHelpMode();
   const CalendarState& c = state_.Calendar;
   ApplyScroll(YearScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
-                             {monthBar_->GetPosition(), yearBar_->GetPosition()}));
+                             {window_.MonthBar()->GetPosition(), window_.YearBar()->GetPosition()}));
 }
 
-void MainWindow::OnMonthScroll(int code) {
+void CalendarView::OnMonthScroll(int code) {
   // A scroll ends help mode and scrolls as ever.
-  if (helpMode_) LeaveHelpMode();
+  if (window_.HelpMode()) window_.LeaveHelpMode();
   const CalendarState& c = state_.Calendar;
   ApplyScroll(MonthScrollRule(static_cast<ScrollCode>(code), {c.DisplayedMonth, c.DisplayedYear},
-                              {monthBar_->GetPosition(), yearBar_->GetPosition()}));
+                              {window_.MonthBar()->GetPosition(), window_.YearBar()->GetPosition()}));
 }
 
-void MainWindow::ApplyScroll(const ScrollOutcome& outcome) {
+void CalendarView::ApplyScroll(const ScrollOutcome& outcome) {
   if (!outcome.Handled) return;
-  if (outcome.SetMonthBar) monthBar_->SetPosition(*outcome.SetMonthBar);
-  if (outcome.YearBarDelta != 0) yearBar_->DeltaPos(outcome.YearBarDelta);
+  if (outcome.SetMonthBar) window_.MonthBar()->SetPosition(*outcome.SetMonthBar);
+  if (outcome.YearBarDelta != 0) window_.YearBar()->DeltaPos(outcome.YearBarDelta);
   FollowScrollBars();
-  platform::SetFocus(this);
+  platform::SetFocus(&window_);
 }
 
-void MainWindow::ShowRecentPlacesMenu(int x, int y) {
-  const platform::LocalDateTime now = Now();
+void CalendarView::ShowRecentPlacesMenu(int x, int y) {
+  const platform::LocalDateTime now = state_.ClockInUse().Now();
   const location::ClockReading reading{now.time.hour, now.time.minute, now.date.day,
                                        now.date.month, now.date.year};
   const location::RecentPlacesMenu menu = location::BuildRecentPlacesMenu(
       resources::ActiveStringTable(), state_.Settings, state_.Home, reading, state_.Engine);
   if (!menu.userCityFileFailure.empty()) {
-    EndWithFatalMessage(menu.userCityFileFailure, location::kUserCityFileMissing.caption);
+    window_.EndWithFatalMessage(menu.userCityFileFailure, location::kUserCityFileMissing.caption);
     return;
   }
   auto popup = platform::CreatePopupMenu();
@@ -214,18 +221,11 @@ void MainWindow::ShowRecentPlacesMenu(int x, int y) {
     platform::AppendMenu(popup.get(), platform::MF_STRING, item.commandId, item.text);
   }
   platform::POINT at{x, y};
-  platform::ClientToScreen(this, &at);
-  platform::TrackPopupMenu(popup.get(), platform::TPM_LEFTBUTTON, at.x, at.y, this);
+  platform::ClientToScreen(&window_, &at);
+  platform::TrackPopupMenu(popup.get(), platform::TPM_LEFTBUTTON, at.x, at.y, &window_);
 }
 
-void MainWindow::SwitchToRecentPlace(int entry) {
-  const bool written = location::SwitchToRecentPlace(entry, resources::ActiveStringTable(),
-                                                     state_.Settings, state_.Home);
-  RefreshAfterPlaceChange();
-  if (!written) ReportSettingsNotSaved();
-}
-
-void MainWindow::StartTwoDateSelection() {
+void CalendarView::StartTwoDateSelection() {
   CalendarState& c = state_.Calendar;
   c.TwoDateStart = c.SelectedDate;
   c.TwoDateStartColumn = c.SelectedColumn;
@@ -239,13 +239,20 @@ void MainWindow::StartTwoDateSelection() {
   c.CalendarHit = PressTarget::kNone;
 }
 
-void MainWindow::OnMouseWheel(int notches) {
+void CalendarView::OnWheelTurn(int delta) {
+  wheelTurn_ += delta;
+  const int notches = wheelTurn_ / platform::WHEEL_DELTA;
+  wheelTurn_ -= notches * platform::WHEEL_DELTA;
+  if (notches != 0) OnMouseWheel(notches);
+}
+
+void CalendarView::OnMouseWheel(int notches) {
   // One month a notch, as the month bar's arrows step it: the bar moves
   // first, then its rule decides (crossing year ends, stopping at the
   // ends of the calendar).
   const int step = notches > 0 ? -1 : 1;
   for (int n = 0; n < std::abs(notches); ++n) {
-    monthBar_->DeltaPos(step);
+    window_.MonthBar()->DeltaPos(step);
     OnMonthScroll(step < 0 ? platform::SB_LINEUP : platform::SB_LINEDOWN);
   }
 }

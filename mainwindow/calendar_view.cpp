@@ -1,25 +1,26 @@
-// The calendar view: the month grid with today, weekends, week numbers and
-// moon-phase marks, and the three status bands, in fixed pixel positions.
+// The calendar's drawing: the month grid with today, weekends, week
+// numbers and moon-phase marks, and the three status bands, in fixed pixel
+// positions; and what the engine gives them, computed before they are drawn.
+#include "mainwindow/calendar_view.h"
+
 #include <memory>
 #include <vector>
 
 #include "calendar/calendar_fonts.h"
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
+#include "calendar/day_event.h"
+#include "calendar/event_inputs.h"
 #include "calendar/holidays_of_year.h"
 #include "calendar/month_phases.h"
 #include "calendar/next_phase_text.h"
-#include "platform/controls.h"
 #include "mainwindow/calendar_geometry.h"
-#include "mainwindow/commands.h"
 #include "mainwindow/day_figures.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/minimized_display.h"
 #include "mainwindow/phase_marks.h"
 #include "mainwindow/status_lines.h"
+#include "platform/controls.h"
 #include "platform/gdi_objects.h"
-#include "platform/menus.h"
-#include "platform/message_box.h"
 #include "resources/string_table.h"
 
 namespace mainwindow {
@@ -88,19 +89,18 @@ void DrawDayNumber(platform::DeviceContext& dc, int x, int y, int day) {
 
 }  // namespace
 
-void MainWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&) {
-  if (platform::IsIconic(this)) {
-    if (state_.Settings.IconShowsMoon) DrawMoonIcon(dc, moonIconPlan_);
-    return;
-  }
+CalendarView::CalendarView(MainWindow& window, AppState& state)
+    : window_(window), state_(state) {}
+
+void CalendarView::Draw(platform::DeviceContext& dc) {
   DrawStatusLines(dc, true, true, true);
   DrawMonthGrid(dc);
   if (state_.Calendar.KeyboardSelection) DrawKeyboardDay(dc);
 }
 
-void MainWindow::ShowDisplayedMonth() {
-  state_.Calendar.DisplayedYear = yearBar_->GetPosition();
-  state_.Calendar.DisplayedMonth = monthBar_->GetPosition();
+void CalendarView::ShowDisplayedMonth() {
+  state_.Calendar.DisplayedYear = window_.YearBar()->GetPosition();
+  state_.Calendar.DisplayedMonth = window_.MonthBar()->GetPosition();
   const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
   layout_ = calendar::MonthLayout(month, year);
   cellNames_.clear();
@@ -118,7 +118,7 @@ void MainWindow::ShowDisplayedMonth() {
   }
 }
 
-void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
+void CalendarView::DrawMonthGrid(platform::DeviceContext& dc) {
   const int month = state_.Calendar.DisplayedMonth, year = state_.Calendar.DisplayedYear;
   const settings::Settings& s = state_.Settings;
 
@@ -221,7 +221,7 @@ void MainWindow::DrawMonthGrid(platform::DeviceContext& dc) {
   dc.SelectObject(oldPen);
 }
 
-void MainWindow::DrawStatusLines(platform::DeviceContext& dc, bool top, bool event, bool sun) {
+void CalendarView::DrawStatusLines(platform::DeviceContext& dc, bool top, bool event, bool sun) {
   const settings::Settings& s = state_.Settings;
   const auto& today = state_.Run.Today;
   auto font = calendar::MakeHelvFont12();
@@ -229,7 +229,7 @@ void MainWindow::DrawStatusLines(platform::DeviceContext& dc, bool top, bool eve
   dc.SetBkMode(platform::TRANSPARENT);
   dc.SetTextColor(kBlack);
   if (top) {
-    const platform::LocalDateTime now = Now();
+    const platform::LocalDateTime now = state_.ClockInUse().Now();
     bands_.Top = TopLineText(s, today.Day, today.Month, today.Year,
                              {now.time.hour, now.time.minute});
     DrawBand(dc, kTopBand, kLightYellow);
@@ -252,7 +252,7 @@ void MainWindow::DrawStatusLines(platform::DeviceContext& dc, bool top, bool eve
   dc.SelectObject(oldFont);
 }
 
-MainWindow::SelectedDayFigures MainWindow::ComputeSelectedDay() {
+CalendarView::SelectedDayFigures CalendarView::ComputeSelectedDay() {
   const auto& today = state_.Run.Today;
   const calendar::CalendarDate d = state_.Calendar.SelectedDate;
   SelectedDayFigures f;
@@ -260,11 +260,13 @@ MainWindow::SelectedDayFigures MainWindow::ComputeSelectedDay() {
       DaysBetween(state_.Engine, today.Day, today.Month, today.Year, d.Day, d.Month, d.Year);
   f.Body = RiseAndSetOn(state_.Engine, state_.Settings, state_.Home,
                         state_.Calendar.SelectedBody == 1, d.Day, d.Month, d.Year);
-  f.Event = DayEventOf(d.Day, d.Month, d.Year);
+  f.Event = calendar::DayEventText(d.Day, d.Month, d.Year,
+                                   calendar::EventInputsFrom(state_.Settings, state_.Home),
+                                   state_.Engine);
   return f;
 }
 
-void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, const SelectedDayFigures& figures,
+void CalendarView::DrawSelectedDay(platform::DeviceContext& dc, const SelectedDayFigures& figures,
                                  bool event, bool sun) {
   const settings::Settings& s = state_.Settings;
   const calendar::CalendarDate d = state_.Calendar.SelectedDate;
@@ -296,16 +298,16 @@ void MainWindow::DrawSelectedDay(platform::DeviceContext& dc, const SelectedDayF
   dc.SelectObject(oldFont);
 }
 
-std::string MainWindow::NextPhasesText() const {
+std::string CalendarView::NextPhasesText() const {
   const auto& today = state_.Run.Today;
-  const platform::LocalDateTime now = Now();
+  const platform::LocalDateTime now = state_.ClockInUse().Now();
   return calendar::NextPhaseText(
       state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home),
       state_.Settings.DayMonthOrder, calendar::PhaseTextForm::kWide,
       {today.Day, today.Month, today.Year, now.time.hour, now.time.minute});
 }
 
-void MainWindow::DrawNextPhasesLine(platform::DeviceContext& dc, const std::string& text) {
+void CalendarView::DrawNextPhasesLine(platform::DeviceContext& dc, const std::string& text) {
   bands_.Event = text;
   platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::BLACK_BRUSH));
   platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
@@ -316,60 +318,6 @@ void MainWindow::DrawNextPhasesLine(platform::DeviceContext& dc, const std::stri
   dc.SetTextColor(kWhite);
   dc.TextOut(SelectedBodyLineX(dc.GetTextExtent(text).cx), kEventTextY, text);
   dc.SelectObject(oldFont);
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
-}
-
-MoonIconPlan MainWindow::MoonIconPlanNow() const {
-  const auto& today = state_.Run.Today;
-  const platform::LocalDateTime now = Now();
-  const MoonIconPercent percent = MoonIconPercents(state_.Engine, state_.Home.Zone, today.Day,
-                                                   today.Month, today.Year, now.time.hour,
-                                                   now.time.minute);
-  return PlanMoonIcon(percent.Now, percent.DayBefore);
-}
-
-void MainWindow::DrawMoonIcon(platform::DeviceContext& dc, const MoonIconPlan& plan) {
-  // The icon: a black square with the disc inside it, the disc's dark half
-  // on the side the plan says, and the overlay that shapes the lit part.
-  constexpr int kIconSide = 37;
-  constexpr int kDiscLeft = 3, kDiscTop = 3, kDiscRight = 34, kDiscBottom = 34;
-  constexpr int kDiscCentreX = (kDiscLeft + kDiscRight + 1) / 2;  // 18
-  // The terminator ellipse and the centre line stay inside the disc's rim.
-  constexpr int kTerminatorTop = kDiscTop + 2, kTerminatorBottom = kDiscBottom - 1;
-  constexpr int kCentreLineTop = kDiscTop + 1, kCentreLineBottom = kDiscBottom - 1;
-  platform::GdiObject* oldBrush = dc.SelectObject(platform::StockBrush(platform::BLACK_BRUSH));
-  platform::GdiObject* oldPen = dc.SelectObject(platform::StockPen(platform::NULL_PEN));
-  dc.Rectangle(0, 0, kIconSide, kIconSide);
-  dc.SelectObject(platform::StockBrush(platform::WHITE_BRUSH));
-  dc.SelectObject(platform::StockPen(platform::BLACK_PEN));
-  dc.Ellipse(kDiscLeft, kDiscTop, kDiscRight, kDiscBottom);
-  dc.SelectObject(platform::StockBrush(platform::GRAY_BRUSH));
-  // The pie runs counter-clockwise from its first point to its second.
-  if (plan.Waxing) {
-    dc.Pie(kDiscLeft, kDiscTop, kDiscRight, kDiscBottom, kDiscCentreX, kDiscTop, kDiscCentreX,
-           kDiscBottom);
-  } else {
-    dc.Pie(kDiscLeft, kDiscTop, kDiscRight, kDiscBottom, kDiscCentreX, kDiscBottom, kDiscCentreX,
-           kDiscTop);
-  }
-  dc.SelectObject(platform::StockPen(platform::NULL_PEN));
-  dc.SelectObject(platform::StockBrush(plan.WhiteOverlay ? platform::WHITE_BRUSH
-                                                         : platform::GRAY_BRUSH));
-  switch (plan.Kind) {
-    case MoonIconPlan::Overlay::kWholeDisc:
-      dc.Ellipse(kDiscLeft, kDiscTop, kDiscRight, kDiscBottom);
-      break;
-    case MoonIconPlan::Overlay::kCentreLine:
-      dc.SelectObject(platform::StockPen(platform::WHITE_PEN));
-      dc.MoveTo(kDiscCentreX, kCentreLineTop);
-      dc.LineTo(kDiscCentreX, kCentreLineBottom);
-      break;
-    case MoonIconPlan::Overlay::kTerminator:
-      dc.Ellipse(kDiscLeft + plan.Inset, kTerminatorTop, kDiscRight - plan.Inset,
-                 kTerminatorBottom);
-      break;
-  }
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
 }

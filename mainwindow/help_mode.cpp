@@ -32,8 +32,8 @@ void MainWindow::InstallHelpMode() {
     } else if (key == platform::VK_ESCAPE && helpMode_) {
       LeaveHelpMode();
     } else if (key == platform::VK_ESCAPE && state_.Calendar.KeyboardSelection) {
-      ClearKeyboardSelection();
-    } else if (!OnCalendarKey(key)) {
+      calendar_.ClearKeyboardSelection();
+    } else if (!calendar_.OnCalendarKey(key)) {
       DefaultProcessing(m);
     }
   });

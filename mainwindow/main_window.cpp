@@ -4,20 +4,18 @@
 #include "calendar/day_event.h"
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/event_inputs.h"
-#include "location/home_city.h"
-#include "location/user_city_file.h"
+#include "location/recent_place_switch.h"
 #include "resources/string_table.h"
 #include "platform/controls.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/companion_windows.h"
 #include "mainwindow/day_figures.h"
 #include "mainwindow/minimized_display.h"
+#include "mainwindow/moon_icon_picture.h"
 #include "mainwindow/timer_rules.h"
 #include "mainwindow/toolbar.h"
 #include "resources/toolbar_data.h"
 #include "mainwindow/application.h"
-#include "mainwindow/two_date_dialog.h"
-#include "mainwindow/two_date_text.h"
 #include "platform/message_box.h"
 #include "mainwindow/window_arrangement.h"
 #include "platform/menus.h"
@@ -55,7 +53,8 @@ constexpr std::uint32_t kTellClockFallback = platform::WM_USER + 0x7A;
 
 void MainWindow::RunHook(Hook hook) { state_.Commands.RunHook(hook, *this); }
 
-MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), state_(state) {
+MainWindow::MainWindow(AppState& state)
+    : platform::Window(nullptr, "Zodiax"), state_(state), calendar_(*this, state) {
   Attr().style = platform::WS_OVERLAPPED | platform::WS_CAPTION | platform::WS_SYSMENU |
                  platform::WS_MINIMIZEBOX | platform::WS_VISIBLE;
   Attr().width = kMainWindowWidth;
@@ -85,20 +84,17 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   OnMessage(platform::WM_SYSCOMMAND, [this](platform::Message& m) { OnSysCommand(m); });
   OnMessage(platform::WM_DESTROY, [this](platform::Message&) { OnDestroy(); });
   OnMessage(platform::WM_LBUTTONDOWN, [this](platform::Message& m) {
-    OnLeftButtonDown(static_cast<int16_t>(m.lParam & 0xffff),
-                     static_cast<int16_t>((m.lParam >> 16) & 0xffff));
+    calendar_.OnLeftButtonDown(static_cast<int16_t>(m.lParam & 0xffff),
+                               static_cast<int16_t>((m.lParam >> 16) & 0xffff));
   });
-  OnMessage(platform::WM_LBUTTONUP, [this](platform::Message&) { OnLeftButtonUp(); });
+  OnMessage(platform::WM_LBUTTONUP, [this](platform::Message&) { calendar_.OnLeftButtonUp(); });
   OnMessage(platform::WM_MOUSEMOVE, [this](platform::Message& m) {
-    OnMouseMove(static_cast<int16_t>(m.lParam & 0xffff),
-                static_cast<int16_t>((m.lParam >> 16) & 0xffff));
+    calendar_.OnMouseMove(static_cast<int16_t>(m.lParam & 0xffff),
+                          static_cast<int16_t>((m.lParam >> 16) & 0xffff));
   });
-  OnMessage(platform::WM_RBUTTONDOWN, [this](platform::Message&) { OnRightButtonDown(); });
+  OnMessage(platform::WM_RBUTTONDOWN, [this](platform::Message&) { calendar_.OnRightButtonDown(); });
   OnMessage(platform::WM_MOUSEWHEEL, [this](platform::Message& m) {
-    wheelTurn_ += static_cast<int16_t>(platform::HIWORD(m.wParam));
-    const int notches = wheelTurn_ / platform::WHEEL_DELTA;
-    wheelTurn_ -= notches * platform::WHEEL_DELTA;
-    if (notches != 0) OnMouseWheel(notches);
+    calendar_.OnWheelTurn(static_cast<int16_t>(platform::HIWORD(m.wParam)));
   });
   OnMessage(platform::WM_LBUTTONDBLCLK, [this](platform::Message&) { ArrangeWindows(); });
   OnMessage(platform::WM_RBUTTONDBLCLK, [this](platform::Message&) { RunCommand(kCmdPreferences); });
@@ -106,8 +102,8 @@ MainWindow::MainWindow(AppState& state) : platform::Window(nullptr, "Zodiax"), s
   OnMessage(kIgnoredMessage2, [](platform::Message&) {});
   OnMessage(kTellClockFallback, [this](platform::Message&) { TellClockFallback(); });
   InstallHelpMode();
-  OnChild(kYearScrollBarId, [this](int code) { OnYearScroll(code); });
-  OnChild(kMonthScrollBarId, [this](int code) { OnMonthScroll(code); });
+  OnChild(kYearScrollBarId, [this](int code) { calendar_.OnYearScroll(code); });
+  OnChild(kMonthScrollBarId, [this](int code) { calendar_.OnMonthScroll(code); });
   for (int command : state_.Commands.Commands()) {
     OnCommand(command, [this, command] { RunCommand(command); });
   }
@@ -122,6 +118,14 @@ MainWindow::~MainWindow() {
 }
 
 platform::LocalDateTime MainWindow::Now() const { return state_.ClockInUse().Now(); }
+
+void MainWindow::Paint(platform::DeviceContext& dc, bool, const platform::RECT&) {
+  if (platform::IsIconic(this)) {
+    if (state_.Settings.IconShowsMoon) DrawMoonIcon(dc, moonIconPlan_);
+    return;
+  }
+  calendar_.Draw(dc);
+}
 
 void MainWindow::SetupWindow() {
   platform::Window::SetupWindow();
@@ -152,7 +156,7 @@ void MainWindow::SetupWindow() {
     // month on show, ready for the first paint.
     RecomputeTodaySun();
     RecomputeDayEvent();
-    ShowDisplayedMonth();
+    calendar_.ShowDisplayedMonth();
     platform::PostMessage(this, kTellClockFallback);
   }
   InstallAccessibleViews();
@@ -181,6 +185,16 @@ void MainWindow::RefreshIcon() {
   moonIcon_->icon = platform::IconOfImage(platform::WithClearBackground(bitmap->image));
   platform::SetClassIcon(this, moonIcon_.get());
 }
+
+MoonIconPlan MainWindow::MoonIconPlanNow() const {
+  const auto& today = state_.Run.Today;
+  const platform::LocalDateTime now = Now();
+  const MoonIconPercent percent = MoonIconPercents(state_.Engine, state_.Home.Zone, today.Day,
+                                                   today.Month, today.Year, now.time.hour,
+                                                   now.time.minute);
+  return PlanMoonIcon(percent.Now, percent.DayBefore);
+}
+
 
 const QImage& MainWindow::MoonIconImage() const {
   static const QImage none;
@@ -309,7 +323,7 @@ void MainWindow::OnTimer() {
     if (!minimized) {
       // The keyboard's day keeps its top band, as a held press does.
       auto dc = state_.Calendar.KeyboardSelection ? nullptr : platform::GetDC(this);
-      if (dc) DrawStatusLines(*dc, true, false, false);
+      if (dc) calendar_.DrawStatusLines(*dc, true, false, false);
     } else if (state_.Settings.IconShowsTime) {
       state_.Run.IconNeedsRedraw = true;
       UpdateIconTitle(tick.second);
@@ -329,7 +343,7 @@ void MainWindow::OnDateChange() {
   RecomputeTodaySun();
   RecomputeDayEvent();
   // Today's mark and the keyboard day's distance from today.
-  ShowDisplayedMonth();
+  calendar_.ShowDisplayedMonth();
   platform::InvalidateRect(this, nullptr, true);
   RunHook(Hook::kDateChanged);
 }
@@ -426,7 +440,7 @@ void MainWindow::RefreshAfterPlaceChange() {
   RecomputeDaylightSavingDays();
   RunHook(Hook::kPlaceChanged);
   RecomputeTodaySun();
-  ShowDisplayedMonth();
+  calendar_.ShowDisplayedMonth();
   platform::PostMessage(this, kTellClockFallback);
   if (!platform::IsIconic(this)) {
     platform::InvalidateRect(this, nullptr, true);
@@ -446,7 +460,7 @@ void MainWindow::RefreshAfterSettingsChange() {
   RefreshIcon();
   RecomputeDayEvent();
   RecomputeDaylightSavingDays();
-  ShowDisplayedMonth();
+  calendar_.ShowDisplayedMonth();
   platform::InvalidateRect(this, nullptr, true);
   if (platform::IsIconic(this)) UpdateIconTitle(0);
   RunHook(Hook::kPlaceChanged);
@@ -461,10 +475,11 @@ void MainWindow::ReportSettingsNotSaved() {
                        "Zodiax", platform::MB_ICONEXCLAMATION);
 }
 
-bool MainWindow::RunTwoDateDialog() {
-  const calendar::CalendarDate d = state_.Calendar.TwoDateStart;
-  const std::string text = TwoDateText(state_.Engine, state_.Settings, d.Day, d.Month, d.Year);
-  return ShowTwoDateDialog(this, text);
+void MainWindow::SwitchToRecentPlace(int entry) {
+  const bool written = location::SwitchToRecentPlace(entry, resources::ActiveStringTable(),
+                                                     state_.Settings, state_.Home);
+  RefreshAfterPlaceChange();
+  if (!written) ReportSettingsNotSaved();
 }
 
 void MainWindow::RecomputeTodaySun() {
@@ -475,13 +490,9 @@ void MainWindow::RecomputeTodaySun() {
 
 void MainWindow::RecomputeDayEvent() {
   const auto& today = state_.Run.Today;
-  state_.DayEvent = DayEventOf(today.Day, today.Month, today.Year);
-}
-
-std::string MainWindow::DayEventOf(int day, int month, int year) const {
-  return calendar::DayEventText(day, month, year,
-                                calendar::EventInputsFrom(state_.Settings, state_.Home),
-                                state_.Engine);
+  state_.DayEvent = calendar::DayEventText(today.Day, today.Month, today.Year,
+                                           calendar::EventInputsFrom(state_.Settings, state_.Home),
+                                           state_.Engine);
 }
 
 void MainWindow::RecomputeDaylightSavingDays() {

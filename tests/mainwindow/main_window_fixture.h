@@ -67,7 +67,7 @@ class MainWindowTest : public zx_test::InScratchDirectory {
     platform::SendMessage(window_.get(), platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, At(x, y));
   }
   void Release() { platform::SendMessage(window_.get(), platform::WM_LBUTTONUP, 0, At(0, 0)); }
-  const MainWindow::BandTexts& Bands() const { return window_->LastBandTexts(); }
+  const CalendarView::BandTexts& Bands() const { return window_->Calendar().LastBandTexts(); }
   // Scrolls a bar as the user's click on it would: the bar moves, then
   // tells the window.
   void Scroll(platform::ScrollBarControl* bar, int code) {

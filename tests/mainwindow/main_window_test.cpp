@@ -1124,7 +1124,7 @@ TEST_F(StartOrderTest, ANormalStartShowsTheHomePlaceInItsFirstPaint) {
       Settle();
       MainWindow* main = RunningMainWindow();
       ASSERT_NE(main, nullptr);
-      sunBand = main->LastBandTexts().Sun;
+      sunBand = main->Calendar().LastBandTexts().Sun;
       platform::PostMessage(main, platform::WM_CLOSE);
     });
   });

@@ -131,7 +131,7 @@ class PlaceCommandsTest : public zx_test::InScratchDirectory {
     const std::vector<std::string> lines = SettingsLines();
     return std::vector<std::string>(lines.begin() + 25, lines.end());
   }
-  const MainWindow::BandTexts& Bands() const { return window_->LastBandTexts(); }
+  const CalendarView::BandTexts& Bands() const { return window_->Calendar().LastBandTexts(); }
   // Types a city of the user's own into a dialog in the entry state.
   static void TypeCity(platform::Dialog& d, const char* name, const char* latDeg,
                        const char* latMin, const char* lonDeg, const char* lonMin,
