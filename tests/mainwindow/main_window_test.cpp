@@ -1034,6 +1034,16 @@ TEST_F(MainWindowTest, PaintingAsksTheEngineNothing) {
   ASSERT_TRUE(platform::IsIconic(window_.get()));
 }
 
+// The main window of a running start, once its loop runs.
+MainWindow* RunningMainWindow() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->windowTitle() == "Zodiax") {
+      if (auto* main = dynamic_cast<MainWindow*>(platform::WindowFromWidget(top))) return main;
+    }
+  }
+  return nullptr;
+}
+
 // A start through RunZodiax in the scratch directory; the boxes it shows
 // and the moments the case marks, in order, and its exit code.
 struct StartRun {
@@ -1052,23 +1062,17 @@ StartRun RunAStart(bool firstRun, const std::function<void(AppState&, StartRun&)
   state.InstanceDirectory = std::filesystem::current_path().string();
   prepare(state, run);
   platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption, std::uint32_t) {
+    MainWindow* main = RunningMainWindow();
     run.seen.push_back(std::string(caption) + ": " + std::string(text) +
-                       (state.Engine.IsLoaded() ? " (engine loaded)" : ""));
+                       (state.Engine.IsLoaded() ? " (engine loaded)" : "") +
+                       (main != nullptr ? " (over the window)" : ""));
+    // A box over the running window is the last thing a case waits for.
+    if (main != nullptr) platform::PostMessage(main, platform::WM_CLOSE);
     return platform::IDOK;
   });
   run.code = RunZodiax(state);
   platform::SetMessageBoxSink(nullptr);
   return run;
-}
-
-// The main window of a running start, once its loop runs.
-MainWindow* RunningMainWindow() {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->isVisible() && top->windowTitle() == "Zodiax") {
-      if (auto* main = dynamic_cast<MainWindow*>(platform::WindowFromWidget(top))) return main;
-    }
-  }
-  return nullptr;
 }
 
 class StartOrderTest : public zx_test::InScratchDirectory {};
@@ -1131,6 +1135,35 @@ TEST_F(StartOrderTest, ANormalStartShowsTheHomePlaceInItsFirstPaint) {
   EXPECT_EQ(run.code, 0);
   EXPECT_TRUE(run.seen.empty()) << run.seen[0];
   EXPECT_EQ(sunBand.rfind("[05\xB0" "03'N]", 0), 0u) << sunBand;
+  AbsorbQuitRequest();
+}
+
+// A clock fallback of the home place loaded at the start is told once the
+// window is up, as before the load moved out of the first paint.
+TEST_F(StartOrderTest, AnUnknownZoneOfTheHomePlaceIsToldOverTheShownWindow) {
+  zx_test::PutFileBytes(location::kUserCityFileName,
+                        zx_test::CrLfLines({"Hereville", "5", "3", "NW", "2", "0", "4", "-01.0",
+                                            "Mars/Olympus_Mons"}));
+  {
+    AppState earlier;
+    LoadSettingsAtStart(earlier);
+  }
+  const StartRun run = RunAStart(false, [](AppState& state, StartRun&) {
+    state.Settings.HomeContinent = 10;
+    state.Settings.HomeCityIndex = -1;
+    state.Settings.UserCityDefined = true;
+    // Without the box the window closes after a while, and the case fails.
+    QTimer::singleShot(0, [] {
+      if (MainWindow* main = RunningMainWindow()) {
+        QTimer::singleShot(2000, main->TopWidget(),
+                           [main] { platform::PostMessage(main, platform::WM_CLOSE); });
+      }
+    });
+  });
+  EXPECT_EQ(run.code, 0);
+  ASSERT_EQ(run.seen.size(), 1u);
+  EXPECT_EQ(run.seen[0].rfind("Zodiax: The time zone \"Mars/Olympus_Mons\"", 0), 0u) << run.seen[0];
+  EXPECT_NE(run.seen[0].find("(engine loaded) (over the window)"), std::string::npos) << run.seen[0];
   AbsorbQuitRequest();
 }
 
