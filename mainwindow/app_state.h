@@ -51,7 +51,7 @@ struct AppState {
   settings::RunState Run;
   CalendarState Calendar;
   TodaySun Sun;             // today's sunrise and sunset at the home location
-  std::string DayEvent;     // the event text of the date asked for last
+  std::string DayEvent;     // today's event text, as the event band shows it
   int LastHour = -1, LastMinute = -1;  // the timer's previous reading
   // The program's one clock: the system clock unless a test sets another.
   // Everything that reads the time is given ClockInUse().

@@ -195,7 +195,6 @@ MoonIconPlan MainWindow::MoonIconPlanNow() const {
   return PlanMoonIcon(percent.Now, percent.DayBefore);
 }
 
-
 const QImage& MainWindow::MoonIconImage() const {
   static const QImage none;
   return moonIcon_ ? moonIcon_->image : none;

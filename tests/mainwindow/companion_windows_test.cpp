@@ -71,6 +71,12 @@ class CompanionWindowsTest : public MainWindowTest {
   int ItemState(int item) const {
     return platform::GetMenuState(window_->SystemMenu(), item, platform::MF_BYCOMMAND);
   }
+  // Minimizes the main window; false where the platform does not.
+  bool Minimize() {
+    platform::ShowWindow(window_.get(), platform::SW_MINIMIZE);
+    Settle();
+    return platform::IsIconic(window_.get());
+  }
   void ScrollYear(int code) {
     platform::ScrollBarControl* bar = window_->YearBar();
     bar->DeltaPos(code == platform::SB_LINEUP ? -1 : 1);
@@ -496,15 +502,30 @@ TEST_F(CompanionWindowsTest, MoonPhasesMenuItemAndButtonWhileOpen) {
 
 TEST_F(CompanionWindowsTest, OpeningWhileMinimizedGraysTheOtherItemToo) {
   Start(1996, 3, 3, 14, 30);
-  platform::ShowWindow(window_.get(), platform::SW_MINIMIZE);
-  Settle();
-  if (!platform::IsIconic(window_.get())) GTEST_SKIP() << "this platform does not minimize";
+  if (!Minimize()) GTEST_SKIP() << "this platform does not minimize";
   ASSERT_NE(OpenMoonPhases(), nullptr);
   EXPECT_TRUE(ItemState(kItemEvents) & platform::MF_GRAYED);
   EXPECT_FALSE(ItemState(kItemEvents) & platform::MF_CHECKED);
   Close(OpenMoonPhasesWindowOf(*window_));
   EXPECT_EQ(ItemState(kItemEvents), 0);
   EXPECT_EQ(ItemState(kItemMoonPhases), 0);
+}
+
+// Shown again, the main window gives back the item of the companion that is
+// still closed; the open one keeps its gray check.
+TEST_F(CompanionWindowsTest, TheOtherItemComesBackWhenTheMainWindowIsShownAgain) {
+  Start(1996, 3, 3, 14, 30);
+  if (!Minimize()) GTEST_SKIP() << "this platform does not minimize";
+  ASSERT_NE(OpenMoonPhases(), nullptr);
+  ASSERT_TRUE(ItemState(kItemEvents) & platform::MF_GRAYED);
+  platform::ShowWindow(window_.get(), platform::SW_RESTORE);
+  Settle();
+  ASSERT_FALSE(platform::IsIconic(window_.get()));
+  EXPECT_EQ(ItemState(kItemEvents), 0);
+  EXPECT_TRUE(ItemState(kItemMoonPhases) & platform::MF_CHECKED);
+  EXPECT_TRUE(ItemState(kItemMoonPhases) & platform::MF_GRAYED);
+  EXPECT_TRUE(ToolEnabled(kCmdEvents));
+  EXPECT_FALSE(ToolEnabled(kCmdMoonPhases));
 }
 
 // The two windows and their back buffers were once kept after the main
