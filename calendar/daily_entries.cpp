@@ -48,15 +48,15 @@ std::string OnThisDayHeading(int day, int month) {
   return std::to_string(day) + " " + MonthName(month) + " ";
 }
 
-LoadStringFunction LoaderOf(const resources::StringTable& table) {
-  return [&table](int id, int room) { return resources::LoadString(table, id, room); };
+LoadStringFunction LoaderOf(const platform::StringTable& table) {
+  return [&table](int id, int room) { return platform::LoadString(table, id, room); };
 }
 
-DailyEntry ReadDailyEntry(const resources::StringTable& table, int day, int month, int year) {
+DailyEntry ReadDailyEntry(const platform::StringTable& table, int day, int month, int year) {
   return ReadDailyEntry(LoaderOf(table), day, month, year);
 }
 
-OnThisDayEntries ReadOnThisDayEntries(const resources::StringTable& table, int day, int month,
+OnThisDayEntries ReadOnThisDayEntries(const platform::StringTable& table, int day, int month,
                                       int year) {
   return ReadOnThisDayEntries(LoaderOf(table), day, month, year);
 }

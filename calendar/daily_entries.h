@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
-namespace resources {
+namespace platform {
 class StringTable;
-}
+}  // namespace platform
 
 namespace calendar {
 
@@ -42,14 +42,14 @@ struct DailyEntry {
 // The day's event or saint. A string too short to carry a kind gives an
 // empty text of unknown kind.
 DailyEntry ReadDailyEntry(const LoadStringFunction& load, int day, int month, int year);
-DailyEntry ReadDailyEntry(const resources::StringTable& table, int day, int month, int year);
+DailyEntry ReadDailyEntry(const platform::StringTable& table, int day, int month, int year);
 
 using OnThisDayEntries = std::array<std::string, kOnThisDayEntriesPerDay>;
 
 // The day's four events and four births.
 OnThisDayEntries ReadOnThisDayEntries(const LoadStringFunction& load, int day, int month,
                                       int year);
-OnThisDayEntries ReadOnThisDayEntries(const resources::StringTable& table, int day, int month,
+OnThisDayEntries ReadOnThisDayEntries(const platform::StringTable& table, int day, int month,
                                       int year);
 
 // The heading of the "On this day" dialog: the day without a leading zero
@@ -57,6 +57,6 @@ OnThisDayEntries ReadOnThisDayEntries(const resources::StringTable& table, int d
 std::string OnThisDayHeading(int day, int month);
 
 // The string table's LoadString as a LoadStringFunction.
-LoadStringFunction LoaderOf(const resources::StringTable& table);
+LoadStringFunction LoaderOf(const platform::StringTable& table);
 
 }  // namespace calendar

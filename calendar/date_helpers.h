@@ -7,8 +7,8 @@
 // no defined result.
 #pragma once
 
-#include "calendar/calendar_date.h"
-#include "calendar/weekday.h"
+#include "model/calendar_date.h"
+#include "model/weekday.h"
 
 namespace calendar {
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/easter.h"
 #include "calendar/holiday_rules.h"

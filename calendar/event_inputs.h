@@ -3,7 +3,7 @@
 // EventInputsFrom builds it from the settings record and the home location.
 #pragma once
 
-#include "calendar/australian_state.h"
+#include "model/australian_state.h"
 #include "calendar/month_phases.h"
 #include "engine/ephem.h"
 

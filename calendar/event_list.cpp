@@ -10,7 +10,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/legal_saving_days.h"
 #include "calendar/date_names.h"
 #include "calendar/easter.h"

@@ -18,9 +18,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "calendar/calendar_date.h"
-#include "calendar/country_code.h"
-#include "calendar/weekday.h"
+#include "model/calendar_date.h"
+#include "model/country_code.h"
+#include "model/weekday.h"
 
 namespace calendar {
 

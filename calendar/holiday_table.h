@@ -9,7 +9,7 @@
 
 #include <span>
 
-#include "calendar/australian_state.h"
+#include "model/australian_state.h"
 
 namespace calendar {
 

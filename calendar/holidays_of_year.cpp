@@ -10,7 +10,7 @@
 #include <chrono>
 #include <set>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/easter.h"
 
 namespace calendar {

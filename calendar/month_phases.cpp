@@ -1,6 +1,6 @@
 #include "calendar/month_phases.h"
 
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "settings/settings.h"
 
 #include <algorithm>

@@ -54,7 +54,7 @@ platform::DialogTemplate OnThisDayTemplate() {
 
 void RegisterOnThisDayTemplate() { platform::RegisterDialogTemplate(OnThisDayTemplate()); }
 
-bool RunOnThisDayDialog(platform::Window* owner, const resources::StringTable& table,
+bool RunOnThisDayDialog(platform::Window* owner, const platform::StringTable& table,
                         const CalendarDate& date, bool& showAtStartup) {
   if (platform::FindDialogTemplate(kOnThisDayTemplate) == nullptr) RegisterOnThisDayTemplate();
   const OnThisDayEntries entries = ReadOnThisDayEntries(table, date.Day, date.Month, date.Year);

@@ -5,9 +5,9 @@
 #include "calendar/date_helpers.h"
 #include "platform/window.h"
 
-namespace resources {
+namespace platform {
 class StringTable;
-}
+}  // namespace platform
 
 namespace calendar {
 
@@ -21,7 +21,7 @@ void RegisterOnThisDayTemplate();
 // Runs the dialog modally for `date` with the entries of `table`. The
 // check box starts as `showAtStartup`, which takes its state only when
 // the dialog ends with OK. Returns whether that changed it.
-bool RunOnThisDayDialog(platform::Window* owner, const resources::StringTable& table,
+bool RunOnThisDayDialog(platform::Window* owner, const platform::StringTable& table,
                         const CalendarDate& date, bool& showAtStartup);
 
 }  // namespace calendar

@@ -1,6 +1,6 @@
 #include "calendar/seasons.h"
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/date_names.h"
 #include "calendar/legal_clock.h"
 #include "engine/real48.h"

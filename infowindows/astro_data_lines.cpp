@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "calendar/date_names.h"
-#include "calendar/no_event_mark.h"
+#include "model/no_event_mark.h"
 #include "infowindows/astro_data.h"
 #include "infowindows/compass_point.h"
 #include "infowindows/number_text.h"

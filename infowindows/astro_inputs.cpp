@@ -1,6 +1,6 @@
 #include "infowindows/astro_inputs.h"
 
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "settings/settings.h"
 
 namespace infowindows {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "location/city_record.h"
-#include "location/home_location.h"
+#include "model/home_location.h"
 
 namespace location {
 

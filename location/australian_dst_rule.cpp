@@ -1,6 +1,6 @@
 #include "location/australian_dst_rule.h"
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/legal_saving_days.h"
 #include "engine/real48.h"

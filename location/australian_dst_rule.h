@@ -10,7 +10,7 @@
 // 29°S).
 #pragma once
 
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "settings/settings.h"
 
 namespace location {

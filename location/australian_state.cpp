@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "location/apply_city_record.h"
 #include "location/central_angle.h"
 #include "location/city_record.h"
@@ -62,7 +62,7 @@ constexpr std::array<std::pair<std::string_view, AustralianState>, 20> kZoneStat
 }};
 
 AustralianState NearestCityState(long double latitude, long double longitudeWest) {
-  const resources::StringTable& strings = resources::CompiledStringTable();
+  const platform::StringTable& strings = resources::CompiledStringTable();
   const CityGroup* group = CityGroupOf(kAustralasia);
   AustralianState nearest = calendar::kNoAustralianState;
   long double best = std::numeric_limits<long double>::max();

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "calendar/australian_state.h"
+#include "model/australian_state.h"
 
 namespace location {
 

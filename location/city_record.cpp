@@ -28,13 +28,13 @@ int CityDatabasePosition(int continent, int cityIndex) {
   return (group->firstId - resources::kCityFirstId) / resources::kCityFieldCount + cityIndex;
 }
 
-CityRecord CityRecordAt(const resources::StringTable& strings, int continent, int cityIndex) {
+CityRecord CityRecordAt(const platform::StringTable& strings, int continent, int cityIndex) {
   CityRecord record;
   const CityGroup* group = CityGroupOf(continent);
   if (group == nullptr || cityIndex < 0 || cityIndex >= group->cityCount) return record;
   const int first = group->firstId + static_cast<int>(kCityFieldCount) * cityIndex;
   for (std::size_t k = 0; k < kCityFieldCount; ++k) {
-    record[k] = resources::LoadString(strings, first + static_cast<int>(k), kCityFieldRoom);
+    record[k] = platform::LoadString(strings, first + static_cast<int>(k), kCityFieldRoom);
   }
   return record;
 }

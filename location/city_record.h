@@ -54,6 +54,6 @@ inline constexpr int kCityFieldRoom = 80;
 // The record of the city at `cityIndex` (0-based, alphabetical order) of
 // `continent`'s group. A continent outside 1..9 or an index outside its
 // group gives a record of empty fields.
-CityRecord CityRecordAt(const resources::StringTable& strings, int continent, int cityIndex);
+CityRecord CityRecordAt(const platform::StringTable& strings, int continent, int cityIndex);
 
 }  // namespace location

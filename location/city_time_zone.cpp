@@ -18,7 +18,7 @@ std::string_view CityTimeZoneNameAt(int position) {
 std::string_view CityTimeZoneNameOf(std::string_view name) {
   static const std::map<std::string_view, int, std::less<>> positions = [] {
     std::map<std::string_view, int, std::less<>> byName;
-    const resources::StringTable& compiled = resources::CompiledStringTable();
+    const platform::StringTable& compiled = resources::CompiledStringTable();
     for (int position = 0; position < resources::kCityCount; ++position) {
       byName.emplace(compiled.Find(resources::kCityFirstId + resources::kCityFieldCount * position),
                      position);

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "location/home_location.h"
+#include "model/home_location.h"
 
 namespace location {
 

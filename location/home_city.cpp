@@ -6,7 +6,7 @@
 
 namespace location {
 
-Place PlaceAt(const resources::StringTable& strings, int continent, int cityIndex) {
+Place PlaceAt(const platform::StringTable& strings, int continent, int cityIndex) {
   if (continent < settings::kUserCityContinent) {
     CityRecord record = CityRecordAt(strings, continent, cityIndex);
     std::string zone(CityTimeZoneNameOf(record[kCityName]));
@@ -17,16 +17,17 @@ Place PlaceAt(const resources::StringTable& strings, int continent, int cityInde
   return {std::move(file.record), std::move(file.timeZoneName)};
 }
 
-CityRecord HomeCityRecord(const resources::StringTable& strings, const settings::Settings& settings) {
+CityRecord HomeCityRecord(const platform::StringTable& strings,
+                          const settings::Settings& settings) {
   return PlaceAt(strings, settings.HomeContinent, settings.HomeCityIndex).record;
 }
 
-std::string HomeCityName(const resources::StringTable& strings, const settings::Settings& settings) {
+std::string HomeCityName(const platform::StringTable& strings, const settings::Settings& settings) {
   if (settings.HomeCityIndex == settings::kUserCityIndex) return ReadUserCity()[kCityName];
   return CityRecordAt(strings, settings.HomeContinent, settings.HomeCityIndex)[kCityName];
 }
 
-HomeLoad LoadHomeLocation(const resources::StringTable& strings, settings::Settings& settings,
+HomeLoad LoadHomeLocation(const platform::StringTable& strings, settings::Settings& settings,
                           HomeLocation& home) {
   if (settings.HomeContinent == settings::kUserCityContinent &&
       ReadUserCityFile().state != UserCityFileState::kUsable) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "location/city_record.h"
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "settings/settings.h"
 
 namespace location {
@@ -21,16 +21,16 @@ struct Place {
 // zone for continents 1..9 (empty fields for an index outside the group);
 // for 10 and above the user city of the home-location file with the zone
 // stored with it (empty fields and no zone when the file is not usable).
-Place PlaceAt(const resources::StringTable& strings, int continent, int cityIndex);
+Place PlaceAt(const platform::StringTable& strings, int continent, int cityIndex);
 
 // The record of the home city: from the database for continents 1..9, from
 // the home-location file for continent 10 (empty fields for any other
 // value).
-CityRecord HomeCityRecord(const resources::StringTable& strings, const settings::Settings& settings);
+CityRecord HomeCityRecord(const platform::StringTable& strings, const settings::Settings& settings);
 
 // The display name of the home city: the first line of the home-location
 // file when HomeCityIndex is -1, else the database name.
-std::string HomeCityName(const resources::StringTable& strings, const settings::Settings& settings);
+std::string HomeCityName(const platform::StringTable& strings, const settings::Settings& settings);
 
 enum class HomeLoad {
   Loaded,
@@ -43,7 +43,7 @@ enum class HomeLoad {
 // The first paint's load: applies the home city's place (PlaceAt) to
 // `home` (and the settings' Country), then commits the picked zone text as
 // HomeZoneText. Nothing is written.
-HomeLoad LoadHomeLocation(const resources::StringTable& strings, settings::Settings& settings,
+HomeLoad LoadHomeLocation(const platform::StringTable& strings, settings::Settings& settings,
                           HomeLocation& home);
 
 }  // namespace location

@@ -1,6 +1,6 @@
 #include "location/place_inputs.h"
 
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "settings/settings.h"
 
 namespace location {

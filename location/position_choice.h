@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "settings/settings.h"
 
 namespace location {

@@ -150,7 +150,7 @@ int ButtonOfContinent(int continent) {
 
 void RegisterEarthPositionTemplate() { platform::RegisterDialogTemplate(EarthPositionTemplate()); }
 
-PositionDialog::PositionDialog(platform::Window* owner, const resources::StringTable& strings,
+PositionDialog::PositionDialog(platform::Window* owner, const platform::StringTable& strings,
                                settings::Settings& settings, HomeLocation& home)
     : platform::Dialog(owner, kEarthPositionTemplate),
       strings_(strings),
@@ -254,7 +254,7 @@ void PositionDialog::FillCityList(int continent) {
   const CityGroup* group = CityGroupOf(continent);
   if (group == nullptr) return;
   for (int i = 0; i < group->cityCount; ++i) {
-    const std::string name = resources::LoadString(
+    const std::string name = platform::LoadString(
         strings_, group->firstId + static_cast<int>(kCityFieldCount) * i, kCityFieldRoom);
     platform::SendDlgItemMessage(this, kCityList, platform::CB_ADDSTRING, 0,
                                  reinterpret_cast<platform::LPARAM>(name.c_str()));

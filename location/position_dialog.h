@@ -18,7 +18,7 @@
 
 #include "location/city_record.h"
 #include "location/home_city.h"
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "location/user_city_validation.h"
 #include "platform/dialog.h"
 #include "resources/string_table.h"
@@ -55,7 +55,7 @@ struct AcceptedUserCity {
 
 class PositionDialog final : public platform::Dialog {
  public:
-  PositionDialog(platform::Window* owner, const resources::StringTable& strings,
+  PositionDialog(platform::Window* owner, const platform::StringTable& strings,
                  settings::Settings& settings, HomeLocation& home);
 
   void SetupWindow() override;
@@ -98,7 +98,7 @@ class PositionDialog final : public platform::Dialog {
   TypedCity TypedFields();
   void ShowDamagedUserCity(const CityRecord& record, const std::string& message, int focusId);
 
-  const resources::StringTable& strings_;
+  const platform::StringTable& strings_;
   settings::Settings& settings_;
   HomeLocation& home_;
   const int openingContinent_, openingCityIndex_;

@@ -6,8 +6,8 @@
 
 namespace location {
 
-bool SwitchToRecentPlace(int entry, const resources::StringTable& strings, settings::Settings& settings,
-                         HomeLocation& home) {
+bool SwitchToRecentPlace(int entry, const platform::StringTable& strings,
+                         settings::Settings& settings, HomeLocation& home) {
   if (entry < 1 || entry > settings::kRecentPlaceCount) return false;
   const settings::RecentPlace place = settings.RecentPlaces[static_cast<std::size_t>(entry - 1)];
   settings.HomeContinent = place.Continent;

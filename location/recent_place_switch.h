@@ -3,7 +3,7 @@
 #pragma once
 
 #include "location/city_record.h"
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "settings/settings.h"
 
 namespace location {
@@ -19,7 +19,7 @@ namespace location {
 //
 // The caller then recomputes today's event, today's sun and the moon-phases
 // window, and redraws.
-[[nodiscard]] bool SwitchToRecentPlace(int entry, const resources::StringTable& strings,
+[[nodiscard]] bool SwitchToRecentPlace(int entry, const platform::StringTable& strings,
                                        settings::Settings& settings, HomeLocation& home);
 
 }  // namespace location

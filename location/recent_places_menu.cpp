@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/date_helpers.h"
 #include "engine/real48.h"
 #include "location/apply_city_record.h"
@@ -106,9 +106,9 @@ std::string RecentPlaceItemText(const PlaceTime& time, const std::string& name, 
   return clock + name + mark;
 }
 
-RecentPlacesMenu BuildRecentPlacesMenu(const resources::StringTable& strings,
-                                       const settings::Settings& settings,
-                                       const HomeLocation& home, const ClockReading& now,
+RecentPlacesMenu BuildRecentPlacesMenu(const platform::StringTable& strings,
+                                       const settings::Settings& settings, const HomeLocation& home,
+                                       const ClockReading& now,
                                        const platform::EngineLibrary& engine) {
   RecentPlacesMenu menu;
   CityRecord userCity;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "location/city_record.h"
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "platform/engine_library.h"
 #include "settings/settings.h"
 
@@ -61,9 +61,9 @@ struct RecentPlacesMenu {
 // of each place come from its own record, not from the settings' Country;
 // only the home place heeds DisableDst. `engine` must be loaded (LOCAL_TIME
 // is looked up by name).
-RecentPlacesMenu BuildRecentPlacesMenu(const resources::StringTable& strings,
-                                       const settings::Settings& settings,
-                                       const HomeLocation& home, const ClockReading& now,
+RecentPlacesMenu BuildRecentPlacesMenu(const platform::StringTable& strings,
+                                       const settings::Settings& settings, const HomeLocation& home,
+                                       const ClockReading& now,
                                        const platform::EngineLibrary& engine);
 
 }  // namespace location

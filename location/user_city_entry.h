@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "location/city_record.h"
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "location/user_city_validation.h"
 #include "settings/settings.h"
 

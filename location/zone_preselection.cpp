@@ -19,7 +19,7 @@ bool IsLastResort(std::string_view name) {
 
 }  // namespace
 
-std::string_view NearestCityZoneWithStandardOffset(const resources::StringTable& strings,
+std::string_view NearestCityZoneWithStandardOffset(const platform::StringTable& strings,
                                                    Coordinates place, int standardMinutes,
                                                    platform::UtcSeconds utc) {
   std::string_view nearest;
@@ -47,7 +47,7 @@ std::string FirstTimeZoneWithStandardOffset(int minutes, platform::UtcSeconds ut
   return {};
 }
 
-std::string PreselectedTimeZone(const resources::StringTable& strings, const TypedCity& city,
+std::string PreselectedTimeZone(const platform::StringTable& strings, const TypedCity& city,
                                 bool north, bool west, platform::UtcSeconds now) {
   const std::optional<int> minutes = ZoneTextMinutes(city.zone);
   if (!minutes) return {};

@@ -17,7 +17,7 @@ namespace location {
 // surface among those whose zone's standard offset at `utc` is
 // `standardMinutes` east (the first in database order when two are as
 // near). "" when no city's zone has that offset.
-std::string_view NearestCityZoneWithStandardOffset(const resources::StringTable& strings,
+std::string_view NearestCityZoneWithStandardOffset(const platform::StringTable& strings,
                                                    Coordinates place, int standardMinutes,
                                                    platform::UtcSeconds utc);
 
@@ -34,7 +34,7 @@ std::string FirstTimeZoneWithStandardOffset(int minutes, platform::UtcSeconds ut
 // no city keeps that offset, the first zone with it. "" when the zone text
 // does not read as an offset or no zone has it; without the nearest city
 // while a degree or minute field is out of range.
-std::string PreselectedTimeZone(const resources::StringTable& strings, const TypedCity& city,
+std::string PreselectedTimeZone(const platform::StringTable& strings, const TypedCity& city,
                                 bool north, bool west, platform::UtcSeconds now);
 
 }  // namespace location

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "calendar/calendar_date.h"
+#include "model/calendar_date.h"
 #include "calendar/daylight_saving_rules.h"
 #include "location/clock_fallback.h"
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/status_lines.h"
 #include "platform/clock.h"

@@ -3,6 +3,7 @@
 #include "infowindows/welcome_about.h"
 #include "location/home_city.h"
 #include "location/user_city_file.h"
+#include "mainwindow/clock_year_text.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/info_dialogs.h"
@@ -115,7 +116,7 @@ void LoadSettingsAtStart(AppState& state) {
 }
 
 bool LoadHomeLocationAtStart(AppState& state) {
-  if (location::LoadHomeLocation(resources::ActiveStringTable(), state.Settings, state.Home) ==
+  if (location::LoadHomeLocation(platform::ActiveStringTable(), state.Settings, state.Home) ==
       location::HomeLoad::Loaded) {
     return true;
   }
@@ -126,6 +127,7 @@ bool LoadHomeLocationAtStart(AppState& state) {
 }
 
 void RegisterProgramParts() {
+  resources::RegisterStringTable();
   resources::RegisterPictures();
   resources::RegisterToolbarData();
   resources::RegisterHelpPages();
@@ -164,12 +166,6 @@ int RunZodiax(AppState& state) {
   platform::SingleInstance instance(state.InstanceDirectory);
   if (const int code = BecomeTheRunningCopy(instance, {}); code != kGoOn) return code;
   return RunZodiax(state, instance);
-}
-
-std::string ClockYearText(int year) {
-  return "The computer's clock gives the year " + std::to_string(year) +
-         ". Zodiax shows the years 1753 to 2153 only: please set the clock right and start "
-         "Zodiax again.";
 }
 
 int RunZodiax(AppState& state, platform::SingleInstance& instance) {

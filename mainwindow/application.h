@@ -14,10 +14,6 @@ namespace mainwindow {
 // loaded.
 std::string EngineLoadFailureText(const platform::EngineLibrary& engine);
 
-// The message shown, with the stop icon, when the clock's year lies outside
-// 1753 to 2153; the program then ends with exit code 1.
-std::string ClockYearText(int year);
-
 // Loads the home location the settings name into `state` (its city, zone
 // and country), before the main window is made. False when the home city
 // is the user's own and its file is missing, unreadable or damaged: the

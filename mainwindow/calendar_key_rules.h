@@ -5,7 +5,7 @@
 // the calendar's years, as the scroll bars do.
 #pragma once
 
-#include "calendar/calendar_date.h"
+#include "model/calendar_date.h"
 
 namespace mainwindow {
 

@@ -211,7 +211,7 @@ void CalendarView::ShowRecentPlacesMenu(int x, int y) {
   const location::ClockReading reading{now.time.hour, now.time.minute, now.date.day,
                                        now.date.month, now.date.year};
   const location::RecentPlacesMenu menu = location::BuildRecentPlacesMenu(
-      resources::ActiveStringTable(), state_.Settings, state_.Home, reading, state_.Engine);
+      platform::ActiveStringTable(), state_.Settings, state_.Home, reading, state_.Engine);
   if (!menu.userCityFileFailure.empty()) {
     window_.EndWithFatalMessage(menu.userCityFileFailure, location::kUserCityFileMissing.caption);
     return;

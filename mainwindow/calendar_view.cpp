@@ -242,7 +242,7 @@ void CalendarView::DrawStatusLines(platform::DeviceContext& dc, bool top, bool e
   }
   if (event) {
     const calendar::DailyEntry entry =
-        calendar::ReadDailyEntry(resources::ActiveStringTable(), today.Day, today.Month,
+        calendar::ReadDailyEntry(platform::ActiveStringTable(), today.Day, today.Month,
                                  today.Year);
     const EventLine line = TodayEventLine(s, state_.DayEvent, today.Day, today.Month, entry);
     bands_.Event = line.Text;
@@ -278,7 +278,7 @@ void CalendarView::DrawSelectedDay(platform::DeviceContext& dc, const SelectedDa
   dc.SetTextColor(kBlack);
   if (event) {
     const calendar::DailyEntry entry =
-        calendar::ReadDailyEntry(resources::ActiveStringTable(), d.Day, d.Month, d.Year);
+        calendar::ReadDailyEntry(platform::ActiveStringTable(), d.Day, d.Month, d.Year);
     const EventLine line = SelectedEventLine(s, figures.Event, d.Day, d.Month, entry);
     bands_.Event = line.Text;
     DrawBand(dc, kEventBand, kGreen);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/calendar_date.h"
+#include "model/calendar_date.h"
 #include "calendar/month_layout.h"
 #include "calendar/month_phases.h"
 #include "mainwindow/calendar_mouse_rules.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/calendar_date.h"
+#include "model/calendar_date.h"
 
 namespace mainwindow {
 

@@ -19,7 +19,7 @@ void ShowOnThisDay(MainWindow& main) {
           ? calendar::CalendarDate{c.SelectedDate.Day, c.SelectedDate.Month, c.SelectedDate.Year}
           : calendar::CalendarDate{s.Run.Today.Day, s.Run.Today.Month, s.Run.Today.Year};
   bool showAtStartup = s.Settings.ShowOnThisDayAtStartup;
-  if (!calendar::RunOnThisDayDialog(&main, resources::ActiveStringTable(), date, showAtStartup)) {
+  if (!calendar::RunOnThisDayDialog(&main, platform::ActiveStringTable(), date, showAtStartup)) {
     return;
   }
   s.Settings.ShowOnThisDayAtStartup = showAtStartup;

@@ -4,7 +4,7 @@
 // up by name right before it is called.
 #pragma once
 
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "mainwindow/status_lines.h"
 #include "platform/engine_library.h"
 #include "settings/settings.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "calendar/calendar_date.h"
+#include "model/calendar_date.h"
 #include "platform/window.h"
 
 namespace mainwindow {

@@ -15,7 +15,7 @@
 #include "mainwindow/timer_rules.h"
 #include "mainwindow/toolbar.h"
 #include "resources/toolbar_data.h"
-#include "mainwindow/application.h"
+#include "mainwindow/clock_year_text.h"
 #include "platform/message_box.h"
 #include "mainwindow/window_arrangement.h"
 #include "platform/menus.h"
@@ -475,7 +475,7 @@ void MainWindow::ReportSettingsNotSaved() {
 }
 
 void MainWindow::SwitchToRecentPlace(int entry) {
-  const bool written = location::SwitchToRecentPlace(entry, resources::ActiveStringTable(),
+  const bool written = location::SwitchToRecentPlace(entry, platform::ActiveStringTable(),
                                                      state_.Settings, state_.Home);
   RefreshAfterPlaceChange();
   if (!written) ReportSettingsNotSaved();

@@ -61,7 +61,7 @@ void PositionOnEarthCommand(MainWindow& window) {
   if (platform::FindDialogTemplate(location::kEarthPositionTemplate) == nullptr) {
     location::RegisterEarthPositionTemplate();
   }
-  location::PositionDialog dialog(&window, resources::ActiveStringTable(), s, state.Home);
+  location::PositionDialog dialog(&window, platform::ActiveStringTable(), s, state.Home);
   bool confirmed = dialog.Execute() == platform::IDOK;
   if (confirmed && dialog.AcceptedCity() && !StoreAcceptedCity(window, *dialog.AcceptedCity())) {
     // A city that could not be stored is not chosen: the settings would

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "calendar/calendar_date.h"
+#include "model/calendar_date.h"
 
 namespace mainwindow {
 

@@ -2,7 +2,7 @@
 
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
-#include "calendar/no_event_mark.h"
+#include "model/no_event_mark.h"
 #include "calendar/month_layout.h"
 
 namespace mainwindow {

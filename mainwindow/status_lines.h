@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calendar/daily_entries.h"
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "settings/settings.h"
 
 namespace mainwindow {

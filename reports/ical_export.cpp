@@ -8,7 +8,7 @@
 #include <limits>
 #include <set>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
 #include "calendar/event_list.h"
@@ -19,7 +19,7 @@
 #include "reports/ical_text.h"
 #include "reports/moon_report.h"
 #include "reports/reports_command_line.h"
-#include "resources/cp1252.h"
+#include "platform/cp1252.h"
 #include "resources/version.h"
 #include "platform/file_writer.h"
 #include "platform/printable_text.h"
@@ -116,7 +116,7 @@ calendar::EventInputs EventInputsAt(const ReportInputs& in, long double zone, bo
 std::string LocalTimeText(const ReportInputs& in, int year, int month, int day, int hour,
                           int minute) {
   const int weekday = calendar::WeekdayOfDate(day, month, year, calendar::WeekdayOfJan1(year));
-  return "Local time at " + resources::Cp1252ToUtf8(in.HomeCityName) + ": " +
+  return "Local time at " + platform::Cp1252ToUtf8(in.HomeCityName) + ": " +
          calendar::ShortWeekdayName(weekday) + " " + std::to_string(day) + " " +
          calendar::ShortMonthName(month) + " " + std::to_string(year) + ", " +
          calendar::ClockText(hour, minute, in.Use24HourClock);
@@ -150,7 +150,7 @@ void AddEventList(const platform::EngineLibrary& engine, const ReportInputs& in,
       engine, in.Year, calendar::WeekdayOfJan1(in.Year), EventInputsOf(in), savingDays);
   for (const calendar::EventEntry& entry : list) {
     AlmanacEvent event = DayOf(in.Year, entry.Month, entry.Day);
-    event.Summary = resources::Cp1252ToUtf8(calendar::EventName(entry));
+    event.Summary = platform::Cp1252ToUtf8(calendar::EventName(entry));
     if (entry.IsHoliday) event.Category = "Holiday";
     SetUid(event, kListedKind, in.Country, NameHash(event.Summary));
     events.push_back(std::move(event));
@@ -187,7 +187,7 @@ void AddClockChanges(const platform::EngineLibrary& engine, const ReportInputs& 
       const std::string listed = TakeListedName(events, month, day, [now](const std::string& name) {
         return name.ends_with(now ? "ST Begins" : "ST Ends");
       });
-      const std::string named = resources::Cp1252ToUtf8(
+      const std::string named = platform::Cp1252ToUtf8(
           calendar::DayEventTextFor(day, month, in.Year, EventInputsOf(in), seasons));
       const char* change = now ? "Time Begins" : "Time Ends";
       event.Summary = listed;
@@ -305,7 +305,7 @@ std::vector<std::string> IcalCalendarLines(const std::vector<AlmanacEvent>& even
       std::chrono::duration_cast<std::chrono::seconds>(now - stampMinute).count();
   const std::string stamp =
       InstantText(InstantAt(stampMinute)).replace(13, 2, Digits(static_cast<int>(seconds), 2));
-  const std::string title = resources::Cp1252ToUtf8(calendar::EventListTitle(inputs.Country)) +
+  const std::string title = platform::Cp1252ToUtf8(calendar::EventListTitle(inputs.Country)) +
                             std::to_string(inputs.Year);
 
   std::vector<std::string> lines;
@@ -315,11 +315,12 @@ std::vector<std::string> IcalCalendarLines(const std::vector<AlmanacEvent>& even
   AddLine(lines, "CALSCALE:GREGORIAN");
   AddLine(lines, "METHOD:PUBLISH");
   AddLine(lines, "X-WR-CALNAME:" + IcalEscapedText("Zodiax " + title));
-  AddLine(lines, "X-WR-CALDESC:" +
-                     IcalEscapedText("Holidays, feasts, clock changes, seasons and moon phases "
-                                     "of " + std::to_string(inputs.Year) + " for " +
-                                     resources::Cp1252ToUtf8(inputs.HomeCityName) +
-                                     ", from Zodiax"));
+  AddLine(lines,
+          "X-WR-CALDESC:" +
+              IcalEscapedText("Holidays, feasts, clock changes, seasons and moon phases "
+                              "of " +
+                              std::to_string(inputs.Year) + " for " +
+                              platform::Cp1252ToUtf8(inputs.HomeCityName) + ", from Zodiax"));
   for (const AlmanacEvent& event : events) {
     AddLine(lines, "BEGIN:VEVENT");
     AddLine(lines, "UID:" + event.Uid);

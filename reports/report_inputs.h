@@ -8,7 +8,7 @@
 
 #include "calendar/event_inputs.h"
 #include "engine/ephem.h"
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "location/place_inputs.h"
 #include "settings/settings.h"
 

@@ -139,7 +139,7 @@ int RunReportsCommand(const std::vector<std::string>& args, int currentYear, int
       return kCommandFailed;
     }
   }
-  const resources::StringTable& strings = resources::CompiledStringTable();
+  const platform::StringTable& strings = resources::CompiledStringTable();
   location::HomeLocation home;
   location::LoadHomeLocation(strings, settings, home);
   const std::string cityName = location::HomeCityName(strings, settings);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/calendar_date.h"
+#include "model/calendar_date.h"
 
 namespace reports {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "settings/run_state.h"
 #include "settings/settings.h"
 

@@ -9,7 +9,7 @@
 #include "calendar/date_helpers.h"
 #include "calendar/date_names.h"
 #include "calendar/legal_rise_and_set.h"
-#include "calendar/no_event_mark.h"
+#include "model/no_event_mark.h"
 #include "engine/real48.h"
 #include "platform/engine_library.h"
 #include "reports/report_format.h"

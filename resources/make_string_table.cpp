@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "cp1252.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ std::vector<std::vector<std::string>> ReadSource(const Source& source) {
       for (const char c : fields[k]) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Fail(where, "control character in the text");
       }
-      const resources::Cp1252Conversion converted = resources::Utf8ToCp1252(fields[k]);
+      const platform::Cp1252Conversion converted = platform::Utf8ToCp1252(fields[k]);
       if (!converted.ok) Fail(where, converted.error);
       fields[k] = converted.text;
     }

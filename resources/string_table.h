@@ -1,49 +1,15 @@
-// Numbered string resources, loaded the way the program has always loaded
-// them: LoadString(id, room) gives string `id` cut at `room` characters.
-//
-// Texts are cp1252 byte strings, one byte per character (the degree sign is
-// byte 176). The program reads the table compiled into it from
-// resources/strings; tests put a small table of their own in its place with
-// ScopedStringTable.
+// The program's string table, compiled from resources/strings at build time
+// (UTF-8 in the files, cp1252 bytes in the program).
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/string_table.h"
 
 namespace resources {
 
-class StringTable {
- public:
-  virtual ~StringTable() = default;
-  // The whole text of string `id`, or an empty view when there is none.
-  virtual std::string_view Find(int id) const = 0;
-};
-
 // The strings compiled into the program.
-const StringTable& CompiledStringTable();
+const platform::StringTable& CompiledStringTable();
 
-// The table LoadString(id, room) reads: the compiled one unless a
-// ScopedStringTable has put another in its place.
-const StringTable& ActiveStringTable();
-
-// Makes `table` the active table for the lifetime of this object, then puts
-// back the one active before. `table` must outlive it.
-class ScopedStringTable {
- public:
-  explicit ScopedStringTable(const StringTable& table);
-  ~ScopedStringTable();
-  ScopedStringTable(const ScopedStringTable&) = delete;
-  ScopedStringTable& operator=(const ScopedStringTable&) = delete;
-
- private:
-  const StringTable* previous_;
-};
-
-// String `id` of `table`, at most `room` characters long; "" when the table
-// has no string `id` or room is not positive.
-std::string LoadString(const StringTable& table, int id, int room);
-
-// String `id` of the active table, at most `room` characters long.
-std::string LoadString(int id, int room);
+// Makes the compiled strings the program's string table.
+void RegisterStringTable();
 
 }  // namespace resources

@@ -2,7 +2,7 @@
 // start-up before any window exists and never saved.
 #pragma once
 
-#include "calendar/calendar_date.h"
+#include "model/calendar_date.h"
 
 namespace settings {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 
 namespace settings {
 

@@ -2,7 +2,7 @@
 // program loads them.
 #include <gtest/gtest.h>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/date_helpers.h"
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/day_event.h"

@@ -76,7 +76,7 @@ TEST(DailyEntries, OnThisDayReadsTheDaysEightEntries) {
 }
 
 TEST(DailyEntries, ReadFromTheCompiledTable) {
-  const resources::StringTable& table = resources::CompiledStringTable();
+  const platform::StringTable& table = resources::CompiledStringTable();
   EXPECT_EQ(ReadDailyEntry(table, 1, 3, 1996).Text, "St. David - Patron Saint of Wales");
   EXPECT_EQ(ReadDailyEntry(table, 6, 3, 1997).Text, "Independence Day (Ghana - 1957)");
   EXPECT_EQ(ReadOnThisDayEntries(table, 1, 1, 1997)[0],

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/date_helpers.h"
 #include "engine/real48.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/date_names.h"
 #include "calendar/event_report.h"
 #include "reference_dates.h"

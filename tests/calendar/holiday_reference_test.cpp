@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/date_helpers.h"
 #include "calendar/holidays_of_year.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/easter.h"
 #include "calendar/holidays_of_year.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/date_helpers.h"
 #include "calendar/month_phases.h"
 #include "calendar/seasons.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/date_helpers.h"
 #include "calendar/day_event.h"
 #include "calendar/event_list.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "engine_fixture.h"
 
 namespace calendar {

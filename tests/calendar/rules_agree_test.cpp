@@ -8,8 +8,8 @@
 
 #include "calendar/daylight_saving_rules.h"
 #include "calendar/date_helpers.h"
-#include "calendar/country_code.h"
-#include "calendar/weekday.h"
+#include "model/country_code.h"
+#include "model/weekday.h"
 #include "calendar_conversions.h"
 
 namespace calendar {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "calendar/legal_clock.h"
 #include "calendar/legal_rise_and_set.h"
 #include "engine_fixture.h"

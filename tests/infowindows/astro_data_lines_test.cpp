@@ -4,7 +4,7 @@
 
 #include "engine/real48.h"
 #include "infowindows/astro_data.h"
-#include "location/home_location.h"
+#include "model/home_location.h"
 #include "settings/settings.h"
 
 namespace infowindows {

@@ -3,7 +3,7 @@
 // meridian at another latitude (its texts still read Greenwich's).
 #pragma once
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "engine/real48.h"
 #include "infowindows/astro_inputs.h"
 

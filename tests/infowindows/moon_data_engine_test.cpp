@@ -1,7 +1,7 @@
 // The moon data lines with the real engine, in both builds.
 #include <gtest/gtest.h>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "engine_fixture.h"
 #include "greenwich.h"
 #include "engine/real48.h"

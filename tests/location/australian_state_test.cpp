@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/country_code.h"
+#include "model/country_code.h"
 #include "location/apply_city_record.h"
 #include "location/city_record.h"
 #include "resources/string_table.h"
@@ -19,7 +19,7 @@ using namespace calendar;
 constexpr int kAustralasia = 4;
 
 TEST(AustralianState, EveryDatabaseCityOfAustraliaCarriesItsState) {
-  const resources::StringTable& strings = resources::CompiledStringTable();
+  const platform::StringTable& strings = resources::CompiledStringTable();
   const CityGroup* group = CityGroupOf(kAustralasia);
   ASSERT_NE(group, nullptr);
   int australian = 0;

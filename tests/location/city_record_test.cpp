@@ -54,7 +54,7 @@ TEST(CityRecordAtTest, OutsideTheDatabaseGivesEmptyFields) {
 }
 
 TEST(CityRecordAtTest, CompiledTableHoldsTheFixedPlaces) {
-  const resources::StringTable& compiled = resources::CompiledStringTable();
+  const platform::StringTable& compiled = resources::CompiledStringTable();
   EXPECT_EQ(CityRecordAt(compiled, 2, 135),
             (CityRecord{"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}));
   EXPECT_EQ(CityRecordAt(compiled, 1, 0),

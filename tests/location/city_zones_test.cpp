@@ -20,7 +20,7 @@
 #include "location/city_time_zone.h"
 #include "platform/time_zone.h"
 #include "reference_table.h"
-#include "resources/cp1252.h"
+#include "platform/cp1252.h"
 #include "resources/string_table.h"
 
 namespace location {
@@ -32,7 +32,7 @@ std::vector<std::string> CityZoneFileLines() {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(resources::Utf8ToCp1252(line).text);
+    lines.push_back(platform::Utf8ToCp1252(line).text);
   }
   return lines;
 }
@@ -74,7 +74,7 @@ const date::time_zone* ZoneNamed(std::string_view name) {
 
 TEST(CityZonesTest, EveryCityHasItsZoneAndItsListedZoneIsTheStandardOffset) {
   const std::vector<std::string> lines = CityZoneFileLines();
-  const resources::StringTable& compiled = resources::CompiledStringTable();
+  const platform::StringTable& compiled = resources::CompiledStringTable();
   EXPECT_EQ(lines.size(), 682u);
   std::string failures;
   int cities = 0;

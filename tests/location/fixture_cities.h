@@ -10,7 +10,7 @@
 
 namespace zx_test {
 
-class FixtureCities : public resources::StringTable {
+class FixtureCities : public platform::StringTable {
  public:
   FixtureCities() {
     // id of field 0 = group's first id + 8 * city index

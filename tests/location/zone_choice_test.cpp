@@ -86,7 +86,7 @@ TEST(UserCityAndZoneTest, AChosenZoneAllowsItsOwnOffsetAndMustBeKnown) {
 }
 
 TEST(ZonePreselectionTest, TheNearestCityKeepingTheTypedOffsetGivesItsZone) {
-  const resources::StringTable& cities = resources::CompiledStringTable();
+  const platform::StringTable& cities = resources::CompiledStringTable();
   const struct {
     const char* name;
     TypedCity city;

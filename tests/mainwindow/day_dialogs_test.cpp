@@ -54,7 +54,7 @@ class DayDialogsTest : public MainWindowTest {
   }
   static std::vector<std::string> EntriesFrom(int first) {
     std::vector<std::string> entries;
-    for (int id = first; id < first + 8; ++id) entries.push_back(resources::LoadString(id, 110));
+    for (int id = first; id < first + 8; ++id) entries.push_back(platform::LoadString(id, 110));
     return entries;
   }
 

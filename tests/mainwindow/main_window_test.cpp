@@ -21,6 +21,7 @@
 #include "engine/real48.h"
 #include "mainwindow/application.h"
 #include "mainwindow/calendar_mouse_rules.h"
+#include "mainwindow/clock_year_text.h"
 #include "mainwindow/commands.h"
 #include "platform/controls.h"
 #include "platform/file_chooser.h"

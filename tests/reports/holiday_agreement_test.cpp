@@ -12,15 +12,15 @@
 #include <string>
 #include <tuple>
 
-#include "calendar/australian_state.h"
-#include "calendar/country_code.h"
+#include "model/australian_state.h"
+#include "model/country_code.h"
 #include "calendar/date_helpers.h"
 #include "calendar/day_event.h"
 #include "calendar/event_list.h"
 #include "calendar/holidays_of_year.h"
 #include "report_fixture.h"
 #include "reports/ical_export.h"
-#include "resources/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace reports {
 namespace {
@@ -69,7 +69,7 @@ TEST(HolidayAgreement, TheDaysEventAndTheFileAgreeWithTheList) {
       }
       std::size_t inFile = 0;
       for (const calendar::EventEntry& entry : list) {
-        const std::string name = resources::Cp1252ToUtf8(calendar::EventName(entry));
+        const std::string name = platform::Cp1252ToUtf8(calendar::EventName(entry));
         const auto day = std::make_tuple(name, entry.Month, entry.Day, entry.IsHoliday);
         inFile += file.count(day);
         EXPECT_EQ(file.count(day) + changes.count(day) + seasonNames.count(name), 1u)

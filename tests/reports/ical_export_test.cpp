@@ -15,7 +15,7 @@
 #include "report_fixture.h"
 #include "platform/time_zone.h"
 #include "reports/ical_text.h"
-#include "resources/cp1252.h"
+#include "platform/cp1252.h"
 #include "settings/settings_file.h"
 #include "scratch_directory.h"
 
@@ -77,8 +77,8 @@ TEST(IcalText, FoldsBytesThatAreNotUtf8) {
 }
 
 TEST(IcalText, ProgramTextsBecomeUtf8) {
-  EXPECT_EQ(resources::Cp1252ToUtf8("Z\xe9land \x80 5\xb0"), "Z\xc3\xa9land \xe2\x82\xac 5\xc2\xb0");
-  EXPECT_EQ(resources::Cp1252ToUtf8("\x81"), "\xef\xbf\xbd");
+  EXPECT_EQ(platform::Cp1252ToUtf8("Z\xe9land \x80 5\xb0"), "Z\xc3\xa9land \xe2\x82\xac 5\xc2\xb0");
+  EXPECT_EQ(platform::Cp1252ToUtf8("\x81"), "\xef\xbf\xbd");
 }
 
 class IcalExport : public zx_test::InScratchDirectory {

@@ -20,7 +20,7 @@
 #include "reports/moon_report.h"
 #include "reports/reports_printout.h"
 #include "reports/sunrise_report.h"
-#include "resources/cp1252.h"
+#include "platform/cp1252.h"
 #include "support/scratch_directory.h"
 #include "window_fixture.h"
 
@@ -97,7 +97,7 @@ TEST_F(PrintedReports, EveryLineOfEachReportIsOnItsPaper) {
   for (const ReportText& report : {CalendarReport(engine_, inputs_), MoonReport(engine_, inputs_),
                                    SunriseReport(engine_, inputs_)}) {
     for (const std::string& line : report.Lines) {
-      if (const std::string words = Squeezed(resources::Cp1252ToUtf8(line)); !words.empty()) {
+      if (const std::string words = Squeezed(platform::Cp1252ToUtf8(line)); !words.empty()) {
         lines.push_back(words);
       }
     }

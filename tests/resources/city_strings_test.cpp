@@ -14,10 +14,10 @@
 
 namespace {
 
+using platform::LoadString;
 using resources::kCityCount;
 using resources::kCityFieldCount;
 using resources::kCityFirstId;
-using resources::LoadString;
 
 using CityRecord = std::array<std::string, kCityFieldCount>;
 enum Field { kName, kLatDegrees, kLatMinutes, kHemispheres, kLonDegrees, kLonMinutes, kCountry, kZone };

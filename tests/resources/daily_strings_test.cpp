@@ -9,9 +9,9 @@
 
 namespace {
 
+using platform::LoadString;
 using resources::kDailyCount;
 using resources::kDailyFirstId;
-using resources::LoadString;
 
 constexpr int kDailyRoom = 63;
 constexpr std::size_t kMaxTextLength = 49;

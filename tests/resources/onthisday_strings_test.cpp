@@ -10,9 +10,9 @@
 
 namespace {
 
+using platform::LoadString;
 using resources::kOnThisDayCount;
 using resources::kOnThisDayFirstId;
-using resources::LoadString;
 
 constexpr int kEntryRoom = 110;
 

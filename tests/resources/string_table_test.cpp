@@ -6,7 +6,7 @@
 
 namespace {
 
-using resources::LoadString;
+using platform::LoadString;
 
 struct Load {
   const char* name;
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Load{"id_negative", -1, 100, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LoadString, ReadsTheCompiledTableByDefault) {
+TEST(LoadString, ReadsTheRegisteredCompiledTable) {
   EXPECT_EQ(LoadString(1, 63), "New Year's Day 0");
   EXPECT_EQ(LoadString(1, 3), "New");
 }
@@ -44,10 +44,10 @@ TEST(LoadString, ScopedTableStandsInAndIsPutBack) {
   const FixtureStringTable outer{{1, "outer"}};
   const FixtureStringTable inner{{1, "inner"}};
   {
-    resources::ScopedStringTable use_outer(outer);
+    platform::ScopedStringTable use_outer(outer);
     EXPECT_EQ(LoadString(1, 63), "outer");
     {
-      resources::ScopedStringTable use_inner(inner);
+      platform::ScopedStringTable use_inner(inner);
       EXPECT_EQ(LoadString(1, 63), "inner");
       EXPECT_EQ(LoadString(2, 63), "");
     }

@@ -1,6 +1,6 @@
 // A string table holding only the strings a test gives it, to put in place of
-// the compiled table with resources::ScopedStringTable. Tests that use it
-// link zx_resources.
+// the compiled table with platform::ScopedStringTable. Tests that use it
+// link zx_platform_core.
 #pragma once
 
 #include <initializer_list>
@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "resources/string_table.h"
+#include "platform/string_table.h"
 
-class FixtureStringTable final : public resources::StringTable {
+class FixtureStringTable final : public platform::StringTable {
  public:
   FixtureStringTable(std::initializer_list<std::pair<const int, std::string>> strings) : strings_(strings) {}
 

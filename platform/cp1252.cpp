@@ -1,9 +1,9 @@
-#include "cp1252.h"
+#include "platform/cp1252.h"
 
 #include <array>
 #include <cstdio>
 
-namespace resources {
+namespace platform {
 
 namespace {
 
@@ -99,4 +99,4 @@ Cp1252Conversion Utf8ToCp1252(std::string_view utf8) {
   return result;
 }
 
-}  // namespace resources
+}  // namespace platform

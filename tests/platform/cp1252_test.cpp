@@ -1,12 +1,12 @@
-#include "resources/cp1252.h"
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using resources::CodePointOfCp1252;
-using resources::Cp1252ByteOf;
-using resources::Utf8ToCp1252;
+using platform::CodePointOfCp1252;
+using platform::Cp1252ByteOf;
+using platform::Utf8ToCp1252;
 
 TEST(Cp1252, EveryAssignedByteRoundTrips) {
   for (int b = 0; b < 256; ++b) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace resources {
+namespace platform {
 
 // The cp1252 byte of Unicode code point c, or nothing when cp1252 has no
 // character for it. Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D are never produced.
@@ -34,4 +34,4 @@ struct Cp1252Conversion {
 // that cp1252 cannot hold (naming the character as U+XXXX).
 Cp1252Conversion Utf8ToCp1252(std::string_view utf8);
 
-}  // namespace resources
+}  // namespace platform

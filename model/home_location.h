@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calendar/australian_state.h"
+#include "model/australian_state.h"
 #include "engine/ephem.h"
 
 namespace location {
