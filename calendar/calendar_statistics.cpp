@@ -13,7 +13,6 @@ namespace calendar {
 
 namespace {
 
-constexpr int kDaysPerWeek = 7;
 constexpr int kWorkingDaysPerWeek = 5;
 
 constexpr const char* kWeekdayCountLabels[kDaysPerWeek] = {
@@ -42,7 +41,7 @@ int WeekdayOfJulianDay(long double jd) {
 }  // namespace
 
 StatisticsLines CalendarStatisticsLines(const platform::EngineLibrary& engine,
-                                        const CalendarDate& start, int startWeekday,
+                                        const CalendarDate& start, Weekday startWeekday,
                                         const CalendarDate& end) {
   Real48 jd{};
   engine.Call<GREGTOJUL_PROC>("GREGTOJUL", real48::Make(end.Day), end.Month, end.Year, &jd);
@@ -52,13 +51,13 @@ StatisticsLines CalendarStatisticsLines(const platform::EngineLibrary& engine,
                                    end.Month, end.Year, &days);
 
   StatisticsLines lines;
-  lines[0] = "Start Date: " + DateText(start, startWeekday);
+  lines[0] = "Start Date: " + DateText(start, EngineCountOf(startWeekday));
   lines[1] = "End Date: " + DateText(end, endWeekday);
   const int32_t span = std::abs(days);
   lines[2] = "Days: " + std::to_string(days) + " (" + WeeksAndDaysText(span, kDaysPerWeek) + ")";
 
   // The period runs from the earlier date to the later one, both included.
-  int first = startWeekday;
+  int first = EngineCountOf(startWeekday);
   int last = endWeekday;
   if (days < 0) std::swap(first, last);
   int32_t counts[kDaysPerWeek];

@@ -24,19 +24,14 @@ inline constexpr int kStatisticsLineCount = 12;
 //   3 "Weekends: ...", 4 "Working Days: ...", 5..11 "Mondays: " .. "Sundays: ".
 using StatisticsLines = std::array<std::string, kStatisticsLineCount>;
 
-// The Monday-based weekday (0 = Monday) of a start date as it is stored:
-// a calendar grid column (1 = Monday .. 7 = Sunday) or a clock's day of the
-// week (0 = Sunday .. 6 = Saturday) both convert by (value + 6) mod 7.
-inline int StartWeekday(int storedWeekday) { return (storedWeekday + 6) % 7; }
-
-// The lines for the period from `start` (weekday `startWeekday`, 0 = Monday)
-// to `end`. The end date's weekday comes from GREGTOJUL, the signed day
+// The lines for the period from `start` (on weekday `startWeekday`) to
+// `end`. The end date's weekday comes from GREGTOJUL, the signed day
 // count (end minus start) from DATEDIFFERENCE, each looked up by name just
 // before its call. An end before the start keeps both texts and the signed
 // count, and counts the weekdays of the period from the end to the start.
 // Dates of 1753..2153; counts do not overflow over that whole span.
 StatisticsLines CalendarStatisticsLines(const platform::EngineLibrary& engine,
-                                        const CalendarDate& start, int startWeekday,
+                                        const CalendarDate& start, Weekday startWeekday,
                                         const CalendarDate& end);
 
 }  // namespace calendar

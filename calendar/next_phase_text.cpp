@@ -44,11 +44,12 @@ std::string ShownClockText(const std::string& text, bool use24HourClock) {
 
 }  // namespace
 
-std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment, bool use24HourClock,
-                          bool dayMonthOrder, PhaseTextForm form) {
+std::string NextPhaseText(const MonthPhases& phases, const ClockReading& moment,
+                          bool use24HourClock, bool dayMonthOrder, PhaseTextForm form) {
   int i = 0;
-  while (i < phases.PhaseCount && phases.PhaseDays[static_cast<std::size_t>(i)] < moment.Day) ++i;
-  if (i < phases.PhaseCount && phases.PhaseDays[static_cast<std::size_t>(i)] == moment.Day &&
+  while (i < phases.PhaseCount && phases.PhaseDays[static_cast<std::size_t>(i)] < moment.Date.Day)
+    ++i;
+  if (i < phases.PhaseCount && phases.PhaseDays[static_cast<std::size_t>(i)] == moment.Date.Day &&
       ClockTextMinutes(phases.PhaseTimes[static_cast<std::size_t>(i)]) <=
           moment.Hour * kMinutesPerHour + moment.Minute)
     ++i;
@@ -56,8 +57,8 @@ std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment, 
   int day = phases.NextPhaseDay, month = phases.NextPhaseMonth, year = phases.NextPhaseYear;
   if (i < phases.PhaseCount) {
     day = phases.PhaseDays[static_cast<std::size_t>(i)];
-    month = moment.Month;
-    year = moment.Year;
+    month = moment.Date.Month;
+    year = moment.Date.Year;
   } else {
     i = kNextMonthEntry;
   }
@@ -75,8 +76,9 @@ std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment, 
 }
 
 std::string NextPhaseText(const platform::EngineLibrary& engine, const PhaseInputs& inputs,
-                          bool dayMonthOrder, PhaseTextForm form, const LocalMoment& moment) {
-  const MonthPhases phases = CalcNextMoonPhases(engine, inputs, moment.Month, moment.Year);
+                          bool dayMonthOrder, PhaseTextForm form, const ClockReading& moment) {
+  const MonthPhases phases =
+      CalcNextMoonPhases(engine, inputs, moment.Date.Month, moment.Date.Year);
   return NextPhaseText(phases, moment, inputs.Use24HourClock, dayMonthOrder, form);
 }
 

@@ -10,29 +10,21 @@
 #include <string>
 
 #include "calendar/month_phases.h"
+#include "model/clock_reading.h"
 
 namespace calendar {
 
 enum class PhaseTextForm { kNarrow, kWide };
 
-// A local date and clock time.
-struct LocalMoment {
-  int Day = 0;
-  int Month = 0;
-  int Year = 0;
-  int Hour = 0;
-  int Minute = 0;
-};
-
 // The next phase after `moment` among `phases` (the phases of the moment's
 // month): the first one on a later day, or on the same day at a clock time
 // after the moment's (a phase at the very minute counts as past), else the
 // first phase of the following month.
-std::string NextPhaseText(const MonthPhases& phases, const LocalMoment& moment, bool use24HourClock,
-                          bool dayMonthOrder, PhaseTextForm form);
+std::string NextPhaseText(const MonthPhases& phases, const ClockReading& moment,
+                          bool use24HourClock, bool dayMonthOrder, PhaseTextForm form);
 
 // The same for the phases CALCNEXTMOONPHASES gives for the moment's month.
 std::string NextPhaseText(const platform::EngineLibrary& engine, const PhaseInputs& inputs,
-                          bool dayMonthOrder, PhaseTextForm form, const LocalMoment& moment);
+                          bool dayMonthOrder, PhaseTextForm form, const ClockReading& moment);
 
 }  // namespace calendar

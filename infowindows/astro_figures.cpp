@@ -141,8 +141,8 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
                                   now.MoonRightAscension, now.MoonDeclination, &angle);
   f.LimbAngle = ToLongDouble(angle);
 
-  calendar::LocalMoment phaseMoment{moment.Day, moment.Month, moment.Year, moment.Hour,
-                                    moment.Minute};
+  calendar::ClockReading phaseMoment{
+      {moment.Day, moment.Month, moment.Year}, moment.Hour, moment.Minute};
   if (moment.ForSelectedDay) {
     phaseMoment.Hour = kSelectedDayHour;
     phaseMoment.Minute = 0;

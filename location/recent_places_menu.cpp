@@ -33,11 +33,11 @@ void WrapHour(int& hour, int& dayShift) {
 }
 
 // Whether LOCAL_TIME moves `hour` on the given day, i.e. saving time is on.
-bool InSavingTime(LOCAL_TIME_PROC localTime, const ClockReading& now, const CityRecord& record,
-                  int jan1, bool noSaving, int hour) {
-  int16_t day = static_cast<int16_t>(now.day), month = static_cast<int16_t>(now.month);
+bool InSavingTime(LOCAL_TIME_PROC localTime, const calendar::ClockReading& now,
+                  const CityRecord& record, int jan1, bool noSaving, int hour) {
+  int16_t day = static_cast<int16_t>(now.Date.Day), month = static_cast<int16_t>(now.Date.Month);
   int16_t clock = static_cast<int16_t>(hour);
-  localTime(now.year, static_cast<int16_t>(RecordInteger(record[kCityCountry])),
+  localTime(now.Date.Year, static_cast<int16_t>(RecordInteger(record[kCityCountry])),
             static_cast<int16_t>(jan1), noSaving, &day, &month, &clock);
   return clock != hour;
 }
@@ -45,11 +45,11 @@ bool InSavingTime(LOCAL_TIME_PROC localTime, const ClockReading& now, const City
 // The clock at a place of the tz zone `place` when the home clock, of the
 // tz zone `home` (in standard time all year when `homeStandard`), shows
 // `now`.
-PlaceTime LegalPlaceClockTime(const ClockReading& now, const platform::TimeZone& home,
+PlaceTime LegalPlaceClockTime(const calendar::ClockReading& now, const platform::TimeZone& home,
                               bool homeStandard, const platform::TimeZone& place) {
   constexpr int kSecondsPerMinute = 60, kSecondsPerDay = 86400;
-  const std::int64_t local =
-      platform::SecondsOf(now.year, now.month, now.day, (now.hour * 60 + now.minute) * 60);
+  const std::int64_t local = platform::SecondsOf(now.Date.Year, now.Date.Month, now.Date.Day,
+                                                 (now.Hour * 60 + now.Minute) * 60);
   const platform::ZoneOffset homeOffset = home.AtLocal(local);
   const platform::UtcSeconds utc =
       local - std::int64_t{homeStandard ? homeOffset.standardMinutes : homeOffset.minutes} *
@@ -108,7 +108,7 @@ std::string RecentPlaceItemText(const PlaceTime& time, const std::string& name, 
 
 RecentPlacesMenu BuildRecentPlacesMenu(const platform::StringTable& strings,
                                        const settings::Settings& settings, const HomeLocation& home,
-                                       const ClockReading& now,
+                                       const calendar::ClockReading& now,
                                        const platform::EngineLibrary& engine) {
   RecentPlacesMenu menu;
   CityRecord userCity;
@@ -120,13 +120,13 @@ RecentPlacesMenu BuildRecentPlacesMenu(const platform::StringTable& strings,
     }
     userCity = std::move(file.record);
   }
-  const int jan1 = calendar::WeekdayOfJan1(now.year);
+  const int jan1 = calendar::WeekdayOfJan1(now.Date.Year);
   const auto localTime = engine.Entry<LOCAL_TIME_PROC>("LOCAL_TIME");
 
   const CityRecord homeRecord = HomeCityRecord(strings, settings);
   const bool homeNoSaving =
       KeepsNoDaylightSaving(homeRecord, kHomeQueenslandDegrees) || settings.DisableDst;
-  const bool homeInSaving = InSavingTime(localTime, now, homeRecord, jan1, homeNoSaving, now.hour);
+  const bool homeInSaving = InSavingTime(localTime, now, homeRecord, jan1, homeNoSaving, now.Hour);
   const long double homeZone = real48::ToLongDouble(home.Zone);
   // Between two places of the tz database, each clock keeps its own law.
   const platform::TimeZone* homeLegal = platform::TimeZone::Find(home.TimeZoneName);
@@ -139,18 +139,18 @@ RecentPlacesMenu BuildRecentPlacesMenu(const platform::StringTable& strings,
                                   : CityRecordAt(strings, place.Continent, place.CityIndex);
     const bool isHome =
         place.Continent == settings.HomeContinent && place.CityIndex == settings.HomeCityIndex;
-    PlaceTime time{now.hour, now.minute, 0};
+    PlaceTime time{now.Hour, now.Minute, 0};
     const platform::TimeZone* placeLegal =
         place.CityIndex < 0 ? nullptr : platform::TimeZone::Find(CityTimeZoneNameOf(record[kCityName]));
     if (!isHome && homeLegal != nullptr && placeLegal != nullptr) {
       time = LegalPlaceClockTime(now, *homeLegal, settings.DisableDst, *placeLegal);
     } else if (!isHome) {
       const long double zone = RecordZone(record[kCityZone]);
-      const PlaceTime standard = PlaceClockTime(now.hour, now.minute, zone, homeZone, false, false);
+      const PlaceTime standard = PlaceClockTime(now.Hour, now.Minute, zone, homeZone, false, false);
       const bool placeInSaving =
           InSavingTime(localTime, now, record, jan1,
                        KeepsNoDaylightSaving(record, kPlaceQueenslandDegrees), standard.hour);
-      time = PlaceClockTime(now.hour, now.minute, zone, homeZone, homeInSaving, placeInSaving);
+      time = PlaceClockTime(now.Hour, now.Minute, zone, homeZone, homeInSaving, placeInSaving);
     }
     menu.items.push_back(
         {kFirstRecentPlaceCommand + i, RecentPlaceItemText(time, record[kCityName], isHome)});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "location/city_record.h"
+#include "model/clock_reading.h"
 #include "model/home_location.h"
 #include "platform/engine_library.h"
 #include "settings/settings.h"
@@ -14,12 +15,6 @@ namespace location {
 
 // Menu item i (1..5) sends command 1999 + i.
 inline constexpr int kFirstRecentPlaceCommand = 2000;
-
-// The system clock at the press.
-struct ClockReading {
-  int hour = 0, minute = 0;
-  int day = 1, month = 1, year = 2000;
-};
 
 // Whether daylight saving is left off for a place in Australia: Western
 // Australia (zone 8.0), the Northern Territory (9.5, south of the equator
@@ -63,7 +58,7 @@ struct RecentPlacesMenu {
 // is looked up by name).
 RecentPlacesMenu BuildRecentPlacesMenu(const platform::StringTable& strings,
                                        const settings::Settings& settings, const HomeLocation& home,
-                                       const ClockReading& now,
+                                       const calendar::ClockReading& now,
                                        const platform::EngineLibrary& engine);
 
 }  // namespace location

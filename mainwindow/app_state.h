@@ -34,7 +34,7 @@ struct CalendarState {
   // The origin of the bracket drawn round the pressed cell.
   int BracketX = 0, BracketY = 0;
   calendar::CalendarDate TwoDateStart;
-  int TwoDateStartColumn = 0;
+  calendar::Weekday TwoDateStartWeekday = calendar::Weekday::kMonday;
   bool TwoDateStartSet = false;
   calendar::DaylightSavingDays DaylightSaving{};
   // The day the keyboard selected, outlined as a pressed day is and shown

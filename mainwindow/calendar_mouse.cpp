@@ -208,8 +208,7 @@ void CalendarView::ApplyScroll(const ScrollOutcome& outcome) {
 
 void CalendarView::ShowRecentPlacesMenu(int x, int y) {
   const platform::LocalDateTime now = state_.ClockInUse().Now();
-  const location::ClockReading reading{now.time.hour, now.time.minute, now.date.day,
-                                       now.date.month, now.date.year};
+  const calendar::ClockReading reading = platform::ReadingOf(now);
   const location::RecentPlacesMenu menu = location::BuildRecentPlacesMenu(
       platform::ActiveStringTable(), state_.Settings, state_.Home, reading, state_.Engine);
   if (!menu.userCityFileFailure.empty()) {
@@ -228,7 +227,7 @@ void CalendarView::ShowRecentPlacesMenu(int x, int y) {
 void CalendarView::StartTwoDateSelection() {
   CalendarState& c = state_.Calendar;
   c.TwoDateStart = c.SelectedDate;
-  c.TwoDateStartColumn = c.SelectedColumn;
+  c.TwoDateStartWeekday = calendar::WeekdayOfGridColumn(c.SelectedColumn);
   c.TwoDateStartSet = true;
   platform::MessageBeep(platform::MB_ICONEXCLAMATION);
   if (!RunTwoDateDialog()) c.TwoDateStartSet = false;

@@ -230,8 +230,7 @@ void CalendarView::DrawStatusLines(platform::DeviceContext& dc, bool top, bool e
   dc.SetTextColor(kBlack);
   if (top) {
     const platform::LocalDateTime now = state_.ClockInUse().Now();
-    bands_.Top = TopLineText(s, today.Day, today.Month, today.Year,
-                             {now.time.hour, now.time.minute});
+    bands_.Top = TopLineText(s, {calendar::DateOf(today), now.time.hour, now.time.minute});
     DrawBand(dc, kTopBand, kLightYellow);
     dc.TextOut(TopLineX(dc.GetTextExtent(bands_.Top).cx), kTopTextY, bands_.Top);
   }
@@ -304,7 +303,7 @@ std::string CalendarView::NextPhasesText() const {
   return calendar::NextPhaseText(
       state_.Engine, calendar::PhaseInputsFrom(state_.Settings, state_.Home),
       state_.Settings.DayMonthOrder, calendar::PhaseTextForm::kWide,
-      {today.Day, today.Month, today.Year, now.time.hour, now.time.minute});
+      {calendar::DateOf(today), now.time.hour, now.time.minute});
 }
 
 void CalendarView::DrawNextPhasesLine(platform::DeviceContext& dc, const std::string& text) {

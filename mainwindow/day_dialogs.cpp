@@ -31,14 +31,12 @@ void ShowCalendarStatistics(MainWindow& main) {
   AppState& s = main.State();
   CalendarState& c = s.Calendar;
   const auto& today = s.Run.Today;
-  // A start from the grid carries its column (1 = Monday), today its
-  // clock weekday (0 = Sunday); both convert the same way.
   const calendar::CalendarDate start =
       c.TwoDateStartSet
           ? calendar::CalendarDate{c.TwoDateStart.Day, c.TwoDateStart.Month, c.TwoDateStart.Year}
           : calendar::CalendarDate{today.Day, today.Month, today.Year};
-  const int startWeekday =
-      calendar::StartWeekday(c.TwoDateStartSet ? c.TwoDateStartColumn : today.DayOfWeek);
+  const calendar::Weekday startWeekday =
+      c.TwoDateStartSet ? c.TwoDateStartWeekday : today.DayOfWeek;
   const calendar::CalendarDate end{c.SelectedDate.Day, c.SelectedDate.Month, c.SelectedDate.Year};
   const calendar::StatisticsLines lines =
       calendar::CalendarStatisticsLines(s.Engine, start, startWeekday, end);
@@ -58,9 +56,8 @@ void CountDaysBetweenDates(MainWindow& main) {
   if (!dates) return;
   const auto& [first, second] = *dates;
   c.TwoDateStart = first;
-  c.TwoDateStartColumn =
-      calendar::WeekdayOfDate(first.Day, first.Month, first.Year,
-                              calendar::WeekdayOfJan1(first.Year)) + 1;  // 1 = Monday
+  c.TwoDateStartWeekday = calendar::WeekdayFromEngineCount(calendar::WeekdayOfDate(
+      first.Day, first.Month, first.Year, calendar::WeekdayOfJan1(first.Year)));
   c.TwoDateStartSet = true;
   const calendar::CalendarDate pressed = c.SelectedDate;
   c.SelectedDate = second;

@@ -77,7 +77,7 @@ MainWindow::MainWindow(AppState& state)
 
   // The date the program started on, and its year's first weekday.
   const platform::LocalDateTime now = Now();
-  state_.Run.Today = {now.date.year, now.date.month, now.date.day, now.date.dayOfWeek};
+  state_.Run.Today = platform::ClockDateOf(now);
 
   OnMessage(platform::WM_TIMER, [this](platform::Message&) { OnTimer(); });
   OnMessage(platform::WM_SIZE, [this](platform::Message& m) { OnSize(m); });
@@ -294,27 +294,23 @@ void MainWindow::OnTimer() {
   const bool moonPhasesOpen = state_.Run.MoonPhasesWindowOpen;
   if (!moonPhasesOpen) SetToolbarButtonEnabled(kCmdMoonPhases, true);
   const platform::LocalDateTime now = Now();
-  ClockTick tick;
-  tick.date = {now.date.year, now.date.month, now.date.day, now.date.dayOfWeek};
-  tick.hour = now.time.hour;
-  tick.minute = now.time.minute;
-  tick.second = now.time.second;
+  const calendar::ClockReading tick = platform::ReadingOf(now);
   const TickDecision d = DecideTick(tick, state_.Run.Today, state_.LastHour, state_.LastMinute,
                                     state_.Calendar.CalendarButtonDown,
                                     state_.Settings.HourlyChime);
   const bool minimized = platform::IsIconic(this);
-  if (d.dateChanged && (tick.date.Year < kFirstYear || tick.date.Year > kLastYear)) {
+  if (d.dateChanged && (tick.Date.Year < kFirstYear || tick.Date.Year > kLastYear)) {
     // The clock left the calendar's years (set back or forward while the
     // program runs): nothing of today can be computed any more.
-    EndWithFatalMessage(ClockYearText(tick.date.Year), "Zodiax");
+    EndWithFatalMessage(ClockYearText(tick.Date.Year), "Zodiax");
     return;
   }
   if (d.dateChanged) {
-    state_.Run.Today = tick.date;
+    state_.Run.Today = platform::ClockDateOf(now);
     OnDateChange();
     if (minimized) {
       state_.Run.IconNeedsRedraw = true;
-      UpdateIconTitle(tick.second);
+      UpdateIconTitle(tick.Second);
     }
   }
   if (d.minuteChanged) {
@@ -325,17 +321,17 @@ void MainWindow::OnTimer() {
       if (dc) calendar_.DrawStatusLines(*dc, true, false, false);
     } else if (state_.Settings.IconShowsTime) {
       state_.Run.IconNeedsRedraw = true;
-      UpdateIconTitle(tick.second);
+      UpdateIconTitle(tick.Second);
     }
     if (d.chimeDue) {
       RunHook(Hook::kHourlyChime);
       if (minimized) platform::InvalidateRect(this, nullptr, true);
     }
   }
-  state_.LastHour = tick.hour;
-  state_.LastMinute = tick.minute;
-  if (minimized && !d.dateChanged && !d.minuteChanged) UpdateIconTitle(tick.second);
-  state_.Run.Today = tick.date;
+  state_.LastHour = tick.Hour;
+  state_.LastMinute = tick.Minute;
+  if (minimized && !d.dateChanged && !d.minuteChanged) UpdateIconTitle(tick.Second);
+  state_.Run.Today = platform::ClockDateOf(now);
 }
 
 void MainWindow::OnDateChange() {

@@ -4,8 +4,8 @@
 
 namespace mainwindow {
 
-std::string IconTitleText(const settings::Settings& s, int weekdayFromSunday, int day, int month,
-                          int hour, int minute) {
+std::string IconTitleText(const settings::Settings& s, calendar::Weekday weekday, int day,
+                          int month, int hour, int minute) {
   constexpr int kJuly = 7, kApril = 4;
   const bool earlyInMonth = day < 10;
   std::string title;
@@ -15,7 +15,7 @@ std::string IconTitleText(const settings::Settings& s, int weekdayFromSunday, in
     title = " ";
   }
   const std::string monthName = calendar::ShortMonthName(month);
-  title += calendar::ShortDayName(weekdayFromSunday) + ", " +
+  title += calendar::ShortDayName(calendar::ClockCountOf(weekday)) + ", " +
            (s.DayMonthOrder ? std::to_string(day) + " " + monthName
                             : monthName + " " + std::to_string(day)) +
            "  ";

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/weekday.h"
 #include "settings/settings.h"
 
 namespace mainwindow {
@@ -11,8 +12,8 @@ namespace mainwindow {
 // The two-line icon title: day name, date and, with IconShowsTime, the
 // clock, padded with the blanks that centre it. `weekdayFromSunday` is the
 // system clock's day of the week.
-std::string IconTitleText(const settings::Settings& s, int weekdayFromSunday, int day, int month,
-                          int hour, int minute);
+std::string IconTitleText(const settings::Settings& s, calendar::Weekday weekday, int day,
+                          int month, int hour, int minute);
 
 // Whether the title is set now: the window just became iconic, the icon
 // needs a redraw, or a new minute began while the icon shows the time.

@@ -63,10 +63,11 @@ std::string DateText(const settings::Settings& s, int day, int month, int year) 
   return dayName + ", " + dayAndMonth + ", " + std::to_string(year);
 }
 
-std::string TopLineText(const settings::Settings& s, int day, int month, int year,
-                        ClockReading now) {
-  return DateText(s, day, month, year) + ", " + calendar::ClockText(now.Hour, now.Minute, s.Use24HourClock) +
-         WeekAndDayText(day, month, year);
+std::string TopLineText(const settings::Settings& s, const calendar::ClockReading& now) {
+  const calendar::CalendarDate& d = now.Date;
+  return DateText(s, d.Day, d.Month, d.Year) + ", " +
+         calendar::ClockText(now.Hour, now.Minute, s.Use24HourClock) +
+         WeekAndDayText(d.Day, d.Month, d.Year);
 }
 
 std::string SelectedTopLineText(const settings::Settings& s, int day, int month, int year,

@@ -6,22 +6,17 @@
 #include <string>
 
 #include "calendar/daily_entries.h"
+#include "model/clock_reading.h"
 #include "model/home_location.h"
 #include "settings/settings.h"
 
 namespace mainwindow {
 
-struct ClockReading {
-  int Hour = 0;    // 0..23
-  int Minute = 0;  // 0..59
-};
-
 // "Mon, 3 Jun, 1996" (day first with DayMonthOrder, else "Mon, Jun 3, 1996").
 std::string DateText(const settings::Settings& s, int day, int month, int year);
 
-// Today's top line: "Mon, 3 Jun, 1996, 10:23 am, Week: 23, Day: 155-211".
-std::string TopLineText(const settings::Settings& s, int day, int month, int year,
-                        ClockReading now);
+// Today's top line at `now`: "Mon, 3 Jun, 1996, 10:23 am, Week: 23, Day: 155-211".
+std::string TopLineText(const settings::Settings& s, const calendar::ClockReading& now);
 
 // A pressed day's top line: "Fri, 25 Dec, 1998, Week: 52, Day: 359-6 (937)",
 // the last number being the days from today.

@@ -2,14 +2,10 @@
 // changed, and whether the hourly chime is due.
 #pragma once
 
-#include "settings/run_state.h"
+#include "model/calendar_date.h"
+#include "model/clock_reading.h"
 
 namespace mainwindow {
-
-struct ClockTick {
-  calendar::ClockDate date;
-  int hour = 0, minute = 0, second = 0;
-};
 
 struct TickDecision {
   bool dateChanged = false;
@@ -19,7 +15,7 @@ struct TickDecision {
 
 // `lastHour`/`lastMinute` are the values stored at the previous tick; while
 // the left button is held on the calendar nothing counts as changed.
-TickDecision DecideTick(const ClockTick& tick, const calendar::ClockDate& today, int lastHour,
-                        int lastMinute, bool calendarButtonDown, bool hourlyChime);
+TickDecision DecideTick(const calendar::ClockReading& tick, const calendar::ClockDate& today,
+                        int lastHour, int lastMinute, bool calendarButtonDown, bool hourlyChime);
 
 }  // namespace mainwindow

@@ -1,7 +1,10 @@
 // The program's dates: a date of the calendar, and the date as the clock
 // gives it with its weekday. Every folder uses these two; the engine keeps
-// its own C types at its boundary and the platform its clock reading.
+// its own C types at its boundary and the platform its clock reading
+// (platform/clock.h turns it into these).
 #pragma once
+
+#include "model/weekday.h"
 
 namespace calendar {
 
@@ -17,13 +20,12 @@ struct CalendarDate {
   friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
 };
 
-// Today as the clock gives it. DayOfWeek counts the clock's way,
-// 0 = Sunday .. 6 = Saturday (see weekday.h for the calendar's own count).
+// Today as the clock gives it, with its weekday.
 struct ClockDate {
   int Year = 0;
   int Month = 0;
   int Day = 0;
-  int DayOfWeek = 0;
+  Weekday DayOfWeek = Weekday::kSunday;
   friend bool operator==(const ClockDate&, const ClockDate&) = default;
 };
 

@@ -14,6 +14,18 @@ int WeekdayFromSunday(int year, int month, int day) {
 
 }  // namespace
 
+calendar::ClockDate ClockDateOf(const LocalDateTime& now) {
+  return {now.date.year, now.date.month, now.date.day,
+          calendar::WeekdayFromClockCount(now.date.dayOfWeek)};
+}
+
+calendar::ClockReading ReadingOf(const LocalDateTime& now) {
+  return {{now.date.day, now.date.month, now.date.year},
+          now.time.hour,
+          now.time.minute,
+          now.time.second};
+}
+
 LocalDateTime SystemClock::Now() const {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);

@@ -3,6 +3,9 @@
 // (AppState::Clock) and passes it to whatever reads the time.
 #pragma once
 
+#include "model/calendar_date.h"
+#include "model/clock_reading.h"
+
 namespace platform {
 
 struct SystemDate {
@@ -25,6 +28,12 @@ struct LocalDateTime {
   SystemDate date;
   SystemTime time;
 };
+
+// The reading in the program's own terms: the date with its weekday (the
+// clock's count turned into a Weekday here), and the date and time to the
+// second.
+calendar::ClockDate ClockDateOf(const LocalDateTime& now);
+calendar::ClockReading ReadingOf(const LocalDateTime& now);
 
 class Clock {
  public:

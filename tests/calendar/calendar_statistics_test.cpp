@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine_fixture.h"
 
 namespace calendar {
@@ -10,7 +12,7 @@ namespace {
 
 class CalendarStatistics : public zx_test::EngineBuildTest {
  protected:
-  StatisticsLines Lines(CalendarDate start, int startWeekday, CalendarDate end) const {
+  StatisticsLines Lines(CalendarDate start, Weekday startWeekday, CalendarDate end) const {
     return CalendarStatisticsLines(engine().library(), start, startWeekday, end);
   }
 };
@@ -24,7 +26,7 @@ std::string Counts(const StatisticsLines& lines) {
 }
 
 TEST_P(CalendarStatistics, OneDayPeriod) {
-  const StatisticsLines lines = Lines({3, 3, 1996}, kSunday, {3, 3, 1996});
+  const StatisticsLines lines = Lines({3, 3, 1996}, Weekday::kSunday, {3, 3, 1996});
   EXPECT_EQ(lines[0], "Start Date: Sunday, 3 March 1996");
   EXPECT_EQ(lines[1], "End Date: Sunday, 3 March 1996");
   EXPECT_EQ(lines[2], "Days: 0 (0 Weeks, 0 Days)");
@@ -38,26 +40,26 @@ TEST_P(CalendarStatistics, OneDayPeriod) {
 TEST_P(CalendarStatistics, Periods) {
   struct Case {
     CalendarDate start;
-    int startWeekday;
+    Weekday startWeekday;
     CalendarDate end;
     const char *endText, *days, *weekends, *working, *counts;
   };
   const Case cases[] = {
-      {{1, 1, 1996}, kMonday, {31, 12, 1996}, "End Date: Tuesday, 31 December 1996",
+      {{1, 1, 1996}, Weekday::kMonday, {31, 12, 1996}, "End Date: Tuesday, 31 December 1996",
        "Days: 365 (52 Weeks, 1 Day)", "Weekends: 52", "Working Days: 262 (52 Weeks, 2 Days)",
        " 53 53 52 52 52 52 52"},
-      {{2, 3, 1996}, kSaturday, {9, 3, 1996}, "End Date: Saturday, 9 March 1996",
+      {{2, 3, 1996}, Weekday::kSaturday, {9, 3, 1996}, "End Date: Saturday, 9 March 1996",
        "Days: 7 (1 Week, 0 Days)", "Weekends: 1", "Working Days: 5 (1 Week, 0 Days)",
        " 1 1 1 1 1 2 1"},
-      {{2, 3, 1996}, kSaturday, {3, 3, 1996}, "End Date: Sunday, 3 March 1996",
+      {{2, 3, 1996}, Weekday::kSaturday, {3, 3, 1996}, "End Date: Sunday, 3 March 1996",
        "Days: 1 (0 Weeks, 1 Day)", "Weekends: 1", "Working Days: 0 (0 Weeks, 0 Days)",
        " 0 0 0 0 0 1 1"},
       // An end before the start: the texts keep the dates as given, the
       // counts are those of 3 to 4 March.
-      {{4, 3, 1996}, kMonday, {3, 3, 1996}, "End Date: Sunday, 3 March 1996",
+      {{4, 3, 1996}, Weekday::kMonday, {3, 3, 1996}, "End Date: Sunday, 3 March 1996",
        "Days: -1 (0 Weeks, 1 Day)", "Weekends: 0", "Working Days: 1 (0 Weeks, 1 Day)",
        " 1 0 0 0 0 0 1"},
-      {{1, 1, 1753}, kMonday, {31, 12, 2153}, "End Date: Monday, 31 December 2153",
+      {{1, 1, 1753}, Weekday::kMonday, {31, 12, 2153}, "End Date: Monday, 31 December 2153",
        "Days: 146461 (20923 Weeks, 0 Days)", "Weekends: 20923",
        "Working Days: 104616 (20923 Weeks, 1 Day)",
        " 20924 20923 20923 20923 20923 20923 20923"},
@@ -73,11 +75,15 @@ TEST_P(CalendarStatistics, Periods) {
   }
 }
 
+// A start comes from a grid column or from the clock's today; neither count
+// can stand for the weekday itself without its conversion.
+static_assert(!std::is_convertible_v<int, Weekday>);
+
 TEST(CalendarStatisticsStart, StoredWeekdaysOfGridAndClockAgree) {
-  EXPECT_EQ(StartWeekday(1), kMonday);  // grid column of a Monday
-  EXPECT_EQ(StartWeekday(7), kSunday);  // grid column of a Sunday
-  EXPECT_EQ(StartWeekday(0), kSunday);  // the clock's Sunday
-  EXPECT_EQ(StartWeekday(6), kSaturday);
+  EXPECT_EQ(WeekdayOfGridColumn(1), Weekday::kMonday);
+  EXPECT_EQ(WeekdayOfGridColumn(7), Weekday::kSunday);
+  EXPECT_EQ(WeekdayFromClockCount(0), Weekday::kSunday);
+  EXPECT_EQ(WeekdayFromClockCount(6), Weekday::kSaturday);
 }
 
 }  // namespace

@@ -23,16 +23,16 @@ TEST_P(NextPhaseWithEngine, Greenwich1996) {
   struct Case {
     bool use24, dayFirst;
     PhaseTextForm form;
-    LocalMoment moment;
+    ClockReading moment;
     const char* text;
   };
   const Case cases[] = {
-      {false, true, kNarrow, {5, 3, 1996, 9, 22}, "Full Moon: Tue, 5 Mar at 9:23 am"},
-      {false, true, kNarrow, {5, 3, 1996, 9, 23}, "Last Quarter: Tue, 12 Mar at 5:15 pm"},
-      {false, true, kNarrow, {28, 3, 1996, 14, 30}, "Full Moon: Thu, 4 Apr at 1:08 am"},
-      {false, true, kWide, {5, 3, 1996, 9, 22}, "Full Moon:  Tue,  5  Mar  at  9:23 am"},
-      {true, false, kWide, {28, 3, 1996, 14, 30}, "Full Moon:  Thu,  Apr  4  at  01:08"},
-      {true, false, kNarrow, {3, 3, 1996, 14, 30}, "Full Moon: Tue, Mar 5 at 09:23"},
+      {false, true, kNarrow, {{5, 3, 1996}, 9, 22}, "Full Moon: Tue, 5 Mar at 9:23 am"},
+      {false, true, kNarrow, {{5, 3, 1996}, 9, 23}, "Last Quarter: Tue, 12 Mar at 5:15 pm"},
+      {false, true, kNarrow, {{28, 3, 1996}, 14, 30}, "Full Moon: Thu, 4 Apr at 1:08 am"},
+      {false, true, kWide, {{5, 3, 1996}, 9, 22}, "Full Moon:  Tue,  5  Mar  at  9:23 am"},
+      {true, false, kWide, {{28, 3, 1996}, 14, 30}, "Full Moon:  Thu,  Apr  4  at  01:08"},
+      {true, false, kNarrow, {{3, 3, 1996}, 14, 30}, "Full Moon: Tue, Mar 5 at 09:23"},
   };
   for (const Case& c : cases) {
     PhaseInputs inputs;
@@ -40,7 +40,7 @@ TEST_P(NextPhaseWithEngine, Greenwich1996) {
     inputs.Zone = real48::Make(0);
     inputs.Use24HourClock = c.use24;
     EXPECT_EQ(NextPhaseText(engine().library(), inputs, c.dayFirst, c.form, c.moment), c.text)
-        << c.moment.Day << "/" << c.moment.Month << " " << c.moment.Hour << ":"
+        << c.moment.Date.Day << "/" << c.moment.Date.Month << " " << c.moment.Hour << ":"
         << c.moment.Minute;
   }
 }
@@ -61,19 +61,19 @@ MonthPhases SampleMonth() {
 
 TEST(NextPhaseText, NoonAndMidnightHoursOfTheTwelveHourClock) {
   struct Case {
-    LocalMoment moment;
+    ClockReading moment;
     const char* text;
   };
   const Case cases[] = {
-      {{10, 7, 1996, 0, 6}, "New Moon: Wed, 10 Jul at 12:07 am"},
-      {{10, 7, 1996, 0, 7}, "First Quarter: Wed, 17 Jul at 12:30 pm"},
-      {{17, 7, 1996, 12, 29}, "First Quarter: Wed, 17 Jul at 12:30 pm"},
-      {{17, 7, 1996, 12, 30}, "Full Moon: Fri, 2 Aug at 11:45 pm"},
-      {{31, 7, 1996, 23, 59}, "Full Moon: Fri, 2 Aug at 11:45 pm"},
+      {{{10, 7, 1996}, 0, 6}, "New Moon: Wed, 10 Jul at 12:07 am"},
+      {{{10, 7, 1996}, 0, 7}, "First Quarter: Wed, 17 Jul at 12:30 pm"},
+      {{{17, 7, 1996}, 12, 29}, "First Quarter: Wed, 17 Jul at 12:30 pm"},
+      {{{17, 7, 1996}, 12, 30}, "Full Moon: Fri, 2 Aug at 11:45 pm"},
+      {{{31, 7, 1996}, 23, 59}, "Full Moon: Fri, 2 Aug at 11:45 pm"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(NextPhaseText(SampleMonth(), c.moment, false, true, kNarrow), c.text)
-        << c.moment.Day << " " << c.moment.Hour << ":" << c.moment.Minute;
+        << c.moment.Date.Day << " " << c.moment.Hour << ":" << c.moment.Minute;
 }
 
 }  // namespace

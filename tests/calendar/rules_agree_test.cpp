@@ -43,9 +43,27 @@ TEST(RulesAgree, LeapYearsMonthLengthsAndWeekdays) {
 }
 
 TEST(RulesAgree, TheClocksWeekdayCountTurnsIntoTheCalendars) {
-  EXPECT_EQ(WeekdayFromClockCount(kClockSunday), kSunday);
-  EXPECT_EQ(WeekdayFromClockCount(1), kMonday);
-  EXPECT_EQ(WeekdayFromClockCount(6), kSaturday);
+  EXPECT_EQ(WeekdayFromClockCount(kClockSunday), Weekday::kSunday);
+  EXPECT_EQ(WeekdayFromClockCount(1), Weekday::kMonday);
+  EXPECT_EQ(WeekdayFromClockCount(6), Weekday::kSaturday);
+}
+
+// The three counts of one day name one weekday: the clock's (C's tm_wday,
+// std::chrono's c_encoding), the grid's columns (ISO, 1 = Monday) and the
+// engine's (the calendar's rules), for the days of a fortnight.
+TEST(RulesAgree, TheThreeWeekdayCountsNameTheSameDay) {
+  for (int day = 1; day <= 14; ++day) {
+    const std::chrono::weekday w{std::chrono::sys_days{
+        std::chrono::year{1996} / std::chrono::March / static_cast<unsigned>(day)}};
+    const int clockCount = static_cast<int>(w.c_encoding());
+    const int column = static_cast<int>(w.iso_encoding());
+    const Weekday weekday =
+        WeekdayFromEngineCount(WeekdayOfDate(day, 3, 1996, WeekdayOfJan1(1996)));
+    EXPECT_EQ(WeekdayFromClockCount(clockCount), weekday) << day;
+    EXPECT_EQ(WeekdayOfGridColumn(column), weekday) << day;
+    EXPECT_EQ(ClockCountOf(weekday), clockCount) << day;
+    EXPECT_EQ(GridColumnOf(weekday), column) << day;
+  }
 }
 
 TEST(RulesAgree, DaylightSavingDaysOfEveryCountry) {

@@ -84,7 +84,7 @@ class RecentPlacesMenuTest : public zx_test::InScratchDirectory {
   // Home at (continent, index), then the menu for the list `places` at the
   // clock reading `now`.
   RecentPlacesMenu Menu(int continent, int index, std::vector<RecentPlace> places,
-                        const ClockReading& now) {
+                        const calendar::ClockReading& now) {
     s.HomeContinent = continent;
     s.HomeCityIndex = index;
     std::copy(places.begin(), places.end(), s.RecentPlaces.begin());
@@ -105,8 +105,8 @@ std::vector<std::string> Texts(const RecentPlacesMenu& menu) {
   return texts;
 }
 
-constexpr ClockReading kSummer{14, 5, 15, 7, 1996};
-constexpr ClockReading kWinter{20, 40, 15, 1, 1996};
+constexpr calendar::ClockReading kSummer{{15, 7, 1996}, 14, 5};
+constexpr calendar::ClockReading kWinter{{15, 1, 1996}, 20, 40};
 
 TEST_F(RecentPlacesMenuTest, TokyoFromLondonOnASummerAfternoon) {
   const RecentPlacesMenu menu = Menu(2, 135, {{2, 135}, {6, 38}}, kSummer);
@@ -132,14 +132,14 @@ TEST_F(RecentPlacesMenuTest, HomeDisableDstCountsAsNoSaving) {
 TEST_F(RecentPlacesMenuTest, DayMarks) {
   EXPECT_EQ(Texts(Menu(2, 135, {{6, 39}}, kWinter)),
             std::vector<std::string>{"(02:10)  Delhi, India [+1]"});
-  EXPECT_EQ(Texts(Menu(6, 38, {{2, 135}}, {3, 30, 15, 1, 1996})),
+  EXPECT_EQ(Texts(Menu(6, 38, {{2, 135}}, {{15, 1, 1996}, 3, 30})),
             std::vector<std::string>{"(18:30)  London, England [-1]"});
-  EXPECT_EQ(Texts(Menu(6, 38, {{2, 135}}, {8, 30, 15, 7, 1996})),
+  EXPECT_EQ(Texts(Menu(6, 38, {{2, 135}}, {{15, 7, 1996}, 8, 30})),
             std::vector<std::string>{"(00:30)  London, England "});
 }
 
 TEST_F(RecentPlacesMenuTest, QueenslandThresholdDiffersForHomeAndPlaces) {
-  const ClockReading noon{12, 0, 15, 1, 1996};  // Australian summer
+  const calendar::ClockReading noon{{15, 1, 1996}, 12, 0};  // Australian summer
   // Between places of the tz database each clock keeps its own law: home
   // Brisbane keeps no summer time (the old threshold gave it some), Perth
   // none, Canberra its own.
@@ -155,9 +155,9 @@ TEST_F(RecentPlacesMenuTest, QueenslandThresholdDiffersForHomeAndPlaces) {
 TEST_F(RecentPlacesMenuTest, UserCityComesFromItsFile) {
   ASSERT_TRUE(WriteUserCity({"Hereville, Nowhere", "41", "0", "SE", "174", "0", "10", "+12.0"}));
   s.UserCityDefined = true;
-  EXPECT_EQ(Texts(Menu(2, 135, {{10, -1}, {2, 135}}, {10, 0, 15, 1, 1996})),
-            (std::vector<std::string>{"(23:00)  Hereville, Nowhere ",
-                                      "(10:00)  London, England*"}));
+  EXPECT_EQ(
+      Texts(Menu(2, 135, {{10, -1}, {2, 135}}, {{15, 1, 1996}, 10, 0})),
+      (std::vector<std::string>{"(23:00)  Hereville, Nowhere ", "(10:00)  London, England*"}));
 }
 
 TEST_F(RecentPlacesMenuTest, MissingOrDamagedUserCityFileGivesNoMenu) {

@@ -485,7 +485,7 @@ TEST_F(MainWindowTest, TheMoonIconIsReplacedOnlyWhenThePictureChanges) {
   clock_->Set(1996, 1, 27, 11, 1, 0);
   window_->RefreshIcon();
   EXPECT_EQ(window_->TopWidget()->windowIcon().cacheKey(), first);
-  state_.Run.Today = {1996, 2, 3, 6};
+  state_.Run.Today = {1996, 2, 3, calendar::Weekday::kSaturday};
   clock_->Set(1996, 2, 3, 11, 1, 0);
   window_->RefreshIcon();
   EXPECT_NE(window_->TopWidget()->windowIcon().cacheKey(), first);

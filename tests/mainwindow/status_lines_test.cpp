@@ -20,11 +20,13 @@ location::HomeLocation London() {
 
 TEST(StatusLines, TopLines) {
   settings::Settings s;
-  EXPECT_EQ(TopLineText(s, 3, 3, 1996, {14, 30}), "Sun, 3 Mar, 1996, 2:30 pm, Week: 9, Day: 63-303");
-  EXPECT_EQ(TopLineText(s, 3, 6, 1996, {10, 23}), "Mon, 3 Jun, 1996, 10:23 am, Week: 23, Day: 155-211");
+  EXPECT_EQ(TopLineText(s, {{3, 3, 1996}, 14, 30}),
+            "Sun, 3 Mar, 1996, 2:30 pm, Week: 9, Day: 63-303");
+  EXPECT_EQ(TopLineText(s, {{3, 6, 1996}, 10, 23}),
+            "Mon, 3 Jun, 1996, 10:23 am, Week: 23, Day: 155-211");
   s.Use24HourClock = true;
   s.DayMonthOrder = false;
-  EXPECT_EQ(TopLineText(s, 1, 1, 1996, {0, 5}), "Mon, Jan 1, 1996, 00:05, Week: 1, Day: 1-365");
+  EXPECT_EQ(TopLineText(s, {{1, 1, 1996}, 0, 5}), "Mon, Jan 1, 1996, 00:05, Week: 1, Day: 1-365");
   s = settings::Settings{};
   EXPECT_EQ(SelectedTopLineText(s, 25, 12, 1998, 937), "Fri, 25 Dec, 1998, Week: 52, Day: 359-6 (937)");
   EXPECT_EQ(SelectedTopLineText(s, 1, 1, 1995, -427), "Sun, 1 Jan, 1995, Week: 52, Day: 1-364 (-427)");
@@ -103,15 +105,15 @@ TEST(StatusLines, LinePositions) {
 TEST(MinimizedDisplay, IconTitleOn3JuneAt0905) {
   settings::Settings s;  // IconShowsTime and DayMonthOrder
   s.Use24HourClock = true;
-  EXPECT_EQ(IconTitleText(s, 1, 3, 6, 9, 5), "  Mon, 3 Jun  09:05");
+  EXPECT_EQ(IconTitleText(s, calendar::Weekday::kMonday, 3, 6, 9, 5), "  Mon, 3 Jun  09:05");
   s.Use24HourClock = false;
-  EXPECT_EQ(IconTitleText(s, 1, 3, 6, 9, 5), "  Mon, 3 Jun  9:05 am");
+  EXPECT_EQ(IconTitleText(s, calendar::Weekday::kMonday, 3, 6, 9, 5), "  Mon, 3 Jun  9:05 am");
   // July before the 10th: three blanks in front and one before the time.
-  EXPECT_EQ(IconTitleText(s, 4, 4, 7, 21, 0), "   Thu, 4 Jul   9:00 pm");
-  EXPECT_EQ(IconTitleText(s, 4, 4, 4, 21, 0), "  Thu, 4 Apr   9:00 pm");
+  EXPECT_EQ(IconTitleText(s, calendar::Weekday::kThursday, 4, 7, 21, 0), "   Thu, 4 Jul   9:00 pm");
+  EXPECT_EQ(IconTitleText(s, calendar::Weekday::kThursday, 4, 4, 21, 0), "  Thu, 4 Apr   9:00 pm");
   s.IconShowsTime = false;
   s.DayMonthOrder = false;
-  EXPECT_EQ(IconTitleText(s, 4, 4, 7, 21, 0), " Thu, Jul 4  ");
+  EXPECT_EQ(IconTitleText(s, calendar::Weekday::kThursday, 4, 7, 21, 0), " Thu, Jul 4  ");
   EXPECT_TRUE(IconTitleDue(false, false, 0, true));
   EXPECT_FALSE(IconTitleDue(false, false, 1, true));
   EXPECT_FALSE(IconTitleDue(false, false, 0, false));
@@ -182,17 +184,17 @@ TEST(Commands, MenuItemsLeadToTheirCommandsAndTopics) {
 }
 
 TEST(TimerRules, DateMinuteAndChime) {
-  const calendar::ClockDate today{1996, 3, 3, 0};
-  ClockTick tick{{1996, 3, 3, 0}, 13, 0, 0};
+  const calendar::ClockDate today{1996, 3, 3, calendar::Weekday::kSunday};
+  calendar::ClockReading tick{{3, 3, 1996}, 13, 0, 0};
   TickDecision d = DecideTick(tick, today, 12, 59, false, true);
   EXPECT_FALSE(d.dateChanged);
   EXPECT_TRUE(d.minuteChanged);
   EXPECT_TRUE(d.chimeDue);
-  tick.second = 1;
+  tick.Second = 1;
   d = DecideTick(tick, today, 13, 0, false, true);
   EXPECT_FALSE(d.minuteChanged);
   EXPECT_FALSE(d.chimeDue);
-  tick = {{1996, 3, 4, 1}, 0, 0, 0};
+  tick = {{4, 3, 1996}, 0, 0, 0};
   d = DecideTick(tick, today, 23, 59, false, false);
   EXPECT_TRUE(d.dateChanged);
   EXPECT_FALSE(d.chimeDue);
