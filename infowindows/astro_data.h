@@ -13,6 +13,7 @@
 #include <string>
 
 #include "infowindows/astro_inputs.h"
+#include "model/weekday.h"
 #include "platform/clock.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ namespace infowindows {
 // its day of the week and the clock time) or a day picked on the calendar
 // at 12:00:00.
 struct AstroMoment {
-  int DayOfWeek = 0;  // 0 = Sunday, the clock's count; read only for the present moment
+  calendar::Weekday DayOfWeek = calendar::Weekday::kSunday;  // read only for the present moment
   int Day = 0;
   int Month = 0;
   int Year = 0;

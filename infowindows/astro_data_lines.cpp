@@ -16,7 +16,6 @@ namespace {
 constexpr int kMinutesPerHour = 60;
 constexpr int kSecondsPerMinute = 60;
 constexpr long kMinutesPerDay = 24 * 60;
-constexpr int kDaysPerWeek = 7;
 
 constexpr const char* kUnitNames[] = {" miles", " kilometres", " Earth radii", " AU"};
 constexpr const char* kTwilightLabels[] = {
@@ -168,10 +167,10 @@ std::string MoonPhaseName(long double percent, bool waxing) {
   return "Full Moon";
 }
 
-// The weekday (0 = Sunday) of a Julian Day taken at noon.
-int WeekdayFromSundayOfNoon(long double julianDate) {
-  return static_cast<int>(static_cast<int64_t>(std::trunc(julianDate - 0.5L + 1.5L)) %
-                          kDaysPerWeek);
+// The weekday of a Julian Day taken at noon.
+calendar::Weekday WeekdayOfNoon(long double julianDate) {
+  return calendar::WeekdayFromClockCount(static_cast<int>(
+      static_cast<int64_t>(std::trunc(julianDate - 0.5L + 1.5L)) % calendar::kDaysPerWeek));
 }
 
 }  // namespace
@@ -187,12 +186,12 @@ std::string TwilightClockText(long minutes, bool use24HourClock) {
 AstroDataLines AstroDataLinesFrom(const AstroFigures& f, const AstroDataInputs& inputs,
                                   const AstroMoment& moment) {
   const bool clock24 = inputs.Use24HourClock;
-  const int weekday =
-      moment.ForSelectedDay ? WeekdayFromSundayOfNoon(f.JulianDate) : moment.DayOfWeek;
+  const calendar::Weekday weekday =
+      moment.ForSelectedDay ? WeekdayOfNoon(f.JulianDate) : moment.DayOfWeek;
   AstroDataLines lines;
-  lines[kDateLine] =
-      calendar::LongDateText(weekday, moment.Day, moment.Month, moment.Year, inputs.DayMonthOrder) +
-      " at " + calendar::ClockText(moment.Hour, moment.Minute, clock24);
+  lines[kDateLine] = calendar::LongDateText(calendar::ClockCountOf(weekday), moment.Day,
+                                            moment.Month, moment.Year, inputs.DayMonthOrder) +
+                     " at " + calendar::ClockText(moment.Hour, moment.Minute, clock24);
   lines[kJulianDateLine] = "Julian Date: " + FixedText(f.JulianDate, 7, 4);
   lines[kPlaceLine] =
       inputs.HomeCityName + " at " + inputs.LatitudeText + ", " + inputs.LongitudeText;

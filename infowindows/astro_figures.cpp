@@ -73,12 +73,19 @@ AstroMoment PresentMoment(const platform::Clock& clock) {
   const platform::LocalDateTime now = clock.Now();
   const platform::SystemDate& date = now.date;
   const platform::SystemTime& time = now.time;
-  return {date.dayOfWeek, date.day,    date.month,      date.year, time.hour,
-          time.minute,    time.second, time.hundredths, false};
+  return {platform::ClockDateOf(now).DayOfWeek,
+          date.day,
+          date.month,
+          date.year,
+          time.hour,
+          time.minute,
+          time.second,
+          time.hundredths,
+          false};
 }
 
 AstroMoment SelectedDayMoment(int day, int month, int year) {
-  return {0, day, month, year, kSelectedDayHour, 0, 0, 0, true};
+  return {calendar::Weekday::kSunday, day, month, year, kSelectedDayHour, 0, 0, 0, true};
 }
 
 AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,

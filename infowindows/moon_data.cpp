@@ -35,10 +35,10 @@ MoonData MoonDataFor(const platform::EngineLibrary& engine, const AstroDataInput
   MoonDataLines& lines = data.Lines;
   const Real48 jd = LocalClockJulianDay(engine, moment.Day, moment.Month, moment.Year, moment.Hour,
                                         moment.Minute);
-  lines[kMoonDateLine] = calendar::LongDateText(moment.DayOfWeek, moment.Day, moment.Month,
-                                                moment.Year, inputs.DayMonthOrder) +
-                         " at " +
-                         calendar::ClockText(moment.Hour, moment.Minute, inputs.Use24HourClock);
+  lines[kMoonDateLine] =
+      calendar::LongDateText(calendar::ClockCountOf(moment.DayOfWeek), moment.Day, moment.Month,
+                             moment.Year, inputs.DayMonthOrder) +
+      " at " + calendar::ClockText(moment.Hour, moment.Minute, inputs.Use24HourClock);
   lines[kMoonCityLine] = inputs.HomeCityName;
   lines[kMoonPlaceLine] =
       "Latitude: " + inputs.LatitudeText + ", Longitude: " + inputs.LongitudeText;

@@ -27,7 +27,8 @@ AstroDataInputs Elsewhere(long double latitude, long double westLongitude, long 
 
 AstroMoment SelectedDay(int day, int month) { return SelectedDayMoment(day, month, 1996); }
 // Sunday 3 March 1996 at 14:30.
-constexpr AstroMoment kSundayAfternoon{0, 3, 3, 1996, 14, 30, 15, 40, false};
+constexpr AstroMoment kSundayAfternoon{
+    calendar::Weekday::kSunday, 3, 3, 1996, 14, 30, 15, 40, false};
 
 struct Case {
   const char* name;
@@ -158,7 +159,7 @@ TEST_P(AstroData, SunDistanceInEveryUnit) {
 TEST_P(AstroData, NextPhaseAfterTheClockReadAgain) {
   platform::FixedClock clock(1996, 3, 5, 9, 22);
   const AstroMoment beforePhase = PresentMoment(clock);
-  EXPECT_EQ(beforePhase.DayOfWeek, 2);  // Tuesday
+  EXPECT_EQ(beforePhase.DayOfWeek, calendar::Weekday::kTuesday);
   clock.AdvanceSeconds(60);
   const AstroDataLines lines =
       AstroDataLinesFor(engine().library(), Greenwich(), beforePhase, clock);

@@ -19,8 +19,9 @@ AstroDataInputs Greenwich(bool clock24, bool dayFirst) {
   return inputs;
 }
 
+// `dayOfWeek` counted as the clock counts, 0 = Sunday.
 AstroMoment Clock(int dayOfWeek, int day, int month, int hour, int minute) {
-  return {dayOfWeek, day, month, 1996, hour, minute, 0, 0, false};
+  return {calendar::WeekdayFromClockCount(dayOfWeek), day, month, 1996, hour, minute, 0, 0, false};
 }
 
 class MoonDataLinesTest : public zx_test::EngineBuildTest {};
