@@ -51,8 +51,8 @@ int RunZodiax(AppState& state, platform::SingleInstance& instance);
 
 // The F1 to F12 accelerators of the main window.
 void RegisterMainAccelerators();
-// The pictures, the toolbar data and the accelerators the main window
-// uses. The commands and hooks it calls on are in the application's
+// The string table, the pictures, the toolbar data, the help pages, the
+// sounds and the accelerators the main window uses. The commands and hooks it calls on are in the application's
 // command table (see ProgramCommandTable in mainwindow/command_table.h).
 void RegisterProgramParts();
 
