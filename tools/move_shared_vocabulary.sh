@@ -50,3 +50,14 @@ sources | xargs sed -i -E \
 sed -i 's|#include "cp1252.h"|#include "platform/cp1252.h"|' resources/make_string_table.cpp
 # Forward declarations of the string-table type.
 sources | xargs perl -0pi -e 's/namespace resources \{\nclass StringTable;\n\}(  \/\/ namespace resources)?/namespace platform {\nclass StringTable;\n}  \/\/ namespace platform/g'
+
+# The one clock reading (model/clock_reading.h) and the Weekday
+# (model/weekday.h) at the call sites that built the old structs from the
+# platform's reading.
+sources | xargs perl -0pi -e '
+  s/const location::ClockReading (\w+)\{(\w+)\.time\.hour, \2\.time\.minute, \2\.date\.day,\s*\2\.date\.month, \2\.date\.year\};/const calendar::ClockReading $1 = platform::ReadingOf($2);/g;
+  s/TopLineText\((\w+), (\w+)\.Day, \2\.Month, \2\.Year,\s*\{(\w+)\.time\.hour, \3\.time\.minute\}\)/TopLineText($1, {calendar::DateOf($2), $3.time.hour, $3.time.minute})/g;
+  s/\{(\w+)\.Day, \1\.Month, \1\.Year, (\w+)\.time\.hour, \2\.time\.minute\}/{calendar::DateOf($1), $2.time.hour, $2.time.minute}/g;
+  s/= \{(\w+)\.date\.year, \1\.date\.month, \1\.date\.day, \1\.date\.dayOfWeek\};/= platform::ClockDateOf($1);/g;
+  s/(\w+)\.TwoDateStartColumn = (\w+)\.SelectedColumn;/$1.TwoDateStartWeekday = calendar::WeekdayOfGridColumn($2.SelectedColumn);/g;
+'
