@@ -39,5 +39,16 @@ TEST(FixedClock, AdvancesAcrossTheYearEnd) {
   EXPECT_EQ(clock.Now().time, (SystemTime{23, 59, 58, 42}));
 }
 
+// The program's terms for a reading: the clock's Sunday-first weekday
+// becomes the Weekday of the date, the hundredths are left behind.
+TEST(FixedClock, ReadingInTheProgramsTerms) {
+  const FixedClock clock(1996, 3, 3, 14, 30, 15, 42);  // a Sunday
+  EXPECT_EQ(ClockDateOf(clock.Now()),
+            (calendar::ClockDate{1996, 3, 3, calendar::Weekday::kSunday}));
+  EXPECT_EQ(ReadingOf(clock.Now()), (calendar::ClockReading{{3, 3, 1996}, 14, 30, 15}));
+  const FixedClock saturday(1995, 9, 23);
+  EXPECT_EQ(ClockDateOf(saturday.Now()).DayOfWeek, calendar::Weekday::kSaturday);
+}
+
 }  // namespace
 }  // namespace platform
