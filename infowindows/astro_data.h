@@ -13,6 +13,7 @@
 #include <string>
 
 #include "infowindows/astro_inputs.h"
+#include "model/clock_reading.h"
 #include "model/weekday.h"
 #include "platform/clock.h"
 
@@ -26,13 +27,8 @@ namespace infowindows {
 // its day of the week and the clock time) or a day picked on the calendar
 // at 12:00:00.
 struct AstroMoment {
+  calendar::ClockReading Reading;                            // its second passed along, not used
   calendar::Weekday DayOfWeek = calendar::Weekday::kSunday;  // read only for the present moment
-  int Day = 0;
-  int Month = 0;
-  int Year = 0;
-  int Hour = 0;
-  int Minute = 0;
-  int Second = 0;      // passed along, not used
   int Hundredths = 0;  // passed along, not used
   bool ForSelectedDay = false;
 };

@@ -185,13 +185,14 @@ std::string TwilightClockText(long minutes, bool use24HourClock) {
 
 AstroDataLines AstroDataLinesFrom(const AstroFigures& f, const AstroDataInputs& inputs,
                                   const AstroMoment& moment) {
+  const calendar::ClockReading& at = moment.Reading;
   const bool clock24 = inputs.Use24HourClock;
   const calendar::Weekday weekday =
       moment.ForSelectedDay ? WeekdayOfNoon(f.JulianDate) : moment.DayOfWeek;
   AstroDataLines lines;
-  lines[kDateLine] = calendar::LongDateText(calendar::ClockCountOf(weekday), moment.Day,
-                                            moment.Month, moment.Year, inputs.DayMonthOrder) +
-                     " at " + calendar::ClockText(moment.Hour, moment.Minute, clock24);
+  lines[kDateLine] = calendar::LongDateText(calendar::ClockCountOf(weekday), at.Date.Day,
+                                            at.Date.Month, at.Date.Year, inputs.DayMonthOrder) +
+                     " at " + calendar::ClockText(at.Hour, at.Minute, clock24);
   lines[kJulianDateLine] = "Julian Date: " + FixedText(f.JulianDate, 7, 4);
   lines[kPlaceLine] =
       inputs.HomeCityName + " at " + inputs.LatitudeText + ", " + inputs.LongitudeText;

@@ -45,9 +45,10 @@ struct RiseSetCall {
 
 RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
                        const AstroDataInputs& inputs, const AstroMoment& moment) {
+  const calendar::ClockReading& at = moment.Reading;
   const calendar::RiseSetOutputs out =
       calendar::RiseAndSetOnLocalDay(engine, isSun == kSun, inputs, inputs.Latitude,
-                                     inputs.Longitude, moment.Day, moment.Month, moment.Year);
+                                     inputs.Longitude, at.Date.Day, at.Date.Month, at.Date.Year);
   RiseSetCall call;
   call.dayDeclination = out.DayDeclination;
   call.semiDiurnalArc = out.SemiDiurnalArc;
@@ -71,29 +72,21 @@ RiseSetCall RiseAndSet(const platform::EngineLibrary& engine, int isSun,
 
 AstroMoment PresentMoment(const platform::Clock& clock) {
   const platform::LocalDateTime now = clock.Now();
-  const platform::SystemDate& date = now.date;
-  const platform::SystemTime& time = now.time;
-  return {platform::ClockDateOf(now).DayOfWeek,
-          date.day,
-          date.month,
-          date.year,
-          time.hour,
-          time.minute,
-          time.second,
-          time.hundredths,
+  return {platform::ReadingOf(now), platform::ClockDateOf(now).DayOfWeek, now.time.hundredths,
           false};
 }
 
 AstroMoment SelectedDayMoment(int day, int month, int year) {
-  return {calendar::Weekday::kSunday, day, month, year, kSelectedDayHour, 0, 0, 0, true};
+  return {{{day, month, year}, kSelectedDayHour, 0, 0}, calendar::Weekday::kSunday, 0, true};
 }
 
 AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
                                  const AstroDataInputs& inputs, const AstroMoment& moment,
                                  const platform::Clock& clock) {
+  const calendar::ClockReading& at = moment.Reading;
   AstroFigures f;
-  const Real48 jd = LocalClockJulianDay(engine, moment.Day, moment.Month, moment.Year, moment.Hour,
-                                        moment.Minute);
+  const Real48 jd =
+      LocalClockJulianDay(engine, at.Date.Day, at.Date.Month, at.Date.Year, at.Hour, at.Minute);
   f.JulianDate = ToLongDouble(jd);
 
   const RiseSetCall sun = RiseAndSet(engine, kSun, inputs, moment);
@@ -102,7 +95,7 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
   // The distances and the equation of time belong to the instant shown, in
   // universal time.
   const NowClock dst =
-      NowClockAt(engine, inputs, moment.Day, moment.Month, moment.Year, moment.Hour, moment.Minute);
+      NowClockAt(engine, inputs, at.Date.Day, at.Date.Month, at.Date.Year, at.Hour, at.Minute);
   const Real48 universalJd = UniversalJulianDay(jd, dst);
   Real48 sunDistance{}, twilight{}, equationOfTime{};
   CountedString twilightText = {};
@@ -148,8 +141,7 @@ AstroFigures CollectAstroFigures(const platform::EngineLibrary& engine,
                                   now.MoonRightAscension, now.MoonDeclination, &angle);
   f.LimbAngle = ToLongDouble(angle);
 
-  calendar::ClockReading phaseMoment{
-      {moment.Day, moment.Month, moment.Year}, moment.Hour, moment.Minute};
+  calendar::ClockReading phaseMoment = moment.Reading;
   if (moment.ForSelectedDay) {
     phaseMoment.Hour = kSelectedDayHour;
     phaseMoment.Minute = 0;

@@ -31,20 +31,21 @@ int MoonPictureTilt(long double limbAngle, long double litPercentNow, long doubl
 
 MoonData MoonDataFor(const platform::EngineLibrary& engine, const AstroDataInputs& inputs,
                      const AstroMoment& moment) {
+  const calendar::ClockReading& at = moment.Reading;
   MoonData data;
   MoonDataLines& lines = data.Lines;
-  const Real48 jd = LocalClockJulianDay(engine, moment.Day, moment.Month, moment.Year, moment.Hour,
-                                        moment.Minute);
+  const Real48 jd =
+      LocalClockJulianDay(engine, at.Date.Day, at.Date.Month, at.Date.Year, at.Hour, at.Minute);
   lines[kMoonDateLine] =
-      calendar::LongDateText(calendar::ClockCountOf(moment.DayOfWeek), moment.Day, moment.Month,
-                             moment.Year, inputs.DayMonthOrder) +
-      " at " + calendar::ClockText(moment.Hour, moment.Minute, inputs.Use24HourClock);
+      calendar::LongDateText(calendar::ClockCountOf(moment.DayOfWeek), at.Date.Day, at.Date.Month,
+                             at.Date.Year, inputs.DayMonthOrder) +
+      " at " + calendar::ClockText(at.Hour, at.Minute, inputs.Use24HourClock);
   lines[kMoonCityLine] = inputs.HomeCityName;
   lines[kMoonPlaceLine] =
       "Latitude: " + inputs.LatitudeText + ", Longitude: " + inputs.LongitudeText;
 
   const NowClock dst =
-      NowClockAt(engine, inputs, moment.Day, moment.Month, moment.Year, moment.Hour, moment.Minute);
+      NowClockAt(engine, inputs, at.Date.Day, at.Date.Month, at.Date.Year, at.Hour, at.Minute);
   const NowPositions now = NowTimes(engine, inputs, jd, dst);
   const long double azimuth = ToLongDouble(now.MoonAzimuth);
   lines[kMoonAzimuthLine] =

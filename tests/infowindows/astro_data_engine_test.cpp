@@ -28,7 +28,7 @@ AstroDataInputs Elsewhere(long double latitude, long double westLongitude, long 
 AstroMoment SelectedDay(int day, int month) { return SelectedDayMoment(day, month, 1996); }
 // Sunday 3 March 1996 at 14:30.
 constexpr AstroMoment kSundayAfternoon{
-    calendar::Weekday::kSunday, 3, 3, 1996, 14, 30, 15, 40, false};
+    {{3, 3, 1996}, 14, 30, 15}, calendar::Weekday::kSunday, 40, false};
 
 struct Case {
   const char* name;
@@ -127,7 +127,8 @@ ZX_FOR_BOTH_ENGINE_BUILDS(AstroData);
 
 // The program's clock at a moment (the next phase reads it again).
 platform::FixedClock ClockAt(const AstroMoment& m) {
-  return platform::FixedClock(m.Year, m.Month, m.Day, m.Hour, m.Minute);
+  const calendar::CalendarDate& d = m.Reading.Date;
+  return platform::FixedClock(d.Year, d.Month, d.Day, m.Reading.Hour, m.Reading.Minute);
 }
 
 TEST_P(AstroData, Lines) {

@@ -11,7 +11,7 @@ namespace infowindows {
 namespace {
 
 constexpr int kNA = 88;
-constexpr AstroMoment kMoment{calendar::Weekday::kSunday, 3, 3, 1996, 14, 30, 0, 0, false};
+constexpr AstroMoment kMoment{{{3, 3, 1996}, 14, 30, 0}, calendar::Weekday::kSunday, 0, false};
 
 AstroFigures SunRising(int riseHour, int riseMinute, int setHour, int setMinute,
                        long double twilight) {
@@ -155,7 +155,7 @@ TEST(AstroDataLines, MoonPhaseNames) {
 TEST(AstroDataLines, WeekdayOfASelectedDayComesFromItsJulianDate) {
   AstroFigures f;
   f.JulianDate = 2450146.0L;  // 3 March 1996 at noon, a Sunday
-  AstroMoment selected{calendar::Weekday::kThursday, 3, 3, 1996, 12, 0, 0, 0, true};
+  AstroMoment selected{{{3, 3, 1996}, 12, 0, 0}, calendar::Weekday::kThursday, 0, true};
   EXPECT_EQ(Lines(f)[0].substr(0, 8), "Sunday, ");
   selected.ForSelectedDay = false;  // the clock's day of the week counts
   AstroDataInputs inputs;

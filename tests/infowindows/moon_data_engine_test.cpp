@@ -21,7 +21,8 @@ AstroDataInputs Greenwich(bool clock24, bool dayFirst) {
 
 // `dayOfWeek` counted as the clock counts, 0 = Sunday.
 AstroMoment Clock(int dayOfWeek, int day, int month, int hour, int minute) {
-  return {calendar::WeekdayFromClockCount(dayOfWeek), day, month, 1996, hour, minute, 0, 0, false};
+  return {
+      {{day, month, 1996}, hour, minute, 0}, calendar::WeekdayFromClockCount(dayOfWeek), 0, false};
 }
 
 class MoonDataLinesTest : public zx_test::EngineBuildTest {};

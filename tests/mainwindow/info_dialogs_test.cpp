@@ -69,7 +69,7 @@ TEST_F(InfoDialogsTest, AstronomicalDataOfThePresentMoment) {
   EXPECT_EQ(shown_[infowindows::kJulianDateLine], "Julian Date: 2450165.3785");
   EXPECT_EQ(shown_[infowindows::kPlaceLine], "London, England at [51\xB0" "30'N], [000\xB0" "10'W]");
   const AstroDataLines expected =
-      Expected({calendar::Weekday::kFriday, 22, 3, 1996, 21, 5, 0, 0, false});
+      Expected({{{22, 3, 1996}, 21, 5, 0}, calendar::Weekday::kFriday, 0, false});
   for (std::size_t i = 0; i < shown_.size(); ++i) EXPECT_EQ(shown_[i], expected[i]) << i;
   // Pinned as the engine gives them today.
   EXPECT_EQ(shown_[infowindows::kSunRiseSetLine],
