@@ -14,7 +14,9 @@ dialogs and "On this day".
 Needs DISPLAY (an X server: a desktop session, XWayland, or Xvfb:
 `xvfb-run -a bench/startup_bench.py`) and xev (Debian x11-utils). It
 prints the median and quartiles of each and their ratio; the target is a
-ratio of 1.25 at most.
+ratio of 1.25 at most. It also counts the shared objects each process has
+mapped when its window appears (from /proc/PID/maps; the median over the
+starts), the libraries a start loads.
 """
 import argparse
 import os
@@ -58,13 +60,16 @@ def main():
 
     scratch = tempfile.mkdtemp(prefix="zx-startup-bench-")
     times = {name: [] for name in programs}
+    libraries = {name: [] for name in programs}
     try:
         for run in range(args.runs):
             order = list(programs.items())
             if run % 2:
                 order.reverse()
             for name, path in order:
-                times[name].append(time_to_map(path, scratch, events))
+                elapsed, mapped = time_to_map(path, scratch, events)
+                times[name].append(elapsed)
+                libraries[name].append(mapped)
     finally:
         xev.terminate()
         shutil.rmtree(scratch, ignore_errors=True)
@@ -72,7 +77,8 @@ def main():
     for name, values in times.items():
         q = statistics.quantiles(values, n=4)
         print(f"{name:>10}: median {statistics.median(values) * 1000:6.1f} ms"
-              f"  (quartiles {q[0] * 1000:.1f} to {q[2] * 1000:.1f} ms, {len(values)} starts)")
+              f"  (quartiles {q[0] * 1000:.1f} to {q[2] * 1000:.1f} ms, {len(values)} starts),"
+              f" {statistics.median(libraries[name]):.0f} shared objects")
     ratio = statistics.median(times["zx_305"]) / statistics.median(times["one label"])
     print(f"     ratio: {ratio:.2f} (target 1.25 at most)")
 
@@ -106,11 +112,19 @@ def time_to_map(path, scratch, events):
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         mapped = events.get(timeout=20)
+        libraries = shared_objects(process.pid)
     finally:
         process.terminate()
         process.wait()
     time.sleep(0.2)
-    return mapped - start
+    return mapped - start, libraries
+
+
+# The number of distinct shared objects process `pid` has mapped.
+def shared_objects(pid):
+    with open(f"/proc/{pid}/maps") as maps:
+        paths = {line.split()[-1] for line in maps if len(line.split()) >= 6}
+    return sum(1 for path in paths if ".so" in os.path.basename(path))
 
 
 # The program writes its settings on the first start; that start is

@@ -1,6 +1,5 @@
 #include "infowindows/astro_data_dialog.h"
 
-#include <QPrinter>
 #include <array>
 
 #include "infowindows/snapshot_lines.h"
@@ -135,7 +134,7 @@ void ShowAstroData(platform::Window* owner, platform::Printer& printer,
   // A cancelled print says nothing; one the printer or the file could not
   // take says so.
   if (!printer.Print(owner, printout) &&
-      (!printer.Failure().empty() || printer.Device().printerState() == QPrinter::Error))
+      (!printer.Failure().empty() || printer.InError()))
     platform::MessageBox(owner, kSnapshotNotPrinted, "Zodiax", platform::MB_ICONEXCLAMATION);
 }
 

@@ -1,10 +1,11 @@
 #include "infowindows/system_info_dialog.h"
 
 #include <QGuiApplication>
-#include <QPrinterInfo>
 #include <QScreen>
 
 #include "platform/dialog.h"
+#include "platform/print_module.h"
+#include "platform/printer.h"
 #include "platform/qt_text.h"
 #include "platform/styles.h"
 
@@ -123,10 +124,9 @@ std::string DisplayText() {
 }
 
 std::string DefaultPrinterText() {
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  if (printer.isNull()) return "N/A";
-  return platform::ToAnsi(printer.printerName() + "," + printer.makeAndModel() + "," +
-                          printer.location());
+  platform::PrinterDescription printer;
+  if (!platform::DefaultPrinter(&printer)) return "N/A";
+  return platform::ToAnsi(printer.name + "," + printer.model + "," + printer.location);
 }
 
 int RunSystemInfoDialog(platform::Window* owner, const SystemFigures& figures) {

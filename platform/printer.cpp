@@ -6,13 +6,12 @@
 #include <QPdfWriter>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 
+#include "dynamic_library.h"
 #include "file_writer.h"
 #include "fixed_colours.h"
+#include "print_module.h"
 #include "qt_text.h"
 #include "window.h"
 
@@ -34,16 +33,32 @@ std::unique_ptr<Font> PageFont(int resolution, int tenthsOfPoint) {
   return CreateFontIndirect(logFont);
 }
 
-// Where the job goes: a print queue or a file.
-struct Destination {
-  QPrinter::OutputFormat format;
-  QString printer;
-  QString file;
-  bool operator==(const Destination&) const = default;
+// The print module's exports, loaded on first use from the program's
+// directory; all null, and `error` saying why, when it cannot be loaded.
+struct PrintModule {
+  NewPrintDeviceProc newDevice = nullptr;
+  DefaultPrinterProc defaultPrinter = nullptr;
+  std::string error;
 };
 
-Destination DestinationOf(const QPrinter& printer) {
-  return {printer.outputFormat(), printer.printerName(), printer.outputFileName()};
+const PrintModule& Module() {
+  static const PrintModule module = [] {
+    PrintModule loaded;
+    const std::string path = ExecutableDirectory() + "/" + kPrintModuleFile;
+    const LibraryHandle library = LoadLibrary(path, &loaded.error);
+    if (library != nullptr) {
+      loaded.newDevice =
+          reinterpret_cast<NewPrintDeviceProc>(GetProcAddress(library, kNewPrintDeviceExport));
+      loaded.defaultPrinter =
+          reinterpret_cast<DefaultPrinterProc>(GetProcAddress(library, kDefaultPrinterExport));
+      if (loaded.newDevice == nullptr || loaded.defaultPrinter == nullptr) {
+        loaded = PrintModule{};
+        loaded.error = path + " lacks the printer's exports";
+      }
+    }
+    return loaded;
+  }();
+  return module;
 }
 
 PrintDialogSink& DialogSink() {
@@ -75,39 +90,63 @@ void Printout::NewSheet() {
   if (device_ != nullptr) device_->newPage();
 }
 
-Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+bool DefaultPrinter(PrinterDescription* printer) {
+  return Module().defaultPrinter != nullptr && Module().defaultPrinter(printer);
+}
+
+Printer::Printer() = default;
 
 Printer::~Printer() = default;
 
-bool Printer::IsError() const { return !printer_->isValid(); }
+PrintDevice* Printer::Loaded() {
+  if (device_ == nullptr && Module().newDevice != nullptr) device_.reset(Module().newDevice());
+  if (device_ == nullptr) failure_ = "the printing module could not be loaded: " + Module().error;
+  return device_.get();
+}
+
+bool Printer::IsError() {
+  PrintDevice* device = Loaded();
+  return device == nullptr || !device->IsValid();
+}
+
+bool Printer::InError() {
+  PrintDevice* device = Loaded();
+  return device == nullptr || device->InError();
+}
+
+void Printer::SetPdfFile(const std::string& file) {
+  if (PrintDevice* device = Loaded()) device->SetPdfFile(QFile::decodeName(file.c_str()));
+}
+
+QPrinter* Printer::Device() {
+  PrintDevice* device = Loaded();
+  return device != nullptr ? &device->QtPrinter() : nullptr;
+}
 
 bool Printer::Setup(Window* parent) {
   failure_.clear();
+  PrintDevice* device = Loaded();
   // The printer itself is chosen in the print dialog that follows; the
   // set-up is the paper and its orientation.
-  QPageSetupDialog dialog(printer_.get(), ParentWidget(parent));
-  if (dialog.exec() != QDialog::Accepted) return false;
-  chosenPaper_ = std::make_unique<QPageLayout>(printer_->pageLayout());
+  if (device == nullptr || !device->ChoosePaper(ParentWidget(parent))) return false;
+  chosenPaper_ = std::make_unique<QPageLayout>(device->Layout());
   return true;
 }
 
-bool Printer::AskForPrinterAndPages(Window* parent, int minPage, int maxPage, int fromPage,
-                                    int toPage) {
-  const Destination before = DestinationOf(*printer_);
+bool Printer::AskForPrinterAndPages(PrintDevice& device, Window* parent, int minPage, int maxPage,
+                                    int fromPage, int toPage) {
+  const QString before = device.Destination();
   bool accepted = false;
   if (DialogSink()) {
-    printer_->setFromTo(fromPage, toPage);
-    accepted = DialogSink()(*printer_, minPage, maxPage);
+    device.SetFromTo(fromPage, toPage);
+    accepted = DialogSink()(device.QtPrinter(), minPage, maxPage);
   } else {
-    QPrintDialog dialog(printer_.get(), ParentWidget(parent));
-    dialog.setMinMax(minPage, maxPage);
-    dialog.setFromTo(fromPage, toPage);
-    accepted = dialog.exec() == QDialog::Accepted;
+    accepted = device.ChoosePrinterAndPages(ParentWidget(parent), minPage, maxPage, fromPage, toPage);
   }
   // Another printer or file came with its own default paper: the paper of
   // the page set-up goes on, as far as the new printer can take it.
-  if (accepted && chosenPaper_ != nullptr && !(DestinationOf(*printer_) == before)) {
-    printer_->setPageLayout(*chosenPaper_);
+  if (accepted && chosenPaper_ != nullptr && device.Destination() != before) {
+    device.SetLayout(*chosenPaper_);
   }
   return accepted;
 }
@@ -123,13 +162,10 @@ struct PdfInMemory {
 
 // The PDF file `printer` is set to print into, as pages in memory of the
 // same layout and resolution.
-std::unique_ptr<PdfInMemory> PdfInMemoryFor(const QPrinter& printer) {
+std::unique_ptr<PdfInMemory> PdfInMemoryFor(PrintDevice& printer) {
   auto pdf = std::make_unique<PdfInMemory>();
   pdf->bytes.open(QIODevice::WriteOnly);
-  pdf->writer.setResolution(printer.resolution());
-  pdf->writer.setPageLayout(printer.pageLayout());
-  pdf->writer.setTitle(printer.docName());
-  pdf->writer.setCreator(printer.creator());
+  printer.DescribeTo(pdf->writer);
   return pdf;
 }
 
@@ -137,20 +173,22 @@ std::unique_ptr<PdfInMemory> PdfInMemoryFor(const QPrinter& printer) {
 
 bool Printer::Print(Window* parent, Printout& printout) {
   failure_.clear();
+  PrintDevice* printer = Loaded();
+  if (printer == nullptr) return false;
   int minPage = 1, maxPage = 1, fromPage = 1, toPage = 1;
   const bool prompt = printout.GetDialogInfo(&minPage, &maxPage, &fromPage, &toPage);
-  printer_->setDocName(ToQString(printout.Title()));
+  printer->SetDocName(ToQString(printout.Title()));
   if (prompt) {
-    if (!AskForPrinterAndPages(parent, minPage, maxPage, fromPage, toPage)) return false;
-    if (printer_->fromPage() > 0) {
-      fromPage = printer_->fromPage();
-      toPage = printer_->toPage();
+    if (!AskForPrinterAndPages(*printer, parent, minPage, maxPage, fromPage, toPage)) return false;
+    if (printer->FromPage() > 0) {
+      fromPage = printer->FromPage();
+      toPage = printer->ToPage();
     }
   }
-  const bool toFile =
-      printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty();
-  const std::unique_ptr<PdfInMemory> pdf = toFile ? PdfInMemoryFor(*printer_) : nullptr;
-  QPagedPaintDevice* device = toFile ? static_cast<QPagedPaintDevice*>(&pdf->writer) : printer_.get();
+  const QString pdfFile = printer->PdfFile();
+  const bool toFile = !pdfFile.isEmpty();
+  const std::unique_ptr<PdfInMemory> pdf = toFile ? PdfInMemoryFor(*printer) : nullptr;
+  QPagedPaintDevice* device = toFile ? static_cast<QPagedPaintDevice*>(&pdf->writer) : &printer->Pages();
   QPainter painter;
   if (!painter.begin(device)) {
     failure_ = "the printer could not be started";
@@ -159,9 +197,9 @@ bool Printer::Print(Window* parent, Printout& printout) {
   DeviceContext dc(Surface{nullptr, &painter, {}});
   printout.dc_ = &dc;
   printout.device_ = device;
-  printout.resolution_ = printer_->resolution();
+  printout.resolution_ = printer->Resolution();
   printout.SelectPageFont(kPageFontTenths);
-  const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  const QRect page = printer->Layout().paintRectPixels(printer->Resolution());
   printout.SetPrintParams(&dc, SIZE{page.width(), page.height()});
 
   QProgressDialog progress(ToQString("Printing " + printout.Title()), "Cancel", fromPage,
@@ -182,13 +220,13 @@ bool Printer::Print(Window* parent, Printout& printout) {
   }
   printout.dc_ = nullptr;
   printout.device_ = nullptr;
-  if (cancelled && !toFile) printer_->abort();
+  if (cancelled && !toFile) printer->Abort();
   const bool finished = painter.end();
   if (!finished) failure_ = "the printer could not finish the pages";
   if (!finished || cancelled) return false;
   if (toFile) {
     const QByteArray& bytes = pdf->bytes.data();
-    return WriteFileWhole(QFile::encodeName(printer_->outputFileName()).toStdString(),
+    return WriteFileWhole(QFile::encodeName(pdfFile).toStdString(),
                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                           SpecialFiles::kWriteInto, &failure_);
   }

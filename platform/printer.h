@@ -1,4 +1,4 @@
-// Printing through QPrinter: any CUPS printer or a PDF file. A Printout
+// Printing to any CUPS printer or a PDF file. A Printout
 // says how many pages it has and draws each on a device context of the
 // page; the Printer sets up the paper (page set-up dialog), asks for the
 // printer and the pages (print dialog, when the printout wants it), shows
@@ -12,6 +12,9 @@
 // The paper and orientation chosen in the page set-up stay the job's
 // when the print dialog then changes the printer: a print queue starts
 // with its own default paper, which is not the user's choice.
+//
+// The printer and its dialogs come from the print module
+// (platform/print_module.h), loaded when a Printer is first used.
 #pragma once
 
 #include <functional>
@@ -26,6 +29,8 @@ class QPrinter;
 
 namespace platform {
 
+class PrintDevice;
+struct PrinterDescription;
 class Window;
 
 class Printout {
@@ -81,14 +86,28 @@ class Printer {
   // Why the last Print failed; "" after a success or a cancel, and from
   // the start of a Setup.
   const std::string& Failure() const { return failure_; }
-  bool IsError() const;
+  // Whether the printer cannot be used: the print module is missing, or
+  // the printer is not valid.
+  bool IsError();
+  // Whether the print system reported an error for the last job.
+  bool InError();
 
-  QPrinter& Device() { return *printer_; }
+  // Prints into the PDF file `file` (a path in the file system's encoding)
+  // from now on.
+  void SetPdfFile(const std::string& file);
+
+  // The printer itself, for tests; nullptr when the print module could
+  // not be loaded.
+  QPrinter* Device();
 
  private:
-  bool AskForPrinterAndPages(Window* parent, int minPage, int maxPage, int fromPage, int toPage);
+  // The module's printer, made on first use; nullptr (and Failure() says
+  // why) when the module could not be loaded.
+  PrintDevice* Loaded();
+  bool AskForPrinterAndPages(PrintDevice& device, Window* parent, int minPage, int maxPage,
+                             int fromPage, int toPage);
 
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<PrintDevice> device_;
   std::string failure_;
   // The paper of the page set-up, once the user has confirmed it.
   std::unique_ptr<QPageLayout> chosenPaper_;
@@ -102,6 +121,10 @@ class Printer {
 // function brings the dialog back.
 using PrintDialogSink = std::function<bool(QPrinter& printer, int minPage, int maxPage)>;
 void SetPrintDialogSink(PrintDialogSink sink);
+
+// The print system's default printer; false when there is none or the
+// print module could not be loaded.
+bool DefaultPrinter(PrinterDescription* printer);
 
 }  // namespace platform
 

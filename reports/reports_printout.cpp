@@ -1,7 +1,5 @@
 #include "reports/reports_printout.h"
 
-#include <QFile>
-#include <QPrinter>
 #include <algorithm>
 
 #include "reports/page_fit.h"
@@ -76,8 +74,7 @@ bool PrintReports(platform::Window& owner, platform::Printer& printer,
 std::string WriteReportsPdf(const platform::EngineLibrary& engine, const ReportInputs& inputs,
                             const std::string& file) {
   platform::Printer printer;
-  printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName(QFile::decodeName(QByteArray(file.c_str())));
+  printer.SetPdfFile(file);
   ReportsPrintout printout(engine, inputs, false);
   if (printer.Print(nullptr, printout)) return "";
   return printer.Failure().empty() ? "the PDF could not be written" : printer.Failure();

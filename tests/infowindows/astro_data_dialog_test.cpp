@@ -111,8 +111,8 @@ class PrintDialogAnswer {
 
 // A printer that prints into the PDF file `path`.
 void PrintToPdf(platform::Printer& printer, const std::string& path) {
-  printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName(QString::fromStdString(path));
+  printer.Device()->setOutputFormat(QPrinter::PdfFormat);
+  printer.Device()->setOutputFileName(QString::fromStdString(path));
 }
 
 TEST_F(AstroDataDialogTest, PrintSendsTheSnapshotToAPdfFile) {

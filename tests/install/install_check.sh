@@ -11,7 +11,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts the installed zodiax on the offscreen platform with HOME and
 # XDG_DATA_HOME of our own, from DIR, waits until the settings file FILE
-# appears (or 20 seconds), lets it run a second longer and stops it.
+# appears (or 20 seconds), lets it run a second longer and stops it. What
+# it had mapped then is left in STAGE_DIR/maps.
 #   run_zodiax DIR HOME XDG_DATA_HOME FILE [ARGS...]
 run_zodiax() {
   local from=$1 home=$2 xdg=$3 settings=$4
@@ -26,6 +27,7 @@ run_zodiax() {
   done
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "zodiax ended by itself"
+  cp "/proc/$pid/maps" "$stage/maps"
   kill "$pid"
   wait "$pid" || true
 }
@@ -35,7 +37,7 @@ expected_files() {
   echo bin/zodiax
   echo bin/zx_reports
   for f in zx_305 zx_reports libephem_hw.so libephem_hw.so.sha256 libephem_sw.so libephem_sw.so.sha256 \
-      libzx_reports_pdf.so; do echo lib/zodiax/$f; done
+      libzx_reports_pdf.so libzx_sound.so libzx_print.so; do echo lib/zodiax/$f; done
   echo share/applications/zodiax.desktop
   echo share/metainfo/io.github.zodiax.Zodiax.metainfo.xml
   for size in 16 22 24 32 48 64 128 256; do
@@ -141,6 +143,20 @@ data-directory)
   run_zodiax "$run/cwd" "$run/home" "$run/xdg2" "$run/mine/zxalman3.ini" --dir "$run/mine"
   [ -f "$run/mine/zxalman3.ini" ] || fail "zodiax --dir wrote no settings there"
   [ ! -e "$run/xdg2" ] || fail "zodiax --dir created the data directory"
+  ;;
+
+start-libraries)
+  # Printing and sound are modules loaded on first use: a start that
+  # neither prints nor chimes maps neither, nor Qt's libraries for them.
+  run=$stage/start
+  rm -rf "$run"
+  mkdir -p "$run/cwd" "$run/home" "$stage/runtime"
+  chmod 700 "$stage/runtime"
+  run_zodiax "$run/cwd" "$run/home" "$run/xdg" "$run/xdg/zodiax/zxalman3.ini"
+  grep -q "/libQt6Widgets\.so" "$stage/maps" || fail "no Qt libraries in the maps read"
+  for library in libQt6PrintSupport libQt6Multimedia libzx_print libzx_sound; do
+    ! grep -q "/$library\.so" "$stage/maps" || fail "$library is loaded at the start"
+  done
   ;;
 
 reports-directory)

@@ -225,14 +225,14 @@ int PdfPages(const std::string& path) {
 
 TEST_F(Files, APrintoutPrintsItsPagesToAPdfFile) {
   Printer printer;
-  printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName("reports.pdf");
+  printer.Device()->setOutputFormat(QPrinter::PdfFormat);
+  printer.Device()->setOutputFileName("reports.pdf");
   ThreePages printout(false);
   ASSERT_TRUE(printer.Print(nullptr, printout));
   EXPECT_EQ(printout.printed, (std::vector<int>{1, 2, 3}));
   EXPECT_GT(printout.pageSize.cx, 1000);
   // Ten points at the printer's resolution.
-  EXPECT_GT(printout.lineHeight, 10 * printer.Device().resolution() / 72 - 1);
+  EXPECT_GT(printout.lineHeight, 10 * printer.Device()->resolution() / 72 - 1);
   EXPECT_EQ(PdfPages("reports.pdf"), 3);
 }
 
@@ -245,8 +245,8 @@ TEST(Printing, LineHeightAddsLeadingToSmallFonts) {
 // The pages chosen in the print dialog are the pages printed.
 TEST_F(Files, ThePagesChosenInThePrintDialogArePrinted) {
   Printer printer;
-  printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName("reports.pdf");
+  printer.Device()->setOutputFormat(QPrinter::PdfFormat);
+  printer.Device()->setOutputFileName("reports.pdf");
   ThreePages printout(true);
   SetPrintDialogSink([](QPrinter& device, int minPage, int maxPage) {
     EXPECT_EQ(minPage, 1);
@@ -265,8 +265,8 @@ TEST_F(Files, ThePagesChosenInThePrintDialogArePrinted) {
 
 TEST_F(Files, ThePrintDialogCanCancelTheJob) {
   Printer printer;
-  printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName("reports.pdf");
+  printer.Device()->setOutputFormat(QPrinter::PdfFormat);
+  printer.Device()->setOutputFileName("reports.pdf");
   ThreePages printout(true);
   bool asked = false;
   WhenShown(ModalWidget, [&](QWidget* dialog) {

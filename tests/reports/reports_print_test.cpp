@@ -69,8 +69,8 @@ class PrintedReports : public zx_test::InScratchDirectory {
  protected:
   void SetUp() override {
     InScratchDirectory::SetUp();
-    printer_.Device().setOutputFormat(QPrinter::PdfFormat);
-    printer_.Device().setOutputFileName(kPdf);
+    printer_.Device()->setOutputFormat(QPrinter::PdfFormat);
+    printer_.Device()->setOutputFileName(kPdf);
   }
   bool Print(bool askForPages) {
     ReportsPrintout printout(engine_, inputs_, askForPages);
@@ -107,8 +107,8 @@ TEST_F(PrintedReports, EveryLineOfEachReportIsOnItsPaper) {
                        Case{QPageSize::Letter, QPageLayout::Portrait, 3, "612 x 792"},
                        Case{QPageSize::A4, QPageLayout::Landscape, 6, "842 x 595"}}) {
     SCOPED_TRACE(c.paper);
-    printer_.Device().setPageSize(QPageSize(c.size));
-    printer_.Device().setPageOrientation(c.orientation);
+    printer_.Device()->setPageSize(QPageSize(c.size));
+    printer_.Device()->setPageOrientation(c.orientation);
     ASSERT_TRUE(Print(false));
     ASSERT_EQ(SheetCount(), c.sheets);
     for (int sheet = 1; sheet <= c.sheets; ++sheet) EXPECT_EQ(PaperOfSheet(sheet), c.paper);
@@ -133,7 +133,7 @@ TEST_F(PrintedReports, ThePaperOfThePageSetupIsKept) {
   };
   for (const Case c : {Case{true, "612 x 792"}, Case{false, "595 x 842"}}) {
     SCOPED_TRACE(c.changesPrinter);
-    printer_.Device().setPageSize(QPageSize(QPageSize::Letter));
+    printer_.Device()->setPageSize(QPageSize(QPageSize::Letter));
     platform::WhenShown(platform::ModalWidget,
                         [](QWidget* setup) { static_cast<QDialog*>(setup)->accept(); });
     ASSERT_TRUE(printer_.Setup(nullptr));
@@ -147,7 +147,7 @@ TEST_F(PrintedReports, ThePaperOfThePageSetupIsKept) {
     ASSERT_TRUE(printed);
     if (c.changesPrinter) std::rename("elsewhere.pdf", kPdf);
     EXPECT_EQ(PaperOfSheet(1), c.paper);
-    printer_.Device().setOutputFileName(kPdf);
+    printer_.Device()->setOutputFileName(kPdf);
   }
 }
 
