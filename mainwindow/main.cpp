@@ -10,6 +10,7 @@
 #include "mainwindow/program_start.h"
 #include "platform/display_connection.h"
 #include "platform/fatal_error_box.h"
+#include "platform/program_style.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   const mainwindow::DisplayEnvironment display = mainwindow::DisplayEnvironmentOfProcess();
   mainwindow::ChooseQtPlatform(display);
   const auto application = platform::OpenDisplayOrExit(argc, argv, "zodiax");
+  platform::UseProgramStyle();
   if (!mainwindow::EnterProgramPlace(options)) return 1;
   // Only one copy runs: a later start hands over before it reads anything.
   // The program's directory is the current one now.

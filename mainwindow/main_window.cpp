@@ -49,6 +49,11 @@ constexpr std::uint32_t kIgnoredMessage1 = 0x11EF, kIgnoredMessage2 = 0x11F0;
 // told after the paint or command that applied it.
 constexpr std::uint32_t kTellClockFallback = platform::WM_USER + 0x7A;
 
+// Posted when the window is made: the tray icon comes once the window is
+// on the screen, as asking the desktop for its tray (over D-Bus) would
+// hold up the window's first appearance.
+constexpr std::uint32_t kShowTrayIcon = platform::WM_USER + 0x7B;
+
 }  // namespace
 
 void MainWindow::RunHook(Hook hook) { state_.Commands.RunHook(hook, *this); }
@@ -101,6 +106,7 @@ MainWindow::MainWindow(AppState& state)
   OnMessage(kIgnoredMessage1, [](platform::Message&) {});
   OnMessage(kIgnoredMessage2, [](platform::Message&) {});
   OnMessage(kTellClockFallback, [this](platform::Message&) { TellClockFallback(); });
+  OnMessage(kShowTrayIcon, [this](platform::Message&) { ShowTrayIcon(); });
   InstallHelpMode();
   OnChild(kYearScrollBarId, [this](int code) { calendar_.OnYearScroll(code); });
   OnChild(kMonthScrollBarId, [this](int code) { calendar_.OnMonthScroll(code); });
@@ -161,6 +167,12 @@ void MainWindow::SetupWindow() {
   }
   InstallAccessibleViews();
   RefreshIcon();
+  tray_.reset();
+  platform::PostMessage(this, kShowTrayIcon);
+}
+
+void MainWindow::ShowTrayIcon() {
+  if (tray_ != nullptr || !IsCreated()) return;
   tray_ = std::make_unique<platform::TrayIcon>(this);
   tray_->Show();
 }

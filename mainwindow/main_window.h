@@ -89,6 +89,8 @@ class MainWindow : public platform::Window {
   // The window's and the tray's icon: the moon as it is now when the icon
   // shows the moon, else the program icon.
   void RefreshIcon();
+  // The tray icon, once the window has been on the screen.
+  const platform::TrayIcon* Tray() const { return tray_.get(); }
   const QImage& MoonIconImage() const;
 
   // The month calendar the window holds.
@@ -116,6 +118,8 @@ class MainWindow : public platform::Window {
   // Tells the user, once in the run, when the home place's clock keeps its
   // listed zone and country's rule instead of its tz zone.
   void TellClockFallback();
+  // Makes the tray icon (posted when the window is made).
+  void ShowTrayIcon();
 
   // Messages.
   void OnTimer();

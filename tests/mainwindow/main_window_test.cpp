@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <QSystemTrayIcon>
 #include "platform/menus.h"
 #include <filesystem>
 
@@ -28,6 +29,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "platform/tray_icon.h"
 #include "scratch_directory.h"
 #include "settings/settings_file.h"
 #include "main_window_fixture.h"
@@ -240,6 +242,24 @@ TEST_F(MainWindowTest, TimerKeepsTheClockLine) {
   platform::UpdateWindow(window_.get());
   EXPECT_EQ(state_.Run.Today.Day, 4);
   EXPECT_EQ(Bands().Top.substr(0, 16), "Mon, 4 Mar, 1996");
+}
+
+// The tray icon waits until the window has been shown: the window's first
+// appearance never waits for the desktop's tray.
+TEST_F(MainWindowTest, TheTrayIconComesAfterTheWindow) {
+  RegisterProgramParts();
+  clock_ = std::make_unique<platform::FixedClock>(1996, 3, 3, 14, 30);
+  state_.Clock = clock_.get();
+  LoadSettingsAtStart(state_);
+  state_.Run.FirstRun = false;
+  state_.Settings.ShowOnThisDayAtStartup = false;
+  window_ = std::make_unique<MainWindow>(state_);
+  ASSERT_TRUE(window_->Create());
+  EXPECT_TRUE(window_->TopWidget()->isVisible());
+  EXPECT_EQ(window_->Tray(), nullptr);
+  Settle();
+  ASSERT_NE(window_->Tray(), nullptr);
+  EXPECT_EQ(window_->Tray()->Icon()->toolTip(), window_->TopWidget()->windowTitle());
 }
 
 // The mouse and keys as a user gives them: real Qt events on the window's

@@ -6,12 +6,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 
 #include "platform/accelerator_keys.h"
 #include "platform/key_state.h"
 #include "platform/menus.h"
 #include "platform/message_box.h"
 #include "platform/tray_icon.h"
+#include "platform/program_style.h"
 #include "platform/virtual_keys.h"
 #include "window_fixture.h"
 
@@ -149,6 +153,23 @@ TEST_F(Menus, TheTrayIconCarriesTheWindowsIconTitleAndSystemMenu) {
   emit tray.Icon()->activated(QSystemTrayIcon::Trigger);
   Settle();
   EXPECT_FALSE(IsIconic(&window));
+}
+
+// The program's style gives the menu bar's extension button the style's
+// own arrow, in both directions, and leaves every other icon to the style.
+TEST(ProgramStyle, ExtensionArrowsAreTheStylesOwnPictures) {
+  const std::unique_ptr<QStyle> style(MakeProgramStyle(QStyleFactory::create("Fusion")));
+  for (const QStyle::StandardPixmap arrow :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    const QIcon icon = style->standardIcon(arrow);
+    ASSERT_FALSE(icon.isNull()) << arrow;
+    EXPECT_EQ(icon.pixmap(icon.availableSizes().front()).toImage(),
+              style->standardPixmap(arrow).toImage())
+        << arrow;
+  }
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  EXPECT_EQ(style->standardIcon(QStyle::SP_DialogOkButton).availableSizes(),
+            fusion->standardIcon(QStyle::SP_DialogOkButton).availableSizes());
 }
 
 TEST_F(Menus, AcceleratorsDeliverCommandIds) {
