@@ -43,6 +43,14 @@ inline platform::COLORREF Pixel(const platform::Window& window, int x, int y) {
 class MainWindowTest : public zx_test::InScratchDirectory {
  protected:
   void Start(int year, int month, int day, int hour, int minute) {
+    Make(year, month, day, hour, minute);
+    Settle();
+    platform::UpdateWindow(window_.get());
+    Settle();
+  }
+  // The window made with the clock at the time given, before the message
+  // loop has run.
+  void Make(int year, int month, int day, int hour, int minute) {
     RegisterProgramParts();
     clock_ = std::make_unique<platform::FixedClock>(year, month, day, hour, minute);
     state_.Clock = clock_.get();
@@ -53,9 +61,6 @@ class MainWindowTest : public zx_test::InScratchDirectory {
     window_ = std::make_unique<MainWindow>(state_);
     ASSERT_TRUE(window_->Create());
     ASSERT_TRUE(window_->EngineLoaded());
-    Settle();
-    platform::UpdateWindow(window_.get());
-    Settle();
   }
   void TearDown() override {
     if (window_) window_->Destroy();

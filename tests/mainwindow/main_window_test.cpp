@@ -247,14 +247,7 @@ TEST_F(MainWindowTest, TimerKeepsTheClockLine) {
 // The tray icon waits until the window has been shown: the window's first
 // appearance never waits for the desktop's tray.
 TEST_F(MainWindowTest, TheTrayIconComesAfterTheWindow) {
-  RegisterProgramParts();
-  clock_ = std::make_unique<platform::FixedClock>(1996, 3, 3, 14, 30);
-  state_.Clock = clock_.get();
-  LoadSettingsAtStart(state_);
-  state_.Run.FirstRun = false;
-  state_.Settings.ShowOnThisDayAtStartup = false;
-  window_ = std::make_unique<MainWindow>(state_);
-  ASSERT_TRUE(window_->Create());
+  Make(1996, 3, 3, 14, 30);
   EXPECT_TRUE(window_->TopWidget()->isVisible());
   EXPECT_EQ(window_->Tray(), nullptr);
   Settle();
