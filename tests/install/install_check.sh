@@ -11,13 +11,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts the installed zodiax on the offscreen platform with HOME and
 # XDG_DATA_HOME of our own, from DIR, waits until the settings file FILE
-# appears (or 20 seconds), lets it run a second longer and stops it. What
-# it had mapped then is left in STAGE_DIR/maps.
+# appears (or 20 seconds), lets it run a second longer and stops it. Its
+# runtime directory is $runtime (STAGE_DIR/runtime unless set); what it had
+# mapped is left in $runtime/maps.
 #   run_zodiax DIR HOME XDG_DATA_HOME FILE [ARGS...]
 run_zodiax() {
   local from=$1 home=$2 xdg=$3 settings=$4
   shift 4
-  (cd "$from" && HOME=$home XDG_DATA_HOME=$xdg XDG_RUNTIME_DIR=$stage/runtime \
+  local runtime=${runtime:-$stage/runtime}
+  (cd "$from" && HOME=$home XDG_DATA_HOME=$xdg XDG_RUNTIME_DIR=$runtime \
     QT_QPA_PLATFORM=offscreen exec "$root$prefix/bin/zodiax" "$@") &
   local pid=$!
   for _ in $(seq 1 200); do
@@ -27,7 +29,7 @@ run_zodiax() {
   done
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "zodiax ended by itself"
-  cp "/proc/$pid/maps" "$stage/maps"
+  cp "/proc/$pid/maps" "$runtime/maps"
   kill "$pid"
   wait "$pid" || true
 }
@@ -148,14 +150,15 @@ data-directory)
 start-libraries)
   # Printing and sound are modules loaded on first use: a start that
   # neither prints nor chimes maps neither, nor Qt's libraries for them.
+  # A runtime directory of its own: the other steps' copies run meanwhile.
   run=$stage/start
   rm -rf "$run"
-  mkdir -p "$run/cwd" "$run/home" "$stage/runtime"
-  chmod 700 "$stage/runtime"
-  run_zodiax "$run/cwd" "$run/home" "$run/xdg" "$run/xdg/zodiax/zxalman3.ini"
-  grep -q "/libQt6Widgets\.so" "$stage/maps" || fail "no Qt libraries in the maps read"
+  mkdir -p "$run/cwd" "$run/home" "$run/runtime"
+  chmod 700 "$run/runtime"
+  runtime=$run/runtime run_zodiax "$run/cwd" "$run/home" "$run/xdg" "$run/xdg/zodiax/zxalman3.ini"
+  grep -q "/libQt6Widgets\.so" "$run/runtime/maps" || fail "no Qt libraries in the maps read"
   for library in libQt6PrintSupport libQt6Multimedia libzx_print libzx_sound; do
-    ! grep -q "/$library\.so" "$stage/maps" || fail "$library is loaded at the start"
+    ! grep -q "/$library\.so" "$run/runtime/maps" || fail "$library is loaded at the start"
   done
   ;;
 
