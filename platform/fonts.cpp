@@ -106,7 +106,17 @@ QFont MakeDialogQFont(int pointSize, const std::string& face) {
   // screen the advances of fully hinted glyphs no longer add up to the
   // layout's, and letters stand apart ("Tw ilight"); there only the
   // vertical hinting is kept, which leaves the spacing as designed.
-  if (ScreenScale() != 1.0) font.setHintingPreference(QFont::PreferVerticalHinting);
+  if (ScreenScale() != 1.0) {
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+  } else {
+    // At scale 1 the fully hinted outlines drawn without antialiasing lose
+    // their shape at the dialog's size: Liberation Sans' zero comes out
+    // flat on top and pointed below, and reads as slashed. Antialiased,
+    // the same hinted glyphs keep their shape, and the font's height and
+    // average width, from which the dialog units come, stay as they were,
+    // so every dialog keeps its size.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferMatch));
+  }
   return font;
 }
 

@@ -75,5 +75,36 @@ TEST(TextSpacing, LettersOfAWordStandAsDesigned) {
   }
 }
 
+// The ink width of each row of `image` between columns `left` and `right`
+// (exclusive), top to bottom, rows without ink left out.
+std::vector<int> RowWidths(const QImage& image, int left, int right) {
+  std::vector<int> widths;
+  for (int y = 0; y < image.height(); ++y) {
+    int first = -1, last = -1;
+    for (int x = left; x < right; ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    }
+    if (first >= 0) widths.push_back(last - first + 1);
+  }
+  return widths;
+}
+
+// At scale 1 the zero of the dialog font is round: each row of it is as
+// wide as its mirror row from the bottom, within a pixel. A zero drawn
+// flat on top and pointed below reads as a slashed one.
+TEST(DialogText, ZeroIsRound) {
+  const double scale = qApp->devicePixelRatio();
+  const QImage zero = Shown("0", MakeDialogQFont(8, "MS Sans Serif"));
+  const std::vector<int> rows = RowWidths(zero, 0, zero.width());
+  ASSERT_GT(rows.size(), 6u) << "at scale " << scale;
+  for (std::size_t i = 0; i < rows.size() / 2; ++i) {
+    EXPECT_LE(std::abs(rows[i] - rows[rows.size() - 1 - i]), 1)
+        << "at scale " << scale << ": rows " << Listed(rows);
+  }
+}
+
 }  // namespace
 }  // namespace platform
