@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
@@ -106,6 +107,13 @@ bool WindowBridge::TopEvent(QEvent* event) {
   Window::State& state = WindowAccess::Of(window_);
   switch (event->type()) {
     case QEvent::WindowStateChange: {
+      // Qt's own title bar on Wayland offers to maximize any window,
+      // whatever its flags: a window without a maximize box keeps its size.
+      if (state.top->isMaximized() && (window_->Attr().style & WS_MAXIMIZEBOX) == 0) {
+        QTimer::singleShot(0, state.top, [top = state.top] {
+          top->setWindowState(top->windowState() & ~Qt::WindowMaximized);
+        });
+      }
       const bool minimized = state.top->isMinimized();
       if (minimized == state.minimized) return false;
       state.minimized = minimized;

@@ -170,6 +170,26 @@ TEST_F(WindowTest, MinimizingAndRestoringSendSizeMessages) {
   EXPECT_EQ(LOWORD(window.Last(WM_SIZE).lParam), 285);
 }
 
+// A window without a maximize box is never maximized, whoever asks (Qt's
+// own title bar on Wayland offers it to every window); one with the box is.
+TEST_F(WindowTest, OnlyAWindowWithAMaximizeBoxStaysMaximized) {
+  for (const bool box : {false, true}) {
+    RecordingWindow top;
+    top.Attr().style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE |
+                       (box ? WS_THICKFRAME | WS_MAXIMIZEBOX : 0);
+    top.Attr().width = 287;
+    top.Attr().height = 261;
+    ASSERT_TRUE(top.Create());
+    ShowWindow(&top, SW_SHOW);
+    Settle();
+    ASSERT_TRUE(top.TopWidget()->isVisible());
+    top.TopWidget()->showMaximized();
+    Settle();
+    EXPECT_EQ(top.TopWidget()->isMaximized(), box) << box;
+    top.Destroy();
+  }
+}
+
 TEST_F(WindowTest, AHandOverRestoresAMinimizedWindow) {
   Show();
   ShowWindow(&window, SW_MINIMIZE);
