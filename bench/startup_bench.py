@@ -11,8 +11,10 @@ dialogs and "On this day".
 
     bench/startup_bench.py [--runs 20] [--build build]
 
-Needs DISPLAY (an X server: a desktop session, XWayland, or Xvfb:
-`xvfb-run -a bench/startup_bench.py`) and xev (Debian x11-utils). It
+Needs DISPLAY (an X server: a desktop session, XWayland, or Xvfb with a
+session bus of its own, as a desktop has one:
+`dbus-run-session -- xvfb-run -a bench/startup_bench.py`) and xev (Debian
+x11-utils). It
 prints the median and quartiles of each and their ratio; the target is a
 ratio of 1.25 at most. It also counts the shared objects each process has
 mapped when its window appears (from /proc/PID/maps; the median over the
