@@ -13,6 +13,7 @@
 #include "platform/program_style.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "platform/time_zone.h"
 
 // The engine finds this by name (EPHEM_RUNTIME_ERROR_HOOK_NAME, declared in
 // engine/ephem.h) when an arithmetic fault ends the program, so that the
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
   mainwindow::ChooseQtPlatform(display);
   const auto application = platform::OpenDisplayOrExit(argc, argv, "zodiax");
   platform::UseProgramStyle();
+  // The zones are read while the window is being made, for its first
+  // figures.
+  const std::jthread zones = platform::ReadTimeZoneDatabaseAhead();
   if (!mainwindow::EnterProgramPlace(options)) return 1;
   // Only one copy runs: a later start hands over before it reads anything.
   // The program's directory is the current one now.

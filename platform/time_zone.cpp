@@ -156,6 +156,10 @@ std::vector<OffsetChange> TimeZone::Changes(UtcSeconds from, UtcSeconds to) cons
 
 bool HasTimeZoneDatabase() { return Database() != nullptr; }
 
+std::jthread ReadTimeZoneDatabaseAhead() {
+  return std::jthread([] { (void)Database(); });
+}
+
 std::string TimeZoneDatabaseVersion() {
   // tzdata's compact source begins "# version 2026f" (date/tz reports
   // "unknown" for the system's zone files).

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 
@@ -71,6 +72,11 @@ class TimeZone {
 
 // Whether the system has a tz database at all (tzdata installed).
 bool HasTimeZoneDatabase();
+
+// Reads the tz database's list of zones on a thread of its own, which
+// takes a millisecond or two, so that the first zone looked up finds it
+// read; the thread is joined when the returned object goes.
+std::jthread ReadTimeZoneDatabaseAhead();
 
 // The release of this computer's tz database ("2026f"); "" without one.
 std::string TimeZoneDatabaseVersion();
