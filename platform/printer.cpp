@@ -41,23 +41,24 @@ struct PrintModule {
   std::string error;
 };
 
+PrintModule LoadPrintModule(const std::string& path) {
+  PrintModule loaded;
+  const LibraryHandle library = LoadLibrary(path, &loaded.error);
+  if (library == nullptr) return loaded;
+  loaded.newDevice =
+      reinterpret_cast<NewPrintDeviceProc>(GetProcAddress(library, kNewPrintDeviceExport));
+  loaded.defaultPrinter =
+      reinterpret_cast<DefaultPrinterProc>(GetProcAddress(library, kDefaultPrinterExport));
+  if (loaded.newDevice == nullptr || loaded.defaultPrinter == nullptr) {
+    loaded = PrintModule{};
+    loaded.error = path + " lacks the printer's exports";
+  }
+  return loaded;
+}
+
 const PrintModule& Module() {
-  static const PrintModule module = [] {
-    PrintModule loaded;
-    const std::string path = ExecutableDirectory() + "/" + kPrintModuleFile;
-    const LibraryHandle library = LoadLibrary(path, &loaded.error);
-    if (library != nullptr) {
-      loaded.newDevice =
-          reinterpret_cast<NewPrintDeviceProc>(GetProcAddress(library, kNewPrintDeviceExport));
-      loaded.defaultPrinter =
-          reinterpret_cast<DefaultPrinterProc>(GetProcAddress(library, kDefaultPrinterExport));
-      if (loaded.newDevice == nullptr || loaded.defaultPrinter == nullptr) {
-        loaded = PrintModule{};
-        loaded.error = path + " lacks the printer's exports";
-      }
-    }
-    return loaded;
-  }();
+  static const PrintModule module =
+      LoadPrintModule(ExecutableDirectory() + "/" + kPrintModuleFile);
   return module;
 }
 
@@ -89,6 +90,8 @@ void Printout::SelectPageFont(int tenthsOfPoint) {
 void Printout::NewSheet() {
   if (device_ != nullptr) device_->newPage();
 }
+
+std::string PrintModuleProblem(const std::string& path) { return LoadPrintModule(path).error; }
 
 bool DefaultPrinter(PrinterDescription* printer) {
   return Module().defaultPrinter != nullptr && Module().defaultPrinter(printer);

@@ -126,6 +126,11 @@ void SetPrintDialogSink(PrintDialogSink sink);
 // print module could not be loaded.
 bool DefaultPrinter(PrinterDescription* printer);
 
+// Why the print module at `path` cannot serve, as the printer reports it
+// ("" when it can): the file is missing or no shared object of this
+// machine, or it lacks the printer's exports.
+std::string PrintModuleProblem(const std::string& path);
+
 }  // namespace platform
 
 namespace platform {

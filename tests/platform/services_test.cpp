@@ -13,6 +13,7 @@
 #include "platform/help.h"
 #include "platform/help_pages.h"
 #include "platform/message_box.h"
+#include "platform/dynamic_library.h"
 #include "platform/printer.h"
 #include "platform/session.h"
 #include "platform/sound.h"
@@ -234,6 +235,24 @@ TEST_F(Files, APrintoutPrintsItsPagesToAPdfFile) {
   // Ten points at the printer's resolution.
   EXPECT_GT(printout.lineHeight, 10 * printer.Device()->resolution() / 72 - 1);
   EXPECT_EQ(PdfPages("reports.pdf"), 3);
+}
+
+// Without a usable print module a print says why, naming the file.
+TEST(Printing, AModuleThatCannotServeIsNamedWithTheReason) {
+  const std::string directory = ExecutableDirectory();
+  struct Case {
+    std::string path, reason;
+  };
+  for (const Case& c : {Case{directory + "/libzx_print.so", ""},
+                        Case{directory + "/no_such_module.so", "no_such_module.so"},
+                        Case{directory + "/libephem_hw.so", "lacks the printer's exports"}}) {
+    const std::string problem = PrintModuleProblem(c.path);
+    if (c.reason.empty()) {
+      EXPECT_EQ(problem, "") << c.path;
+    } else {
+      EXPECT_NE(problem.find(c.reason), std::string::npos) << c.path << ": " << problem;
+    }
+  }
 }
 
 TEST(Printing, LineHeightAddsLeadingToSmallFonts) {
