@@ -35,7 +35,7 @@ Coordinates RecordCoordinates(const CityRecord& record);
 // Sets every field of `home` from `record`, and `country` (the settings'
 // Country) from its country field; a country outside 0..10 counts as 0, and
 // coordinates or a zone outside the ranges above are held at their limits.
-// The same wherever a place is applied: at the first paint, in the
+// The same wherever a place is applied: at start-up, in the
 // Position-on-Earth dialog and when switching to a recent place. The
 // caller sets HomeContinent and HomeCityIndex. `timeZoneName` is the
 // place's zone of the tz database (CityTimeZoneName; "" for a place without

@@ -40,7 +40,7 @@ enum class HomeLoad {
   UserCityFileUnusable,
 };
 
-// The first paint's load: applies the home city's place (PlaceAt) to
+// The start-up's load: applies the home city's place (PlaceAt) to
 // `home` (and the settings' Country), then commits the picked zone text as
 // HomeZoneText. Nothing is written.
 HomeLoad LoadHomeLocation(const platform::StringTable& strings, settings::Settings& settings,

@@ -77,7 +77,7 @@ struct MenuEntry {
 std::span<const MenuEntry> SystemMenuEntries();
 std::span<const MenuEntry> OptionsMenuEntries();
 
-// The unchecked texts the first paint puts back.
+// The unchecked texts a companion window's closing puts back.
 inline constexpr const char* kMoonPhasesItemText = "&Moon phases...\tF2";
 inline constexpr const char* kEventsItemText = "&Events...\tF3";
 
