@@ -38,6 +38,20 @@ void FreeLibrary(LibraryHandle library) {
   if (library != nullptr) dlclose(library);
 }
 
+LibraryHandle LoadModule(const std::string& path, std::initializer_list<const char*> names,
+                         const std::string& what, std::string* error) {
+  const LibraryHandle library = LoadLibrary(path, error);
+  if (library == nullptr) return nullptr;
+  for (const char* name : names) {
+    if (GetProcAddress(library, name) == nullptr) {
+      FreeLibrary(library);
+      if (error != nullptr) *error = path + " lacks " + what + " exports";
+      return nullptr;
+    }
+  }
+  return library;
+}
+
 std::string ExecutableDirectory() {
   char buffer[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);

@@ -2,6 +2,7 @@
 // LoadLibrary, GetProcAddress and FreeLibrary over dlopen.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace platform {
@@ -19,6 +20,13 @@ LibraryHandle LoadLibrary(const std::string& path, std::string* error = nullptr)
 void* GetProcAddress(LibraryHandle library, const std::string& name);
 
 void FreeLibrary(LibraryHandle library);
+
+// Loads a module of the program (printing, sound, the hand-over) at `path`
+// and checks that it has every export of `names`. On failure returns
+// nullptr and, when `error` is given, the reason: the loader's, or
+// "<path> lacks <what> exports" (`what` as "the printer's").
+LibraryHandle LoadModule(const std::string& path, std::initializer_list<const char*> names,
+                         const std::string& what, std::string* error = nullptr);
 
 // The directory of the running executable (without a trailing slash).
 std::string ExecutableDirectory();

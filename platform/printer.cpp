@@ -43,16 +43,13 @@ struct PrintModule {
 
 PrintModule LoadPrintModule(const std::string& path) {
   PrintModule loaded;
-  const LibraryHandle library = LoadLibrary(path, &loaded.error);
+  const LibraryHandle library = LoadModule(path, {kNewPrintDeviceExport, kDefaultPrinterExport},
+                                           "the printer's", &loaded.error);
   if (library == nullptr) return loaded;
   loaded.newDevice =
       reinterpret_cast<NewPrintDeviceProc>(GetProcAddress(library, kNewPrintDeviceExport));
   loaded.defaultPrinter =
       reinterpret_cast<DefaultPrinterProc>(GetProcAddress(library, kDefaultPrinterExport));
-  if (loaded.newDevice == nullptr || loaded.defaultPrinter == nullptr) {
-    loaded = PrintModule{};
-    loaded.error = path + " lacks the printer's exports";
-  }
   return loaded;
 }
 

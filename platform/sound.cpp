@@ -30,14 +30,15 @@ struct SoundModule {
 const SoundModule& Module() {
   static const SoundModule module = [] {
     SoundModule loaded;
-    const LibraryHandle library = LoadLibrary(ExecutableDirectory() + "/" + kSoundModuleFile);
+    const LibraryHandle library =
+        LoadModule(ExecutableDirectory() + "/" + kSoundModuleFile,
+                   {kSoundOutputCountExport, kSoundOutputNameExport, kSoundPlayExport}, "the sound's");
     if (library == nullptr) return loaded;
     loaded.outputCount =
         reinterpret_cast<SoundOutputCountProc>(GetProcAddress(library, kSoundOutputCountExport));
     loaded.outputName =
         reinterpret_cast<SoundOutputNameProc>(GetProcAddress(library, kSoundOutputNameExport));
     loaded.play = reinterpret_cast<SoundPlayProc>(GetProcAddress(library, kSoundPlayExport));
-    if (!loaded.outputCount || !loaded.outputName || !loaded.play) return SoundModule{};
     return loaded;
   }();
   return module;
