@@ -3,7 +3,9 @@
 #   <prefix>/lib/zodiax/    zx_305, zx_reports, libephem_hw.so, libephem_sw.so,
 #                           libzx_reports_pdf.so (zx_reports --pdf),
 #                           libzx_sound.so (the chime, loaded when it plays),
-#                           libzx_print.so (printing, loaded on the first print)
+#                           libzx_print.so (printing, loaded on the first print),
+#                           libzx_handover.so (the hand-over between starts,
+#                           loaded once the window shows or by a later start)
 #                           (the program loads its engine from its own directory;
 #                           run from here it keeps its files in its data
 #                           directory, $XDG_DATA_HOME/zodiax)
@@ -32,7 +34,8 @@ set(ZODIAX_PACKAGE_PREFIX /usr)
 set(ZODIAX_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 install(TARGETS zx_305 zx_reports RUNTIME DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
-install(TARGETS ephem_hw ephem_sw zx_reports_pdf zx_sound zx_print LIBRARY DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
+install(TARGETS ephem_hw ephem_sw zx_reports_pdf zx_sound zx_print zx_handover
+  LIBRARY DESTINATION ${ZODIAX_PROGRAM_SUBDIR})
 # The checksums the program checks each engine build against before loading it.
 install(FILES $<TARGET_FILE:ephem_hw>.sha256 $<TARGET_FILE:ephem_sw>.sha256
   DESTINATION ${ZODIAX_PROGRAM_SUBDIR})

@@ -141,6 +141,12 @@ std::string RunningElsewhereText(const std::string& running, const std::string& 
          ", close the running copy first.";
 }
 
+std::string CannotAskRunningCopyText(const std::string& problem) {
+  return "Zodiax is already running, but this start cannot ask it to show its window: the "
+         "hand-over module could not be loaded:\n" +
+         problem + "\n\nSwitch to the running copy yourself, or re-install Zodiax.";
+}
+
 int BecomeTheRunningCopy(platform::SingleInstance& instance, const std::string& filesDirectory) {
   instance.SetFilesDirectory(filesDirectory);
   switch (instance.Start()) {
@@ -150,6 +156,12 @@ int BecomeTheRunningCopy(platform::SingleInstance& instance, const std::string& 
     case platform::SingleInstance::StartOutcome::kElsewhere: {
       const std::string text =
           RunningElsewhereText(instance.RunningCopyFilesDirectory(), filesDirectory);
+      std::cerr << "zodiax: " << text << "\n" << std::flush;
+      platform::MessageBox(nullptr, text, "Zodiax", platform::MB_ICONSTOP);
+      return 1;
+    }
+    case platform::SingleInstance::StartOutcome::kCannotAsk: {
+      const std::string text = CannotAskRunningCopyText(instance.HandOverProblem());
       std::cerr << "zodiax: " << text << "\n" << std::flush;
       platform::MessageBox(nullptr, text, "Zodiax", platform::MB_ICONSTOP);
       return 1;
@@ -192,9 +204,15 @@ int RunZodiax(AppState& state, platform::SingleInstance& instance) {
     return 1;
   }
   platform::InstallAccelerators(platform::FindAccelerators(kAcceleratorTableName), &window);
-  if (!instance.Listen([&window] { platform::RestoreOrRaise(&window); })) {
-    std::cerr << "zx_305: cannot listen for later starts at " << instance.SocketPath() << "\n";
-  }
+  // Later starts are answered once the window is on the screen: the
+  // hand-over module and Qt Network stay out of the way of its first
+  // appearance, and a start in between waits for the answer.
+  window.AfterShown([&window, &instance] {
+    if (instance.Listen([&window] { platform::RestoreOrRaise(&window); })) return;
+    std::cerr << "zx_305: cannot listen for later starts at " << instance.SocketPath();
+    if (!instance.HandOverProblem().empty()) std::cerr << ": " << instance.HandOverProblem();
+    std::cerr << "\n";
+  });
   const int code = platform::RunMessageLoop();
   platform::InstallAccelerators(nullptr, nullptr);
   return code;

@@ -30,13 +30,20 @@ void LoadSettingsAtStart(AppState& state);
 // `running`; that start then ends with exit code 1.
 std::string RunningElsewhereText(const std::string& running, const std::string& wanted);
 
+// The message shown, with the stop icon and on the terminal, when a start
+// finds a copy running but cannot load the hand-over module (`problem`
+// says why) to ask it to show its window; that start then ends with exit
+// code 1.
+std::string CannotAskRunningCopyText(const std::string& problem);
+
 // Start-up before anything is read: takes the single-instance lock, or
 // hands over to the copy that holds it, for a start that keeps its files
 // in `filesDirectory` (empty: any running copy takes over). kGoOn when this
 // start goes on (it is the running copy, or no private directory could
 // guard it; the user is told so on the terminal); else the exit code this
 // start ends with: 0 when a running copy took over, 1 when it keeps its
-// files in another directory (after the message above).
+// files in another directory or cannot be asked (after the messages
+// above).
 inline constexpr int kGoOn = -1;
 int BecomeTheRunningCopy(platform::SingleInstance& instance, const std::string& filesDirectory);
 

@@ -25,6 +25,7 @@
 #include "platform/tray_icon.h"
 #include <QIcon>
 #include <QPixmap>
+#include <utility>
 #include "platform/pictures_qt.h"
 #include "platform/styles.h"
 #include "platform/time_zone.h"
@@ -53,6 +54,8 @@ constexpr std::uint32_t kTellClockFallback = platform::WM_USER + 0x7A;
 // on the screen, as asking the desktop for its tray (over D-Bus) would
 // hold up the window's first appearance.
 constexpr std::uint32_t kShowTrayIcon = platform::WM_USER + 0x7B;
+// Posted by AfterShown.
+constexpr std::uint32_t kRunAfterShown = platform::WM_USER + 0x7C;
 
 }  // namespace
 
@@ -107,6 +110,9 @@ MainWindow::MainWindow(AppState& state)
   OnMessage(kIgnoredMessage2, [](platform::Message&) {});
   OnMessage(kTellClockFallback, [this](platform::Message&) { TellClockFallback(); });
   OnMessage(kShowTrayIcon, [this](platform::Message&) { ShowTrayIcon(); });
+  OnMessage(kRunAfterShown, [this](platform::Message&) {
+    for (const std::function<void()>& work : std::exchange(afterShown_, {})) work();
+  });
   InstallHelpMode();
   OnChild(kYearScrollBarId, [this](int code) { calendar_.OnYearScroll(code); });
   OnChild(kMonthScrollBarId, [this](int code) { calendar_.OnMonthScroll(code); });
@@ -175,6 +181,11 @@ void MainWindow::ShowTrayIcon() {
   if (tray_ != nullptr || !IsCreated()) return;
   tray_ = std::make_unique<platform::TrayIcon>(this);
   tray_->Show();
+}
+
+void MainWindow::AfterShown(std::function<void()> work) {
+  afterShown_.push_back(std::move(work));
+  platform::PostMessage(this, kRunAfterShown);
 }
 
 void MainWindow::RefreshIcon() {

@@ -5,6 +5,7 @@
 // timer, and shows the date, time and moon in its icon while minimized.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,10 @@ class MainWindow : public platform::Window {
   // The window's and the tray's icon: the moon as it is now when the icon
   // shows the moon, else the program icon.
   void RefreshIcon();
+  // Runs `work` in the message loop once the window is on the screen
+  // (posted after it, as the tray icon is): what a start leaves until its
+  // window shows.
+  void AfterShown(std::function<void()> work);
   // The tray icon, once the window has been on the screen.
   const platform::TrayIcon* Tray() const { return tray_.get(); }
   const QImage& MoonIconImage() const;
@@ -152,6 +157,7 @@ class MainWindow : public platform::Window {
   std::unique_ptr<platform::Icon> moonIcon_;
   MoonIconPlan moonIconPlan_{};  // of the last RefreshIcon
   std::unique_ptr<platform::TrayIcon> tray_;
+  std::vector<std::function<void()>> afterShown_;
   bool helpMode_ = false;
 };
 

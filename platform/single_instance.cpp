@@ -2,32 +2,18 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QThread>
 #include <cstdlib>
-#include <cstring>
-#include <optional>
 
+#include "dynamic_library.h"
 #include "window.h"
 
 namespace platform {
 namespace {
-
-// A start asks "RESTORE <its files directory>" (percent-encoded; nothing
-// after RESTORE when it names none). The running copy answers "OK" and
-// shows its window, or "ELSEWHERE <its own directory>" and does nothing.
-constexpr const char* kRequest = "RESTORE";
-constexpr const char* kAnswer = "OK\n";
-constexpr const char* kElsewhereAnswer = "ELSEWHERE ";
-// A request line is a path at most, percent-encoded; anything longer is
-// not one of ours.
-constexpr qint64 kLongestRequest = 3 * 4096 + 64;
 
 constexpr const char* kLockFileSuffix = ".lock";
 constexpr int kRetryMilliseconds = 50;
@@ -38,61 +24,6 @@ SocketFile Inspect(const std::string& path) {
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0) return SocketFile::kNone;
   return S_ISSOCK(info.st_mode) && info.st_uid == getuid() ? SocketFile::kOurs : SocketFile::kForeign;
-}
-
-QByteArray Encoded(const std::string& directory) {
-  return QByteArray::fromStdString(directory).toPercentEncoding("/");
-}
-
-std::string Decoded(const QByteArray& text) {
-  return QByteArray::fromPercentEncoding(text).toStdString();
-}
-
-QByteArray RequestFor(const std::string& files) {
-  return files.empty() ? QByteArray(kRequest) + "\n" : QByteArray(kRequest) + " " + Encoded(files) + "\n";
-}
-
-// The files directory a request line names: nullopt when the line is no
-// request, "" when it names none.
-std::optional<std::string> RequestedFiles(const QByteArray& line) {
-  if (line == QByteArray(kRequest) + "\n") return std::string();
-  const QByteArray prefix = QByteArray(kRequest) + " ";
-  if (!line.startsWith(prefix) || !line.endsWith("\n")) return std::nullopt;
-  return Decoded(line.mid(prefix.size(), line.size() - prefix.size() - 1));
-}
-
-enum class Answer { kNone, kShown, kElsewhere };
-
-// Someone of this user listens at `path` and answers a request for `files`
-// (when `ask` is set; else it is enough that someone of this user
-// listens). A copy with its files elsewhere names its directory in
-// `elsewhere`.
-Answer TalkTo(const std::string& path, bool ask, int timeoutMilliseconds,
-              const std::string& files = {}, std::string* elsewhere = nullptr) {
-  QLocalSocket socket;
-  socket.connectToServer(QString::fromStdString(path));
-  if (!socket.waitForConnected(timeoutMilliseconds)) return Answer::kNone;
-  if (!PeerIsThisUser(static_cast<int>(socket.socketDescriptor()))) {
-    socket.abort();
-    return Answer::kNone;
-  }
-  if (!ask) {
-    socket.abort();
-    return Answer::kShown;
-  }
-  socket.write(RequestFor(files));
-  if (!socket.waitForBytesWritten(timeoutMilliseconds)) return Answer::kNone;
-  while (!socket.canReadLine()) {
-    if (!socket.waitForReadyRead(timeoutMilliseconds)) return Answer::kNone;
-  }
-  const QByteArray answer = socket.readLine(kLongestRequest);
-  if (answer == kAnswer) return Answer::kShown;
-  if (answer.startsWith(kElsewhereAnswer) && answer.endsWith("\n") && elsewhere != nullptr) {
-    const qsizetype start = static_cast<qsizetype>(std::strlen(kElsewhereAnswer));
-    *elsewhere = Decoded(answer.mid(start, answer.size() - start - 1));
-    return Answer::kElsewhere;
-  }
-  return Answer::kNone;
 }
 
 }  // namespace
@@ -134,42 +65,10 @@ InstanceRoots InstanceRootsOfThisSession() {
   return roots;
 }
 
-struct SingleInstance::Server {
-  QLocalServer server;
-  std::function<void()> onHandOver;
-  std::string files;
-
-  void Accept() {
-    while (QLocalSocket* socket = server.nextPendingConnection()) {
-      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      if (!PeerIsThisUser(static_cast<int>(socket->socketDescriptor()))) {
-        socket->abort();
-        continue;
-      }
-      QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        if (!socket->canReadLine()) {
-          if (socket->bytesAvailable() > kLongestRequest) socket->abort();
-          return;
-        }
-        const std::optional<std::string> requested = RequestedFiles(socket->readLine(kLongestRequest));
-        if (!requested) {
-          socket->abort();
-          return;
-        }
-        const bool elsewhere = !requested->empty() && !files.empty() && *requested != files;
-        socket->write(elsewhere ? QByteArray(kElsewhereAnswer) + Encoded(files) + "\n"
-                                : QByteArray(kAnswer));
-        socket->flush();
-        socket->disconnectFromServer();
-        if (!elsewhere && onHandOver) onHandOver();
-      });
-    }
-  }
-};
-
 SingleInstance::SingleInstance(std::string directory, std::string name)
     : directory_(directory.empty() ? DefaultInstanceDirectory(InstanceRootsOfThisSession()) : std::move(directory)),
-      path_(directory_ + "/" + name) {}
+      path_(directory_ + "/" + name),
+      modulePath_(ExecutableDirectory() + "/" + kHandOverModuleFile) {}
 
 SingleInstance::~SingleInstance() {
   server_.reset();
@@ -194,6 +93,17 @@ SingleInstance::Lock SingleInstance::TakeLock() {
   return Lock::kTaken;
 }
 
+bool SingleInstance::LoadHandOverModule() {
+  if (talk_ != nullptr) return true;
+  moduleProblem_.clear();
+  const LibraryHandle library = LoadModule(modulePath_, {kHandOverListenExport, kHandOverTalkExport},
+                                           "the hand-over's", &moduleProblem_);
+  if (library == nullptr) return false;
+  listen_ = reinterpret_cast<HandOverListenProc>(GetProcAddress(library, kHandOverListenExport));
+  talk_ = reinterpret_cast<HandOverTalkProc>(GetProcAddress(library, kHandOverTalkExport));
+  return true;
+}
+
 SingleInstance::StartOutcome SingleInstance::Start(int patienceMilliseconds) {
   QElapsedTimer waited;
   waited.start();
@@ -203,12 +113,14 @@ SingleInstance::StartOutcome SingleInstance::Start(int patienceMilliseconds) {
       case Lock::kUnavailable: return StartOutcome::kUnprotected;
       case Lock::kHeld: break;
     }
-    // The copy holding the lock may not be listening yet.
+    if (!LoadHandOverModule()) return StartOutcome::kCannotAsk;
+    // The copy holding the lock may not be listening yet: it listens once
+    // its window is on the screen.
     if (Inspect(path_) == SocketFile::kOurs) {
-      switch (TalkTo(path_, true, patienceMilliseconds, files_, &runningFiles_)) {
-        case Answer::kShown: return StartOutcome::kHandedOver;
-        case Answer::kElsewhere: return StartOutcome::kElsewhere;
-        case Answer::kNone: break;
+      switch (talk_(path_, true, patienceMilliseconds, files_, &runningFiles_)) {
+        case HandOverAnswer::kShown: return StartOutcome::kHandedOver;
+        case HandOverAnswer::kElsewhere: return StartOutcome::kElsewhere;
+        case HandOverAnswer::kNone: break;
       }
     }
     if (waited.elapsed() >= patienceMilliseconds) return StartOutcome::kNoAnswer;
@@ -218,14 +130,15 @@ SingleInstance::StartOutcome SingleInstance::Start(int patienceMilliseconds) {
 
 bool SingleInstance::HandOverToRunningCopy(int timeoutMilliseconds) {
   if (!IsPrivateDirectory(directory_) || Inspect(path_) != SocketFile::kOurs) return false;
-  return TalkTo(path_, true, timeoutMilliseconds, files_, &runningFiles_) == Answer::kShown;
+  return LoadHandOverModule() &&
+         talk_(path_, true, timeoutMilliseconds, files_, &runningFiles_) == HandOverAnswer::kShown;
 }
 
 bool SingleInstance::Listen(std::function<void()> onHandOver) {
-  if (!IsPrivateDirectory(directory_)) return false;
+  if (!IsPrivateDirectory(directory_) || !LoadHandOverModule()) return false;
   switch (Inspect(path_)) {
     case SocketFile::kOurs:
-      if (TalkTo(path_, false, 1000) != Answer::kNone) return false;  // a live copy
+      if (talk_(path_, false, 1000, {}, nullptr) != HandOverAnswer::kNone) return false;  // a live copy
       [[fallthrough]];
     case SocketFile::kForeign:
       if (unlink(path_.c_str()) != 0) return false;
@@ -233,24 +146,8 @@ bool SingleInstance::Listen(std::function<void()> onHandOver) {
     case SocketFile::kNone:
       break;
   }
-  server_ = std::make_unique<Server>();
-  server_->onHandOver = std::move(onHandOver);
-  server_->files = files_;
-  server_->server.setSocketOptions(QLocalServer::UserAccessOption);
-  QObject::connect(&server_->server, &QLocalServer::newConnection, &server_->server,
-                   [server = server_.get()] { server->Accept(); });
-  if (!server_->server.listen(QString::fromStdString(path_))) {
-    server_.reset();
-    return false;
-  }
-  return true;
-}
-
-bool PeerIsThisUser(int fd) {
-  ucred peer{};
-  socklen_t size = sizeof peer;
-  return fd >= 0 && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-         peer.uid == getuid();
+  server_.reset(listen_(path_, files_, std::move(onHandOver)));
+  return server_ != nullptr;
 }
 
 void RestoreOrRaise(Window* window) {

@@ -6,6 +6,11 @@
 // for a moment while the running copy is still on its way to listening. So
 // two starts at the same moment leave exactly one copy.
 //
+// Talking over the socket is the hand-over module's (platform/
+// handover_module.h), loaded on first use: by a start that finds the lock
+// held, at once; by the running copy when it listens, which the program
+// does once its window is on the screen. The lock needs no module.
+//
 // The directory: the user's runtime directory, else /tmp/zodiax-<uid>, else
 // "zodiax" in the user's cache directory; each must belong to this user and
 // have mode 0700, else the next is taken. Nothing of another user is
@@ -22,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "handover_module.h"
 
 namespace platform {
 
@@ -44,6 +51,8 @@ class SingleInstance {
     kUnprotected,  // no private directory for the lock: this start runs unguarded
     kElsewhere,    // another copy runs with its files in RunningCopyFilesDirectory():
                    // end after saying so
+    kCannotAsk,    // another copy holds the lock, but the hand-over module could not
+                   // be loaded (HandOverProblem() says why): end after saying so
   };
   // Start-up, before anything is read or written: takes the lock, or hands
   // over to the copy that holds it, trying for up to `patienceMilliseconds`
@@ -63,9 +72,17 @@ class SingleInstance {
   const std::string& RunningCopyFilesDirectory() const { return runningFiles_; }
 
   // Becomes the running copy: `onHandOver` runs (in the message loop) for
-  // every later start. False when the place is not safe or another copy
-  // listens there already.
+  // every later start. False when the place is not safe, another copy
+  // listens there already or the hand-over module could not be loaded
+  // (HandOverProblem() then says why).
   bool Listen(std::function<void()> onHandOver);
+
+  // The hand-over module to load (default: libzx_handover.so in the
+  // program's directory). Set before Start, HandOverToRunningCopy or Listen.
+  void SetHandOverModule(std::string path) { modulePath_ = std::move(path); }
+  // Why the hand-over module could not be loaded ("" when it was, or was
+  // not needed yet).
+  const std::string& HandOverProblem() const { return moduleProblem_; }
 
   const std::string& SocketPath() const { return path_; }
   const std::string& Directory() const { return directory_; }
@@ -73,14 +90,20 @@ class SingleInstance {
  private:
   enum class Lock { kTaken, kHeld, kUnavailable };
   Lock TakeLock();
+  // Loads the hand-over module once; false, with moduleProblem_ set, when
+  // it cannot be loaded.
+  bool LoadHandOverModule();
 
-  struct Server;
   std::string directory_;
   std::string path_;
   std::string files_;
   std::string runningFiles_;
   int lockFd_ = -1;
-  std::unique_ptr<Server> server_;
+  std::string modulePath_;
+  std::string moduleProblem_;
+  HandOverListenProc listen_ = nullptr;
+  HandOverTalkProc talk_ = nullptr;
+  std::unique_ptr<HandOverServer> server_;
 };
 
 // Whether `path` is a directory of this user with mode 0700.
@@ -101,10 +124,6 @@ InstanceRoots InstanceRootsOfThisSession();
 // private one of the runtime root, <tmp>/zodiax-<uid> and "zodiax" in the
 // cache root (the last two made when missing).
 std::string DefaultInstanceDirectory(const InstanceRoots& roots);
-
-// Whether the process at the other end of the connected local socket `fd`
-// runs as this user.
-bool PeerIsThisUser(int fd);
 
 // The usual answer to a hand-over: a minimized window is restored
 // (WM_SYSCOMMAND SC_RESTORE), any other brought to the top.

@@ -39,7 +39,7 @@ expected_files() {
   echo bin/zodiax
   echo bin/zx_reports
   for f in zx_305 zx_reports libephem_hw.so libephem_hw.so.sha256 libephem_sw.so libephem_sw.so.sha256 \
-      libzx_reports_pdf.so libzx_sound.so libzx_print.so; do echo lib/zodiax/$f; done
+      libzx_reports_pdf.so libzx_sound.so libzx_print.so libzx_handover.so; do echo lib/zodiax/$f; done
   echo share/applications/zodiax.desktop
   echo share/metainfo/io.github.zodiax.Zodiax.metainfo.xml
   for size in 16 22 24 32 48 64 128 256; do
@@ -150,6 +150,10 @@ data-directory)
 start-libraries)
   # Printing and sound are modules loaded on first use: a start that
   # neither prints nor chimes maps neither, nor Qt's libraries for them.
+  # The hand-over to later starts is one too, which the running copy loads
+  # once its window is on the screen: what the program maps before it loads
+  # anything by name (its libraries, as ldd lists them) has no Qt Network.
+  # By the time the maps are read it listens, through the module.
   # A runtime directory of its own: the other steps' copies run meanwhile.
   run=$stage/start
   rm -rf "$run"
@@ -160,6 +164,11 @@ start-libraries)
   for library in libQt6PrintSupport libQt6Multimedia libzx_print libzx_sound; do
     ! grep -q "/$library\.so" "$run/runtime/maps" || fail "$library is loaded at the start"
   done
+  grep -q "/libzx_handover\.so" "$run/runtime/maps" || fail "the running copy did not load libzx_handover.so"
+  [ -S "$run/runtime/ZodiaxApp" ] || fail "the running copy does not listen for later starts"
+  ldd "$root$prefix/lib/zodiax/zx_305" > "$run/libraries"
+  grep -q "libQt6Widgets" "$run/libraries" || fail "ldd lists no Qt libraries of zx_305"
+  ! grep -q "libQt6Network" "$run/libraries" || fail "zx_305 maps Qt Network at every start"
   ;;
 
 reports-directory)

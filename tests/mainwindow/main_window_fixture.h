@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "mainwindow/application.h"
@@ -38,6 +39,17 @@ inline void AbsorbQuitRequest() {
 inline platform::COLORREF Pixel(const platform::Window& window, int x, int y) {
   const QRgb rgb = window.BackBuffer().pixel(x, y);
   return platform::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+// A start through RunZodiax in the scratch directory on `clock`, with the
+// settings read (or made) there, neither the first-start dialogs nor "On
+// this day", and its lock and socket there too.
+inline void PrepareAStart(AppState& state, const platform::Clock& clock) {
+  state.Clock = &clock;
+  LoadSettingsAtStart(state);
+  state.Run.FirstRun = false;
+  state.Settings.ShowOnThisDayAtStartup = false;
+  state.InstanceDirectory = std::filesystem::current_path().string();
 }
 
 class MainWindowTest : public zx_test::InScratchDirectory {

@@ -591,14 +591,10 @@ TEST_F(EngineMissingTest, AClockYearOutsideTheCalendarEndsTheProgram) {
 int StartWithTheUserCity(std::vector<std::string>& boxes) {
   AppState state;
   platform::FixedClock clock(1996, 3, 3, 14, 30);
-  state.Clock = &clock;
-  LoadSettingsAtStart(state);
-  state.Run.FirstRun = false;
-  state.Settings.ShowOnThisDayAtStartup = false;
+  PrepareAStart(state, clock);
   state.Settings.HomeContinent = 10;
   state.Settings.HomeCityIndex = -1;
   state.Settings.UserCityDefined = true;
-  state.InstanceDirectory = std::filesystem::current_path().string();
   platform::SetMessageBoxSink([&](std::string_view text, std::string_view caption, std::uint32_t) {
     boxes.push_back(std::string(caption) + ": " + std::string(text));
     // The ending program's window is gone before its box appears.

@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "platform/peer_credentials.h"
 #include "platform/single_instance.h"
 #include "scratch_directory.h"
 
@@ -209,6 +212,59 @@ TEST_F(HandOver, AnOpenDirectoryIsNotUsed) {
   SingleInstance instance(Directory());
   EXPECT_FALSE(instance.Listen([] {}));
   chmod(Directory().c_str(), 0700);
+}
+
+// Whether this process has a shared object whose file name starts with
+// `name` mapped.
+bool Mapped(const std::string& name) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("/" + name) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The running copy takes the lock without Qt Network and loads the
+// hand-over module, which brings it, only to listen.
+TEST_F(HandOver, QtNetworkIsLoadedOnlyToListenOrToAsk) {
+  SingleInstance instance(Directory());
+  ASSERT_EQ(instance.Start(), SingleInstance::StartOutcome::kFirst);
+  EXPECT_FALSE(Mapped("libQt6Network.so"));
+  EXPECT_FALSE(Mapped(kHandOverModuleFile));
+  ASSERT_TRUE(instance.Listen([] {}));
+  EXPECT_TRUE(Mapped(kHandOverModuleFile));
+  EXPECT_TRUE(Mapped("libQt6Network.so"));
+}
+
+// A hand-over module that is missing or not one: a later start says why
+// at once instead of waiting for an answer, and the running copy cannot
+// listen.
+TEST_F(HandOver, AModuleThatCannotBeLoadedIsNamedWithTheReason) {
+  SingleInstance running(Directory());
+  ASSERT_EQ(running.Start(), SingleInstance::StartOutcome::kFirst);
+  const std::string programs = QCoreApplication::applicationDirPath().toStdString();
+  struct Case {
+    std::string module, reason;
+  };
+  for (const Case& c : {Case{programs + "/no_such_module.so", "no_such_module.so"},
+                        Case{programs + "/libephem_hw.so", "lacks the hand-over's exports"}}) {
+    SingleInstance later(Directory());
+    later.SetHandOverModule(c.module);
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(later.Start(), SingleInstance::StartOutcome::kCannotAsk) << c.module;
+    EXPECT_LT(waited.elapsed(), 1000) << c.module;
+    EXPECT_NE(later.HandOverProblem().find(c.reason), std::string::npos) << later.HandOverProblem();
+    EXPECT_FALSE(later.HandOverToRunningCopy()) << c.module;
+
+    SingleInstance listener(Directory() + "/listener");
+    std::filesystem::create_directory(listener.Directory());
+    chmod(listener.Directory().c_str(), 0700);
+    listener.SetHandOverModule(c.module);
+    EXPECT_FALSE(listener.Listen([] {})) << c.module;
+    EXPECT_NE(listener.HandOverProblem().find(c.reason), std::string::npos) << c.module;
+  }
+  EXPECT_EQ(running.HandOverProblem(), "");
 }
 
 TEST(PeerCredentials, AConnectionWithinThisUserIsTrusted) {
