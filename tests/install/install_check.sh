@@ -218,7 +218,9 @@ package)
     grep -q " \./usr/$file\( ->.*\)\?$" <<<"$contents" || fail "the package lacks /usr/$file"
   done < <(expected_files)
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 libc6; do
+  # Qt Network for the hand-over module, which the program does not link:
+  # dpkg-shlibdeps finds it in the module.
+  for needed in libqt6widgets6 libqt6network6 qt6-qpa-plugins fonts-liberation2 libc6; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
   done
   [ "$(dpkg-deb -f "$deb" Package)" = zodiax ] || fail "the package is not named zodiax"
