@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
-#include <fstream>
 
 #include "mainwindow/application.h"
 #include "mainwindow/main_window.h"
@@ -17,6 +16,7 @@
 #include "platform/single_instance.h"
 #include "platform/window.h"
 #include "main_window_fixture.h"
+#include "mapped_objects.h"
 #include "scratch_directory.h"
 
 namespace mainwindow {
@@ -80,14 +80,6 @@ TEST_F(RunningCopy, AStartThatCannotAskTheRunningCopySaysWhyAndEndsWithOne) {
   EXPECT_NE(shown.find(place + "/libzx_handover.so"), std::string::npos) << shown;
 }
 
-bool QtNetworkMapped() {
-  std::ifstream maps("/proc/self/maps");
-  for (std::string line; std::getline(maps, line);) {
-    if (line.find("/libQt6Network.so") != std::string::npos) return true;
-  }
-  return false;
-}
-
 MainWindow* ShownMainWindow() {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top->isVisible() && top->windowTitle() == "Zodiax") {
@@ -100,7 +92,10 @@ MainWindow* ShownMainWindow() {
 // The program starts without Qt Network, listens once its window is on the
 // screen, and a later start then hands over to it.
 TEST_F(RunningCopy, TheProgramListensOnceItsWindowIsShownAndALaterStartHandsOver) {
-  ASSERT_FALSE(QtNetworkMapped());
+  if (zx_test::Mapped(platform::kHandOverModuleFile)) {
+    GTEST_SKIP() << "an earlier test in this process loaded the hand-over module";
+  }
+  ASSERT_FALSE(zx_test::Mapped("libQt6Network.so"));
   const std::string place = std::filesystem::current_path().string();
   AppState state;
   const platform::FixedClock clock(1996, 3, 3, 14, 30);
@@ -117,7 +112,7 @@ TEST_F(RunningCopy, TheProgramListensOnceItsWindowIsShownAndALaterStartHandsOver
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (!std::filesystem::exists(place + "/" + platform::kInstanceSocketName)) {
-      if (QtNetworkMapped()) networkBeforeListening = true;
+      if (zx_test::Mapped("libQt6Network.so")) networkBeforeListening = true;
       return;
     }
     watch.stop();

@@ -10,12 +10,12 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "platform/peer_credentials.h"
 #include "platform/single_instance.h"
+#include "mapped_objects.h"
 #include "scratch_directory.h"
 
 namespace platform {
@@ -214,26 +214,19 @@ TEST_F(HandOver, AnOpenDirectoryIsNotUsed) {
   chmod(Directory().c_str(), 0700);
 }
 
-// Whether this process has a shared object whose file name starts with
-// `name` mapped.
-bool Mapped(const std::string& name) {
-  std::ifstream maps("/proc/self/maps");
-  for (std::string line; std::getline(maps, line);) {
-    if (line.find("/" + name) != std::string::npos) return true;
-  }
-  return false;
-}
-
 // The running copy takes the lock without Qt Network and loads the
 // hand-over module, which brings it, only to listen.
 TEST_F(HandOver, QtNetworkIsLoadedOnlyToListenOrToAsk) {
+  if (zx_test::Mapped(kHandOverModuleFile)) {
+    GTEST_SKIP() << "an earlier test in this process loaded the hand-over module";
+  }
   SingleInstance instance(Directory());
   ASSERT_EQ(instance.Start(), SingleInstance::StartOutcome::kFirst);
-  EXPECT_FALSE(Mapped("libQt6Network.so"));
-  EXPECT_FALSE(Mapped(kHandOverModuleFile));
+  EXPECT_FALSE(zx_test::Mapped("libQt6Network.so"));
+  EXPECT_FALSE(zx_test::Mapped(kHandOverModuleFile));
   ASSERT_TRUE(instance.Listen([] {}));
-  EXPECT_TRUE(Mapped(kHandOverModuleFile));
-  EXPECT_TRUE(Mapped("libQt6Network.so"));
+  EXPECT_TRUE(zx_test::Mapped(kHandOverModuleFile));
+  EXPECT_TRUE(zx_test::Mapped("libQt6Network.so"));
 }
 
 // A hand-over module that is missing or not one: a later start says why
