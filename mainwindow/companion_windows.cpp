@@ -73,11 +73,8 @@ int MenuBarHeight(const MainWindow& main) {
 }
 
 Arrangement ArrangementOf(MainWindow& main) {
-  const settings::RunState& run = main.State().Run;
   const bool minimized = platform::IsIconic(&main);
-  Arrangement a = ArrangeWindows(platform::GetSystemMetrics(platform::SM_CXSCREEN),
-                                 platform::GetSystemMetrics(platform::SM_CYSCREEN), minimized,
-                                 run.MoonPhasesWindowOpen, run.EventsWindowOpen);
+  Arrangement a = main.WindowArrangement();
   // Docked below the main window's real bottom edge, not over its last
   // band.
   if (!minimized) a.MoonPhases.Y += MenuBarHeight(main);

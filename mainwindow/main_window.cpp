@@ -23,6 +23,7 @@
 #include "platform/frame_metrics.h"
 #include "platform/help.h"
 #include "platform/tray_icon.h"
+#include "platform/window_manager.h"
 #include <QIcon>
 #include <QPixmap>
 #include <utility>
@@ -379,11 +380,21 @@ void MainWindow::UpdateIconTitle(int second) {
   state_.Run.IconNeedsRedraw = false;
 }
 
-void MainWindow::ArrangeWindows() {
+Arrangement MainWindow::WindowArrangement() {
+  const bool minimized = platform::IsIconic(this);
   const Arrangement a = mainwindow::ArrangeWindows(
       platform::GetSystemMetrics(platform::SM_CXSCREEN),
-      platform::GetSystemMetrics(platform::SM_CYSCREEN), platform::IsIconic(this),
+      platform::GetSystemMetrics(platform::SM_CYSCREEN), minimized,
       state_.Run.MoonPhasesWindowOpen, state_.Run.EventsWindowOpen);
+  platform::RECT at{};
+  if (minimized || !platform::WindowManagerIgnoresMoves() || !platform::GetWindowRect(this, &at)) {
+    return a;
+  }
+  return AroundMainWindowAt(a, at.left, at.top);
+}
+
+void MainWindow::ArrangeWindows() {
+  const Arrangement a = WindowArrangement();
   homeX_ = a.HomeX;
   homeY_ = a.HomeY;
   if (a.MoveMain) platform::MoveWindow(this, a.Main.X, a.Main.Y, a.Main.Width, a.Main.Height, true);

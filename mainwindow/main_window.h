@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mainwindow/app_state.h"
+#include "mainwindow/window_arrangement.h"
 #include "mainwindow/calendar_view.h"
 #include "mainwindow/minimized_display.h"
 #include "platform/window.h"
@@ -56,6 +57,10 @@ class MainWindow : public platform::Window {
   void SetToolbarButtonEnabled(int command, bool enabled);
   void UpdateIconTitle(int second);
   void ArrangeWindows();
+  // Where Arrange windows puts the main window and its companions: the
+  // screen's arrangement, or, where the window manager ignores moves of a
+  // window on the screen, the same about the main window where it stands.
+  Arrangement WindowArrangement();
   // Runs a command as if it came from the toolbar or the menu: its
   // function in the application's command table.
   void RunCommand(int command);

@@ -43,4 +43,16 @@ Arrangement ArrangeWindows(int w, int h, bool minimized, bool moonPhasesOpen, bo
   return a;
 }
 
+Arrangement AroundMainWindowAt(Arrangement a, int mainX, int mainY) {
+  const int dx = mainX - a.Main.X, dy = mainY - a.Main.Y;
+  for (WindowRect* r : {&a.Main, &a.MoonPhases, &a.Events}) {
+    r->X += dx;
+    r->Y += dy;
+  }
+  a.HomeX = mainX;
+  a.HomeY = mainY;
+  a.MoveMain = false;
+  return a;
+}
+
 }  // namespace mainwindow

@@ -22,4 +22,9 @@ struct Arrangement {
 Arrangement ArrangeWindows(int screenWidth, int screenHeight, bool minimized,
                            bool moonPhasesOpen, bool eventsOpen);
 
+// The same arrangement about the main window where it stands, at (mainX,
+// mainY): the companions keep their places beside it and it is not moved.
+// For a window manager that ignores a move of a window on the screen.
+Arrangement AroundMainWindowAt(Arrangement arrangement, int mainX, int mainY);
+
 }  // namespace mainwindow

@@ -126,6 +126,7 @@ bool Window::Create() {
   SetupWindow();
   if (!IsCreated()) return false;
   if (attributes_.style & WS_VISIBLE) {
+    SizeFrameBeforeFirstShow(state_->top);
     state_->top->show();
   } else if (parent_ != nullptr) {
     state_->top->hide();

@@ -1,6 +1,7 @@
 // Where windows stand and what they show: placement, visibility, focus,
 // capture, cursor, texts, timers and screen figures.
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -221,10 +222,16 @@ bool BringWindowToTop(Window* window) {
   return true;
 }
 
+void SizeFrameBeforeFirstShow(QWidget* top) {
+  if (top->testAttribute(Qt::WA_WState_Created)) return;
+  if (QLayout* layout = top->layout()) layout->activate();
+}
+
 bool ShowWindow(Window* window, int command) {
   if (!Exists(window)) return false;
   QWidget* top = window->TopWidget();
   const bool wasVisible = top->isVisible();
+  if (command != SW_HIDE && top->isWindow()) SizeFrameBeforeFirstShow(top);
   switch (command) {
     case SW_HIDE: top->hide(); break;
     case SW_SHOWMINIMIZED:

@@ -81,6 +81,12 @@ void FitBackBuffer(Window* window);
 void NoteMouseWindow(Window* window);
 // Drops every reference to a window that is going.
 void ForgetWindow(Window* window);
+// Before a top-level window is first shown: its frame takes the size its
+// layout fixes (the menu bar included), so the native window is made at its
+// place and size at once. Weston's X window manager keeps a window where
+// the program put it only when it is asked so as the window first appears,
+// and ignores later moves.
+void SizeFrameBeforeFirstShow(QWidget* top);
 // Delivers a posted key to an open menu of the program; false if none is open.
 bool ForwardKeyToOpenMenu(int virtualKey);
 

@@ -161,6 +161,27 @@ TEST(WindowArrangement, PositionsForEachCase) {
   EXPECT_EQ(minimizedMoon.HomeY, (768 - 144) / 2 - 251);
 }
 
+// Where the window manager ignores a move of a window on the screen, the
+// companions dock about the main window where it stands, which stays put.
+TEST(WindowArrangement, AboutTheMainWindowWhereItStandsWhenMovesAreIgnored) {
+  for (const bool moon : {false, true}) {
+    for (const bool events : {false, true}) {
+      const Arrangement screen = ArrangeWindows(1280, 1024, false, moon, events);
+      const Arrangement kept = AroundMainWindowAt(screen, 40, 30);
+      EXPECT_FALSE(kept.MoveMain);
+      EXPECT_EQ(kept.HomeX, 40);
+      EXPECT_EQ(kept.HomeY, 30);
+      EXPECT_EQ(kept.Main.X, 40);
+      EXPECT_EQ(kept.Main.Y, 30);
+      EXPECT_EQ(kept.MoonPhases.X - kept.Main.X, screen.MoonPhases.X - screen.Main.X);
+      EXPECT_EQ(kept.MoonPhases.Y - kept.Main.Y, 265);
+      EXPECT_EQ(kept.Events.X - kept.Main.X, 291);
+      EXPECT_EQ(kept.Events.Y - kept.Main.Y, moon ? 0 : -72) << moon << events;
+      EXPECT_EQ(kept.Events.Height, screen.Events.Height);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mainwindow
 

@@ -190,6 +190,34 @@ TEST_F(WindowTest, OnlyAWindowWithAMaximizeBoxStaysMaximized) {
   }
 }
 
+// A window of fixed size has that size when its native window is made, so
+// that it asks for its place and size together as it first appears (weston's
+// X window manager keeps only a place asked for then).
+TEST_F(WindowTest, AFixedWindowIsMadeAtItsOwnSize) {
+  struct SizeAtBirth : QObject {
+    QSize size;
+    bool eventFilter(QObject* object, QEvent* event) override {
+      if (event->type() == QEvent::WinIdChange && size.isEmpty()) {
+        size = static_cast<QWidget*>(object)->size();
+      }
+      return false;
+    }
+  } birth;
+  RecordingWindow top;
+  top.Attr().style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+  top.Attr().x = 40;
+  top.Attr().y = 30;
+  top.Attr().width = 287;
+  top.Attr().height = 261;
+  ASSERT_TRUE(top.Create());
+  top.TopWidget()->installEventFilter(&birth);
+  ShowWindow(&top, SW_SHOW);
+  Settle();
+  ASSERT_TRUE(top.TopWidget()->isVisible());
+  EXPECT_EQ(birth.size, top.TopWidget()->size());
+  top.Destroy();
+}
+
 TEST_F(WindowTest, AHandOverRestoresAMinimizedWindow) {
   Show();
   ShowWindow(&window, SW_MINIMIZE);
