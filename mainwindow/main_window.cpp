@@ -51,11 +51,7 @@ constexpr std::uint32_t kIgnoredMessage1 = 0x11EF, kIgnoredMessage2 = 0x11F0;
 // told after the paint or command that applied it.
 constexpr std::uint32_t kTellClockFallback = platform::WM_USER + 0x7A;
 
-// Posted when the window is made: the tray icon comes once the window is
-// on the screen, as asking the desktop for its tray (over D-Bus) would
-// hold up the window's first appearance.
-constexpr std::uint32_t kShowTrayIcon = platform::WM_USER + 0x7B;
-// Posted by AfterShown.
+// Posted by AfterShown: its work runs once the window is on the screen.
 constexpr std::uint32_t kRunAfterShown = platform::WM_USER + 0x7C;
 
 }  // namespace
@@ -110,7 +106,6 @@ MainWindow::MainWindow(AppState& state)
   OnMessage(kIgnoredMessage1, [](platform::Message&) {});
   OnMessage(kIgnoredMessage2, [](platform::Message&) {});
   OnMessage(kTellClockFallback, [this](platform::Message&) { TellClockFallback(); });
-  OnMessage(kShowTrayIcon, [this](platform::Message&) { ShowTrayIcon(); });
   OnMessage(kRunAfterShown, [this](platform::Message&) {
     for (const std::function<void()>& work : std::exchange(afterShown_, {})) work();
   });
@@ -175,7 +170,9 @@ void MainWindow::SetupWindow() {
   InstallAccessibleViews();
   RefreshIcon();
   tray_.reset();
-  platform::PostMessage(this, kShowTrayIcon);
+  // Asking the desktop for its tray (over D-Bus) would hold up the
+  // window's first appearance.
+  AfterShown([this] { ShowTrayIcon(); });
 }
 
 void MainWindow::ShowTrayIcon() {

@@ -128,7 +128,7 @@ class MainWindow : public platform::Window {
   // Tells the user, once in the run, when the home place's clock keeps its
   // listed zone and country's rule instead of its tz zone.
   void TellClockFallback();
-  // Makes the tray icon (posted when the window is made).
+  // Makes the tray icon (once the window is on the screen).
   void ShowTrayIcon();
 
   // Messages.

@@ -223,7 +223,7 @@ bool BringWindowToTop(Window* window) {
 }
 
 void SizeFrameBeforeFirstShow(QWidget* top) {
-  if (top->testAttribute(Qt::WA_WState_Created)) return;
+  if (!top->isWindow() || top->testAttribute(Qt::WA_WState_Created)) return;
   if (QLayout* layout = top->layout()) layout->activate();
 }
 
@@ -231,7 +231,7 @@ bool ShowWindow(Window* window, int command) {
   if (!Exists(window)) return false;
   QWidget* top = window->TopWidget();
   const bool wasVisible = top->isVisible();
-  if (command != SW_HIDE && top->isWindow()) SizeFrameBeforeFirstShow(top);
+  if (command != SW_HIDE) SizeFrameBeforeFirstShow(top);
   switch (command) {
     case SW_HIDE: top->hide(); break;
     case SW_SHOWMINIMIZED:
