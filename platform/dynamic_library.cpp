@@ -61,4 +61,6 @@ std::string ExecutableDirectory() {
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
+std::string ProgramModulePath(const std::string& file) { return ExecutableDirectory() + "/" + file; }
+
 }  // namespace platform

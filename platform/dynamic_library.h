@@ -31,4 +31,8 @@ LibraryHandle LoadModule(const std::string& path, std::initializer_list<const ch
 // The directory of the running executable (without a trailing slash).
 std::string ExecutableDirectory();
 
+// The program's module `file` (libzx_print.so and the like), which lives
+// beside the executable.
+std::string ProgramModulePath(const std::string& file);
+
 }  // namespace platform

@@ -55,7 +55,7 @@ PrintModule LoadPrintModule(const std::string& path) {
 
 const PrintModule& Module() {
   static const PrintModule module =
-      LoadPrintModule(ExecutableDirectory() + "/" + kPrintModuleFile);
+      LoadPrintModule(ProgramModulePath(kPrintModuleFile));
   return module;
 }
 

@@ -68,7 +68,7 @@ InstanceRoots InstanceRootsOfThisSession() {
 SingleInstance::SingleInstance(std::string directory, std::string name)
     : directory_(directory.empty() ? DefaultInstanceDirectory(InstanceRootsOfThisSession()) : std::move(directory)),
       path_(directory_ + "/" + name),
-      modulePath_(ExecutableDirectory() + "/" + kHandOverModuleFile) {}
+      modulePath_(ProgramModulePath(kHandOverModuleFile)) {}
 
 SingleInstance::~SingleInstance() {
   server_.reset();

@@ -31,7 +31,7 @@ const SoundModule& Module() {
   static const SoundModule module = [] {
     SoundModule loaded;
     const LibraryHandle library =
-        LoadModule(ExecutableDirectory() + "/" + kSoundModuleFile,
+        LoadModule(ProgramModulePath(kSoundModuleFile),
                    {kSoundOutputCountExport, kSoundOutputNameExport, kSoundPlayExport}, "the sound's");
     if (library == nullptr) return loaded;
     loaded.outputCount =

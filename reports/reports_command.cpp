@@ -43,7 +43,7 @@ std::optional<settings::Settings> ReadSettingsIfPresent(std::string& why) {
 // The printed pages into `file`, through the PDF module beside the program.
 int WritePdf(const platform::EngineLibrary& engine, const ReportInputs& inputs,
              const std::string& file, std::ostream& errors) {
-  const std::string path = platform::ExecutableDirectory() + "/" + kReportsPdfModuleFile;
+  const std::string path = platform::ProgramModulePath(kReportsPdfModuleFile);
   std::string error;
   const platform::LibraryHandle module = platform::LoadLibrary(path, &error);
   const auto write = reinterpret_cast<WriteReportsPdfProc>(
